@@ -1,0 +1,32 @@
+"""Packs asset folders into one Qt resource file, and writes the assembly source that embeds it.
+
+usage: pack_assets.py RCC OUTPUT_STEM FOLDER...
+"""
+import subprocess
+import sys
+from pathlib import Path
+from xml.sax.saxutils import escape, quoteattr
+
+rcc, stem, *folders = sys.argv[1:]
+
+files = {}
+for folder in map(Path, folders):
+    for file in sorted(path for path in folder.rglob("*") if path.is_file()):
+        name = file.relative_to(folder).as_posix()
+        if name in files:
+            sys.exit(f"{file} and {files[name]} are both the asset {name}")
+        files[name] = file
+
+entries = "".join(f"<file alias={quoteattr(name)}>{escape(str(file))}</file>\n" for name, file in files.items())
+Path(f"{stem}.qrc").write_text(f'<RCC><qresource prefix="/assets">\n{entries}</qresource></RCC>\n', encoding="utf-8")
+subprocess.run([rcc, "--binary", "--no-compress", f"{stem}.qrc", "-o", f"{stem}.rcc"], check=True)
+Path(f"{stem}.s").write_text(
+    f""".section .rodata
+.balign 16
+.global LanternfallAssetPack
+LanternfallAssetPack:
+.incbin "{stem}.rcc"
+.section .note.GNU-stack,"",%progbits
+""",
+    encoding="utf-8",
+)
