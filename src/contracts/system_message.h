@@ -1,0 +1,22 @@
+#pragma once
+
+#include <boost/describe/enum.hpp>
+
+namespace lf {
+
+// The look of a system message.
+enum class ESystemMessageType {
+    None = 0,
+    DefaultNormal = 1,
+    DefaultImportant = 2,
+    ErrorNormal = 3,
+    ErrorImportant = 4
+};
+BOOST_DESCRIBE_ENUM(ESystemMessageType, None, DefaultNormal, DefaultImportant, ErrorNormal, ErrorImportant)
+
+// Asks for a row of the system message table to be shown over the game.
+struct OnRequestShowMessage {
+    int SystemMessageKey = 0;
+};
+
+}  // namespace lf
