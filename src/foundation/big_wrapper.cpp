@@ -1,0 +1,119 @@
+#include "foundation/big_wrapper.h"
+
+#include <cmath>
+
+namespace lf {
+namespace {
+
+void RequireDivisor(const mpz_class& divisor) {
+    if (divisor == 0) throw std::domain_error("Division of a big number by zero");
+}
+
+}  // namespace
+
+const BigWrapper& BigWrapper::MaxValue() {
+    constexpr std::size_t WholeDigits = 549;
+    static const BigWrapper value = FromStored(mpz_class(std::string(WholeDigits + Decimals, '9')));
+    return value;
+}
+
+float BigWrapper::ToF32() const {
+    const mpz_class fraction = _value % Scale;
+    return static_cast<float>(ToBigInteger().get_d()) +
+           static_cast<float>(fraction.get_si()) / static_cast<float>(Scale);
+}
+
+double BigWrapper::ToF64() const {
+    const mpz_class fraction = _value % Scale;
+    return ToBigInteger().get_d() + fraction.get_d() / static_cast<double>(Scale);
+}
+
+BigWrapper BigWrapper::Floor() const { return ToBigInteger(); }
+
+BigWrapper BigWrapper::Round() const {
+    BigWrapper whole = Floor();
+    if (_value % Scale >= Scale / 2) ++whole;
+    return whole;
+}
+
+BigWrapper BigWrapper::Pow(int exponent) const {
+    BigWrapper result = 1;
+    BigWrapper base = *this;
+    for (; exponent > 0; exponent /= 2) {
+        if (exponent % 2 != 0) result *= base;
+        if (exponent > 1) base *= base;
+    }
+    return result;
+}
+
+BigWrapper BigWrapper::Pow(double exponent) const { return std::trunc(std::pow(ToF64(), exponent)); }
+
+BigWrapper BigWrapper::Ratio(const BigWrapper& min, const BigWrapper& max) const {
+    if (min == max) return 1;
+    return (*this - min) / (max - min);
+}
+
+BigWrapper BigWrapper::Clamp(const BigWrapper& value, const BigWrapper& min, const BigWrapper& max) {
+    if (value < min) return min;
+    return value > max ? max : value;
+}
+
+BigWrapper& BigWrapper::operator+=(const BigWrapper& other) {
+    _value += other._value;
+    return *this;
+}
+
+BigWrapper& BigWrapper::operator-=(const BigWrapper& other) {
+    _value -= other._value;
+    return *this;
+}
+
+BigWrapper& BigWrapper::operator*=(const BigWrapper& other) { return *this = Multiply(*this, other); }
+
+BigWrapper& BigWrapper::operator/=(const BigWrapper& other) {
+    RequireDivisor(other._value);
+    _value = mpz_class(_value * Scale) / other._value;
+    return *this;
+}
+
+BigWrapper& BigWrapper::operator%=(const BigWrapper& other) {
+    RequireDivisor(other._value);
+    _value %= other._value;
+    return *this;
+}
+
+BigWrapper& BigWrapper::operator++() {
+    _value += Scale;
+    return *this;
+}
+
+BigWrapper& BigWrapper::operator--() {
+    _value -= Scale;
+    return *this;
+}
+
+std::size_t BigWrapper::Hash() const {
+    constexpr unsigned long MersennePrime = (1UL << 61) - 1;
+    return mpz_fdiv_ui(_value.get_mpz_t(), MersennePrime);
+}
+
+BigWrapper BigWrapper::FromStored(mpz_class stored) {
+    BigWrapper result;
+    result._value.swap(stored);
+    return result;
+}
+
+BigWrapper BigWrapper::Multiply(const BigWrapper& a, const BigWrapper& b) {
+    BigWrapper product;
+    product._value = a._value * b._value;
+    product._value /= Scale;
+    return product;
+}
+
+mpz_class BigWrapper::ScaleUp(double value) {
+    if (!std::isfinite(value)) throw std::overflow_error("A big number cannot hold a value that is not finite");
+    const auto fraction = static_cast<long>(std::fmod(value, 1.0) * static_cast<double>(Scale));
+    return mpz_class(value) * Scale + fraction;
+}
+
+}  // namespace lf
