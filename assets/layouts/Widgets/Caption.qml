@@ -1,0 +1,9 @@
+import QtQuick
+import Engine
+
+// Secondary text.
+Label {
+    size: Theme.small
+    bold: true
+    color: Theme.muted
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import Engine
+
+// A raised row or tile of a list. It is as wide as its parent unless told otherwise.
+Item {
+    id: card
+
+    property bool highlighted: false
+    property alias tone: plate.tone
+
+    width: parent ? parent.width : 0
+    height: 160
+
+    Plate {
+        id: plate
+
+        anchors.fill: parent
+        tone: "card"
+        lip: 6
+        gloss: false
+    }
+    Box {
+        visible: card.highlighted
+        anchors.fill: parent
+        radius: Theme.radius
+        color: "#30ffd35c"
+        bottomColor: "#08ffd35c"
+        borderColor: Theme.gold
+        borderWidth: 5
+    }
+}

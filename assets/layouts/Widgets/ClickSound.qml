@@ -1,0 +1,10 @@
+import QtQuick
+import Engine
+
+// The sound of the control that it is written in.
+Attach {
+    type: "SelectableSoundRequester"
+
+    property string soundType: "Button"
+    property string playType: "Up"
+}

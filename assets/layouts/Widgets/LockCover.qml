@@ -1,0 +1,48 @@
+import QtQuick
+import Engine
+
+// The veil over what is not open yet. It takes the taps; its label "Text_Lock" can name the condition.
+Button {
+    id: cover
+
+    property alias radius: veil.radius
+    property alias labelKey: label.textKey
+    property alias text: label.text
+    readonly property bool wide: width > 2.5 * height
+
+    objectName: "Lock"
+    anchors.fill: parent
+    z: 50
+
+    Box {
+        id: veil
+
+        anchors.fill: parent
+        radius: Theme.radius
+        color: Theme.veil
+    }
+    Grid {
+        anchors.centerIn: parent
+        columns: cover.wide ? 2 : 1
+        spacing: label.text ? Theme.gapSmall : 0
+        horizontalItemAlignment: Grid.AlignHCenter
+        verticalItemAlignment: Grid.AlignVCenter
+
+        Icon {
+            size: Math.min(76, cover.height * 0.56)
+            picture: "ui/lock"
+        }
+        Item {
+            width: label.text ? label.width : 0
+            height: label.text ? label.height : 0
+
+            Amount {
+                id: label
+
+                objectName: "Text_Lock"
+                maxWidth: cover.width - (cover.wide ? 130 : 20)
+                size: cover.wide ? Theme.normal : Theme.small
+            }
+        }
+    }
+}
