@@ -1,0 +1,47 @@
+#pragma once
+
+#include <expected>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace lf {
+
+enum class EFileStep { Read, Create, Write, Sync, Rename, SyncFolder, Delete };
+
+// A failure's text names the file, the step and the system's reason.
+template <class T = void>
+using FileResult = std::expected<T, std::string>;
+
+// The files of the player's data folder, by name.
+namespace Files {
+
+std::filesystem::path PathOf(std::string_view name);
+bool Exists(std::string_view name);
+FileResult<std::string> Read(std::string_view name);
+// Writes a temporary file, syncs it and renames it: whatever happens, the file is wholly old or wholly new.
+FileResult<> Replace(std::string_view name, std::string_view content);
+// A file that is not there counts as deleted.
+FileResult<> Delete(std::string_view name);
+// Renames an unreadable file to a free name such as "NAME.damaged", and gives that name.
+FileResult<std::string> KeepAside(std::string_view name);
+
+// For tests: asked before each step; true makes that step fail.
+void SetFaultInjector(std::function<bool(EFileStep, std::string_view name)> shouldFail);
+
+}  // namespace Files
+
+// A new, empty folder that is deleted with this object.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+}  // namespace lf

@@ -1,0 +1,14 @@
+#include "game/game.h"
+
+#include "engine/scene/component_registry.h"
+#include "engine/scene/scenes.h"
+#include "game/components.h"
+
+namespace lf {
+
+Game::Game(const GameOptions& options) : _engine(options.Engine) {
+    RegisterComponents(ComponentRegistry::Get());
+    if (!options.FirstScene.empty()) Scenes::Load(options.FirstScene);
+}
+
+}  // namespace lf
