@@ -173,6 +173,8 @@ int Database::Execute(Statement statement, const std::vector<SqlValue>& values) 
     return changed;
 }
 
+void Database::Define(Statement statement) { Connected().Run(statement.Text); }
+
 void Database::Transaction(const std::function<void()>& work) {
     Connection& connection = Connected();
     connection.Run(IsPostgres() ? "BEGIN" : "BEGIN IMMEDIATE");

@@ -45,6 +45,8 @@ public:
     std::optional<Row> First(Statement statement, const std::vector<SqlValue>& values = {});
     // Gives the number of rows changed.
     int Execute(Statement statement, const std::vector<SqlValue>& values = {});
+    // Changes the schema, which PostgreSQL will not do through a prepared statement.
+    void Define(Statement statement);
 
     // Commits all of the work, or none of it when it throws.
     void Transaction(const std::function<void()>& work);

@@ -71,7 +71,7 @@ constexpr Database::Statement Schema[] = {
 void CreateSchema(Database& database) {
     database.Transaction([&] {
         if (database.IsPostgres()) database.Query("SELECT pg_advisory_xact_lock(1)::text");
-        for (const Database::Statement statement : Schema) database.Execute(statement);
+        for (const Database::Statement statement : Schema) database.Define(statement);
     });
 }
 
