@@ -19,8 +19,8 @@ public:
 
     // A scene is a hidden object whose children are its roots. A new one is inactive.
     SceneObject& AddScene(std::string name);
-    // The oldest scene that is open, or else the persistent one.
-    SceneObject& ActiveScene() const { return *_scenes[_scenes.size() > 1 ? 1 : 0]; }
+    // The chosen scene while it is open, else the oldest that is, else the persistent one.
+    SceneObject& ActiveScene() const { return ChosenScene ? *ChosenScene : *_scenes[_scenes.size() > 1 ? 1 : 0]; }
     SceneObject& PersistentScene() const { return *_scenes.front(); }
     // The persistent scene first.
     std::vector<SceneObject*> Scenes() const;
@@ -36,6 +36,7 @@ public:
     void DestroyLater(SceneObject& object) { _doomedObjects.emplace_back(object); }
     void RemoveLater(Component& component) { _doomedComponents.emplace_back(component); }
 
+    Ref<SceneObject> ChosenScene;
     SceneObject* ObjectUnderConstruction = nullptr;
 
 private:

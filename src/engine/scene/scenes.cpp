@@ -88,6 +88,8 @@ Signal<std::string>& Scenes::OnLoaded() { return PerRun<SceneLoads>().loaded; }
 
 const std::string& Scenes::ActiveName() { return SceneGraph::Get().ActiveScene().Name(); }
 
+void Scenes::SetActive(std::string_view name) { SceneGraph::Get().ChosenScene = FindScene(name); }
+
 bool Scenes::IsLoaded(std::string_view name) { return FindScene(name) != nullptr; }
 
 std::vector<SceneObject*> Scenes::RootsOf(std::string_view name) {

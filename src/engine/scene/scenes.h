@@ -25,7 +25,7 @@ namespace Scenes {
 
 // Closes every open scene and opens this one. Persistent objects stay.
 void Load(std::string name);
-// Opens it beside the others; the oldest open scene stays the active one.
+// Opens it beside the others; the active scene stays the same.
 std::shared_ptr<SceneLoad> LoadAdditive(std::string name, bool allowActivation = true);
 void Unload(std::string_view name);
 // Opens an empty scene at once, for tests.
@@ -36,6 +36,7 @@ Signal<std::string>& OnLoaded();
 
 // The scene that gets new root objects.
 const std::string& ActiveName();
+void SetActive(std::string_view name);
 bool IsLoaded(std::string_view name);
 std::vector<SceneObject*> RootsOf(std::string_view name);
 // Of all scenes, the persistent objects first.

@@ -1,0 +1,124 @@
+#include "game/scene_systems.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "contracts/scene_names.h"
+
+namespace lf {
+namespace {
+
+class GameplaySystemsAssemble : public SystemsAssemble {
+protected:
+    // The order is behaviour: listeners run newest first, so the last system here is the first to bind its save.
+    void ReserveAll([[maybe_unused]] bool isStage) {
+        // Create<TutorialSystem>();
+
+        // Create<RouletteSystem>();
+
+        // Create<BingoEventSystem>();
+
+        // CreatePersistent<MainQuestSystem>();
+
+        // CreatePersistent<AttendanceSystem>();
+
+        // CreatePersistent<MailSystem>();
+
+        // CreatePersistent<PassSystem>();
+
+        // CreatePersistent<RankingStageRewardSystem>();
+
+        // CreatePersistent<MissionSystem>();
+
+        // CreatePersistent<GuideQuestSystem>();
+
+        // CreatePersistent<RepeatQuestSystem>();
+
+        // Create<CameraSystem>();
+
+        // Create<CutsceneSystem>();
+
+        // if (isStage) Create<StageSystem>();
+
+        // if (isStage) Create<WaveSystem>();
+
+        // Create<StageRewardSystem>();
+
+        // Create<DrawingSystem>();
+
+        // Create<InventorySystem>();
+
+        // Create<RandomBoxSystem>();
+
+        // CreatePersistent<StatSystem>();
+
+        // CreatePersistent<GrowthStatSystem>();
+
+        // CreatePersistent<LevelupStatSystem>();
+
+        // CreatePersistent<AdvancementSystem>();
+
+        // CreatePersistent<CharacterAdornSystem>();
+
+        // CreatePersistent<PlayerInfoSystem>();
+
+        // Create<PetSystem>();
+
+        // Create<ArtifactSystem>();
+
+        // Create<AltarSystem>();
+
+        // Create<SlateSystem>();
+
+        // Create<EssenceSystem>();
+
+        // Create<SkillSystem>();
+
+        // Create<SpawnerSystem>();
+
+        // Create<BuffSystem>();
+
+        // Create<ItemLevelBuffSystem>();
+
+        // Create<SkillLevelBuffSystem>();
+
+        // Create<TerrainSystem>();
+
+        // CreatePersistent<AdsSystem>();
+
+        // Create<ShopSystem>();
+
+        // if (!isStage) Create<DungeonSystem>();
+
+        // Create<DungeonRewardSystem>();
+
+        // CreatePersistent<GameSettingSystem>();
+
+        // Create<RedDotSystem>();
+
+        // CreatePersistent<OfflineRewardSystem>();
+
+        // Create<ChatSystem>();
+
+        // Create<ContentsLockerSystem>();
+    }
+};
+
+class StageSystemsAssemble : public GameplaySystemsAssemble {
+    void Assemble() override { ReserveAll(true); }
+};
+
+class DungeonSystemsAssemble : public GameplaySystemsAssemble {
+    void Assemble() override { ReserveAll(false); }
+};
+
+}  // namespace
+
+std::unique_ptr<SystemsAssemble> MakeSystemsFor(std::string_view scene) {
+    if (scene == scene_names::Stage) return std::make_unique<StageSystemsAssemble>();
+    if (scene_names::IsDungeon(scene)) return std::make_unique<DungeonSystemsAssemble>();
+    throw std::logic_error(fmt::format("'{}'씬에 대한 시스템 조립이 구현되지 않았습니다.", scene));
+}
+
+}  // namespace lf
