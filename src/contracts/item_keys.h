@@ -5,7 +5,7 @@ namespace lf::item_keys {
 
 inline constexpr int FirstWeapon = 1;
 inline constexpr int FirstArmor = 101;
-inline constexpr int PetBase = 10000;        // Pet n (from 1) is PetBase + n.
+inline constexpr int PetBase = 10000;        // Pet n (from 0) is PetBase + n.
 inline constexpr int SkillBookBase = 90000;  // A skill's book is SkillBookBase + its key.
 
 inline constexpr int CurrencyBase = 100000;  // A shop price kind from 1 to 5 is the item CurrencyBase + kind.
@@ -29,12 +29,11 @@ inline constexpr int AltarStoneCritical = 100103;
 inline constexpr int AltarStoneGold = 100104;
 inline constexpr int AltarStoneExp = 100105;
 
+// Tickets sweep a cleared dungeon level.
 inline constexpr int EnchantDungeonTicket = 100200;
 inline constexpr int TreasureDungeonTicket = 100201;
-inline constexpr int HonorDungeonTicket = 100202;
 inline constexpr int MagicDungeonTicket = 100203;
 inline constexpr int HolyDungeonTicket = 100204;
-inline constexpr int WingDungeonTicket = 100205;
 inline constexpr int PetDungeonTicket = 100206;
 
 inline constexpr int RouletteCoin = 100900;

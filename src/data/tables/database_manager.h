@@ -62,8 +62,7 @@ const T& Table() {
 // The row with this key, or null.
 template <class T>
 const typename T::Field* FindRow(int key) {
-    const auto& fields = Table<T>().Fields;
-    return fields.contains(key) ? &fields.at(key) : nullptr;
+    return Table<T>().Fields.Find(key);
 }
 
 // A row that must exist. Throws std::out_of_range, naming table and key.
