@@ -1,0 +1,26 @@
+#include "engine/scene/scene_object_utils.h"
+
+#include <fmt/format.h>
+
+namespace lf::SceneObjectUtils {
+
+void LogMissing(const std::string& what, std::string_view path) {
+    Log::Error(fmt::format("SceneObjectUtils.Find: no {} at {}", what, path));
+}
+
+std::vector<SceneObject*> MatchChildren(const SceneObject* object, std::string_view name, bool recursive,
+                                        bool constain) {
+    if (!object) return {};
+    auto candidates = recursive ? object->Subtree(false) : object->Children();
+    std::erase_if(candidates, [&](const SceneObject* each) {
+        return !name.empty() && (constain && !recursive ? !each->Name().contains(name) : each->Name() != name);
+    });
+    return candidates;
+}
+
+SceneObject* FindChild(const SceneObject* object, std::string_view name, bool recursive, bool constain) {
+    const auto matches = MatchChildren(object, name, recursive, constain);
+    return matches.empty() ? nullptr : matches.front();
+}
+
+}  // namespace lf::SceneObjectUtils

@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+
+#include "engine/engine.h"
+#include "engine/platform/assets.h"
+#include "engine/platform/audio.h"
+#include "engine/platform/device.h"
+#include "engine/platform/preferences.h"
+
+namespace lf {
+namespace {
+
+TEST(PreferencesTest, SurviveARestartAndAFailedWriteAndADamagedFileIsKept) {
+    const TemporaryFolder folder;
+    const EngineOptions options{.DataFolder = folder.Path()};
+    {
+        const Engine engine(options);
+        Preferences::SetString("language", "ko");
+    }
+    {
+        const Engine engine(options);
+        Files::SetFaultInjector([](EFileStep step, auto) { return step == EFileStep::Write; });
+        Preferences::SetString("language", "es");
+    }
+    {
+        const Engine engine(options);
+        EXPECT_EQ(Preferences::GetString("language"), "ko");
+        EXPECT_EQ(Preferences::GetInt("language", 3), 3);
+        ASSERT_TRUE(Files::Replace("preferences.json", "{ cut"));
+    }
+    const Engine engine(options);
+    EXPECT_FALSE(Preferences::HasKey("language"));
+    EXPECT_EQ(Files::Read("preferences.json.damaged"), "{ cut");
+}
+
+TEST(DeviceTest, OpensOnlyWebAddresses) {
+    const Engine engine;
+    EXPECT_TRUE(Device::Get().OpenUrl("https://lanternfall.example/a?b=c"));
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "http:", "--help", ""}) {
+        EXPECT_FALSE(Device::Get().OpenUrl(url)) << url;
+    }
+}
+
+TEST(AudioTest, AClipPlaysOnceAtItsTracksVolume) {
+    using namespace std::string_literals;
+    const Engine engine;
+    const std::string header = "RIFF....WAVEfmt \x10\0\0\0\1\0\1\0\x44\xac\0\0....\2\0\x10\0data...."s;
+    Assets::Substitute("beep.wav", header + "\0\4\0\4\0\4\0\4"s);
+    Audio::StartMixing();
+    Audio::SetVolume(EAudioTrack::Effects, 0.5f);
+    Audio::Play("beep.wav");
+
+    std::array<std::int16_t, 6> samples{};
+    Audio::Mix(samples);
+    EXPECT_NEAR(samples[1], 512, 2);
+    EXPECT_EQ(samples[5], 0);
+}
+
+}  // namespace
+}  // namespace lf
