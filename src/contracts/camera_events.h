@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "contracts/camera_types.h"
+
+namespace lf::camera_events {
+
+// The name is that of the camera which the picture moves to.
+struct OnBlendStarted {
+    std::string CameraName;
+};
+
+struct OnBlendCompleted {
+    std::string CameraName;
+};
+
+// While the power-save screen is up, the game is silent and is seldom drawn.
+struct OnRequestSetPowerSaveMode {
+    bool State = false;
+};
+
+struct OnRequestCameraModeChange {
+    ECameraMode CameraMode = ECameraMode::Normal;
+};
+
+struct OnRequestCameraZoomChange {
+    ECameraZoom CameraZoom = ECameraZoom::Far;
+};
+
+struct OnRequestCameraShake {
+    float Duration = 0.5f;
+    float Strength = 1;
+    int Vibrato = 10;
+    float Randomness = 90;
+};
+
+}  // namespace lf::camera_events
