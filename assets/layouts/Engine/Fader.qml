@@ -1,0 +1,11 @@
+import QtQuick
+import Engine.Native
+
+// A plain cover that ScreenFader fades in and out by its faderId.
+FaderBase {
+    property alias color: cover.color
+
+    anchors.fill: parent
+
+    Rectangle { id: cover; anchors.fill: parent; color: "black" }
+}

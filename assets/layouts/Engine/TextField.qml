@@ -1,0 +1,55 @@
+import QtQuick
+import Engine.Native
+
+// One line of text that the player types. Qt's editor brings the caret, the clipboard and input methods.
+TextFieldBase {
+    id: field
+
+    property alias text: input.text
+    property alias maxLength: input.maximumLength
+    property alias color: input.color
+    property alias placeholderKey: placeholder.textKey
+    property alias placeholderColor: placeholder.color
+    property bool secret: false
+    property int size: 36
+    property int align: Qt.AlignLeft
+    property real padding: 24
+    readonly property bool editing: input.focus
+
+    function positionAt(x: real): int { return input.positionAt(x, 0) }
+
+    editor: input
+
+    Item {
+        anchors { fill: parent; leftMargin: field.padding; rightMargin: field.padding }
+
+        Item {
+            anchors.fill: parent
+            visible: input.length === 0 && input.preeditText === ""
+
+            Label {
+                id: placeholder
+                objectName: "Placeholder"
+                anchors.fill: parent
+                size: field.size
+                align: field.align
+                color: "#80ffffff"
+
+                // Also without a key, so that code can always give it one.
+                Attach { type: placeholder.textKey < 0 ? "LocalizationTextHelper" : "" }
+            }
+        }
+
+        TextInput {
+            id: input
+            anchors.fill: parent
+            clip: true
+            color: "white"
+            font { family: field.fontFamily; pixelSize: field.size; hintingPreference: Font.PreferNoHinting }
+            horizontalAlignment: field.align
+            verticalAlignment: TextInput.AlignVCenter
+            echoMode: field.secret ? TextInput.Password : TextInput.Normal
+            onAccepted: field.submit()
+        }
+    }
+}

@@ -1,0 +1,9 @@
+#include "engine/canvas/control.h"
+
+#include "engine/canvas/rect_transform.h"
+
+namespace lf {
+
+Control::Control() : _rectangle(Object().RequireComponent<RectTransform>()), _item(_rectangle.Item()) {}
+
+}  // namespace lf

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/math.h"
+
+// The one finger (or the mouse) and the back key, wherever on the screen they are. Points are canvas points.
+namespace lf::Input {
+
+Vec2 PointerPosition();
+bool PointerHeld();
+// These three are true for the one frame in which it happened.
+bool PointerPressed();
+bool PointerReleased();
+bool BackPressed();
+
+// What the window, or a test in its place, reports. It takes effect at the start of the next frame.
+void MovePointer(Vec2 point);
+void PressPointer(Vec2 point);
+void ReleasePointer(Vec2 point);
+// Positive notches scroll toward the start of a list.
+void TurnWheel(Vec2 point, float notches);
+void PressBack();
+// Types into the text field being edited, at once; a line break submits it. False when none is being edited.
+bool TypeText(std::string_view text);
+
+}  // namespace lf::Input

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/canvas/scroll_area.h"
+#include "engine/core/ref.h"
+
+namespace lf {
+
+class Stage;
+
+// Turns what the window reports into presses, taps and drags on controls. Reports are queued and handled at the start
+// of a frame, so the same reports always lead to the same game.
+class PointerRouter {
+public:
+    enum class Action { Move, Press, Release, Wheel, Back };
+
+    struct Report {
+        Action What;
+        Vec2 Point{};
+        float Notches = 0;
+    };
+
+    struct State {
+        Vec2 Position{};
+        bool IsHeld = false;
+        bool WasPressed = false;
+        bool WasReleased = false;
+        bool WasBackPressed = false;
+    };
+
+    explicit PointerRouter(Stage& stage) : _stage(stage) {}
+
+    void Queue(Report report) { _reports.push_back(report); }
+    void BeginFrame();
+    const State& Now() const { return _state; }
+    PointerArea* AreaAt(Vec2 point) const;
+
+private:
+    void Move(Vec2 point);
+    void Press();
+    void Release();
+    void TurnWheel(float notches);
+    void Hover(PointerArea* area);
+    void HandDragToScrollArea();
+    // From the area itself outward.
+    std::vector<ScrollArea*> ScrollAreasAround(PointerArea* area) const;
+
+    Stage& _stage;
+    std::deque<Report> _reports;
+    State _state;
+    Vec2 _pressPoint{};
+    Ref<PointerArea> _hovered;
+    Ref<PointerArea> _pressed;
+    Ref<ScrollArea> _scrolled;
+};
+
+}  // namespace lf

@@ -1,0 +1,68 @@
+#include "engine/canvas/qt/raster_item.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+namespace lf {
+namespace {
+
+// Odd canvas positions fall exactly between two pixels of the half-size window, where rounding could go either way
+// from one row to the next.
+constexpr QPointF TieBreak(0.13, 0.13);
+
+}  // namespace
+
+RasterItem::RasterItem() {
+    setFlag(ItemHasContents);
+    connect(this, &RasterItem::changed, this, [this] { _isStale = true; });
+}
+
+void RasterItem::Prepare(qreal pixelsPerUnit, bool isTransformed) {
+    if (std::exchange(_isTransformed, isTransformed) != isTransformed) update();
+    if (!_isStale && pixelsPerUnit == _pixelsPerUnit) return;
+
+    _raster = Rasterize(pixelsPerUnit);
+    _pixelsPerUnit = pixelsPerUnit;
+    _isStale = IsAnimated();
+    _isUploaded = false;
+    update();
+}
+
+void RasterItem::SetAlpha(qreal alpha) {
+    if (std::exchange(_alpha, alpha) != alpha) update();
+}
+
+void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
+    ControlItem::geometryChange(now, before);
+    if (now.size() != before.size()) _isStale = true;
+}
+
+QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    if (_raster.Pixels.isNull()) {
+        delete old;
+        return nullptr;
+    }
+
+    auto* fade = old ? static_cast<QSGOpacityNode*>(old) : new QSGOpacityNode;
+    auto* image = old ? static_cast<QSGImageNode*>(old->firstChild()) : window()->createImageNode();
+    if (!old || !_isUploaded) {
+        image->setTexture(window()->createTextureFromImage(_raster.Pixels));
+        image->setOwnsTexture(true);
+        image->setSourceRect(_raster.Pixels.rect());
+        _isUploaded = true;
+    }
+    const QPointF nudge = _raster.Pixels.hasAlphaChannel() ? TieBreak / _pixelsPerUnit : QPointF();
+    image->setRect({_raster.TopLeft + nudge, QSizeF(_raster.Pixels.size()) / _pixelsPerUnit});
+    image->setFiltering(_isTransformed ? QSGTexture::Linear : QSGTexture::Nearest);
+    if (!old) fade->appendChildNode(image);
+    fade->setOpacity(_alpha);
+    return fade;
+}
+
+QImage BlankImage(QSize pixels) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+}  // namespace lf

@@ -1,0 +1,268 @@
+#include "engine/canvas/qt/stage.h"
+
+#include <algorithm>
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "engine/canvas/input.h"
+#include "engine/canvas/qt/control_items.h"
+#include "engine/canvas/qt/conversions.h"
+#include "engine/canvas/qt/element_link.h"
+#include "engine/canvas/qt/label_item.h"
+#include "engine/canvas/qt/qt_runtime.h"
+#include "engine/platform/assets.h"
+#include "engine/core/log.h"
+
+namespace lf {
+namespace {
+
+constexpr QSize FirstWindowSize(540, 960);
+constexpr QColor Night(0x0b, 0x10, 0x24);
+constexpr int MaxLayoutPasses = 8;
+// Labels and particles draw a little outside their rectangles.
+constexpr qreal SightMargin = 100;
+
+// Hands the mouse to our own hit-testing. Keys go Qt's way, to the text field being edited.
+class StageWindow : public QQuickWindow {
+public:
+    explicit StageWindow(Stage& stage) : _stage(stage) {}
+
+protected:
+    bool event(QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseMove:
+                Input::MovePointer(PointOf(*event));
+                return true;
+            case QEvent::MouseButtonPress:
+                if (IsPrimary(*event)) Input::PressPointer(PointOf(*event));
+                return true;
+            case QEvent::MouseButtonRelease:
+                if (IsPrimary(*event)) Input::ReleasePointer(PointOf(*event));
+                return true;
+            case QEvent::Wheel: {
+                const QPointF turn = static_cast<QWheelEvent*>(event)->angleDelta();
+                Input::TurnWheel(PointOf(*event), FromQt(turn / QWheelEvent::DefaultDeltasPerStep)[turn.y() != 0]);
+                return true;
+            }
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+            case QEvent::MouseButtonDblClick:
+                // Refused touches come back as mouse events; a double click has come as a press already.
+                event->ignore();
+                return false;
+            default:
+                return QQuickWindow::event(event);
+        }
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() != Qt::Key_Escape && event->key() != Qt::Key_Back) return QQuickWindow::keyPressEvent(event);
+        if (!event->isAutoRepeat()) Input::PressBack();
+    }
+
+private:
+    static bool IsPrimary(const QEvent& event) {
+        return static_cast<const QSinglePointEvent&>(event).button() == Qt::LeftButton;
+    }
+
+    Vec2 PointOf(const QEvent& event) const {
+        return ToCanvasPoint(_stage.Root().mapFromScene(static_cast<const QSinglePointEvent&>(event).position()));
+    }
+
+    Stage& _stage;
+};
+
+class FieldItem : public RasterItem {
+public:
+    explicit FieldItem(Stage& stage) : _stage(stage) {
+        setParent(&stage.Root());
+        setParentItem(&stage.Root());
+        setSize(stage.Root().size());
+        setZ(-1);
+    }
+
+protected:
+    bool IsAnimated() const override { return true; }
+
+    Raster Rasterize(qreal pixelsPerUnit) override {
+        QImage image((size() * pixelsPerUnit).toSize(), QImage::Format_RGB32);
+        image.fill(Night);
+        QPainter painter(&image);
+        painter.scale(pixelsPerUnit, pixelsPerUnit);
+        Log::Guard("Drawing the field", [&] { _stage.PaintingField.Emit(&painter); });
+        painter.end();
+        return {image, {}};
+    }
+
+private:
+    Stage& _stage;
+};
+
+bool IsScaledOrTurned(QQuickItem& item) {
+    if (item.scale() != 1 || item.rotation() != 0) return true;
+    auto transforms = item.transform();
+    for (qsizetype i = 0; i < transforms.count(&transforms); ++i) {
+        const auto* ours = dynamic_cast<ElementTransform*>(transforms.at(&transforms, i));
+        if (!ours || ours->Scale != Vec2(1, 1) || ours->Rotation != 0) return true;
+    }
+    return false;
+}
+
+// `sight` is the part of the window that the clipping of the ancestors leaves.
+void PrepareChildren(QQuickItem& parent, QRectF sight, qreal pixelsPerUnit, bool isTransformed) {
+    if (parent.clip()) sight &= parent.mapRectToScene(parent.boundingRect());
+    for (QQuickItem* item : parent.childItems()) {
+        if (!item->isVisible() || item->opacity() <= 0) continue;
+        const bool isItemTransformed = isTransformed || IsScaledOrTurned(*item);
+        if (auto* raster = qobject_cast<RasterItem*>(item)) {
+            const QRectF reach = item->boundingRect().adjusted(-SightMargin, -SightMargin, SightMargin, SightMargin);
+            if (item->mapRectToScene(reach).intersects(sight)) raster->Prepare(pixelsPerUnit, isItemTransformed);
+        }
+        PrepareChildren(*item, sight, pixelsPerUnit, isItemTransformed);
+    }
+}
+
+// One pass, children first. Returns a digest of the resulting geometry.
+size_t Polish(QQuickItem& item, size_t digest) {
+    for (QQuickItem* child : item.childItems()) {
+        if (child->isVisible()) digest = Polish(*child, digest);
+    }
+    item.ensurePolished();
+    return qHashMulti(digest, item.x(), item.y(), item.width(), item.height());
+}
+
+PointerItem* TopmostAt(QQuickItem& item, QPointF scenePoint) {
+    if (!item.isVisible()) return nullptr;
+    if (auto* group = qobject_cast<GroupItem*>(&item); group && !group->BlocksPointer) return nullptr;
+    const auto isInside = [&] { return item.contains(item.mapFromScene(scenePoint)); };
+    if (item.clip() && !isInside()) return nullptr;
+
+    PointerItem* topmost = nullptr;
+    qreal topmostZ = 0;
+    const auto children = item.childItems();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (topmost && (*child)->z() <= topmostZ) continue;
+        if (PointerItem* hit = TopmostAt(**child, scenePoint)) {
+            topmost = hit;
+            topmostZ = (*child)->z();
+        }
+    }
+    if (topmost) return topmost;
+    auto* pointer = qobject_cast<PointerItem*>(&item);
+    return pointer && pointer->StopsPointer() && isInside() ? pointer : nullptr;
+}
+
+void ApplyFont(QQuickItem& item, const QString& family) {
+    if (auto* label = qobject_cast<LabelItem*>(&item)) label->Remeasure();
+    if (auto* field = qobject_cast<TextFieldItem*>(&item)) {
+        Assign(*field, &TextFieldItem::FontFamily, family, &TextFieldItem::fontFamilyChanged);
+    }
+    for (QQuickItem* child : item.childItems()) ApplyFont(*child, family);
+}
+
+int DepthOf(const QObject* object) { return object ? 1 + DepthOf(object->parent()) : 0; }
+
+}  // namespace
+
+Stage& Stage::Current() { return *Canvas::Current()._stage; }
+
+Stage::Stage() : Pointer(*this), _qml(std::make_unique<QQmlEngine>()), _window(std::make_unique<StageWindow>(*this)) {
+    _qml->addImportPath("qrc:/assets/layouts");
+    _qml->setOutputWarningsToStandardError(false);
+    connect(_qml.get(), &QQmlEngine::warnings, this, [](const QList<QQmlError>& warnings) {
+        for (const QQmlError& warning : warnings) Log::Error(warning.toString().toStdString());
+    });
+
+    _window->setColor(Qt::black);
+    _window->resize(FirstWindowSize);
+    _root = new QQuickItem(_window->contentItem());
+    _root->setSize({Canvas::Width, Canvas::Height});
+    _root->setTransformOrigin(QQuickItem::TopLeft);
+    _root->setClip(true);
+    new FieldItem(*this);
+    FitRootToWindow();
+
+    connect(_window.get(), &QWindow::widthChanged, this, &Stage::FitRootToWindow);
+    connect(_window.get(), &QWindow::heightChanged, this, &Stage::FitRootToWindow);
+    // Qt has laid the items out by then, and has not yet asked them what to draw.
+    connect(_window.get(), &QQuickWindow::afterAnimating, this,
+            [this] { PrepareChildren(*_root, QRectF({}, _window->size()), PixelsPerUnit(), false); });
+    _frames.Run(EveryFrame([this] { BeginFrame(); }));
+}
+
+Stage::~Stage() {
+    _qml->disconnect(this);
+    qDeleteAll(_root->findChildren<QQuickItem*>(Qt::FindDirectChildrenOnly));
+}
+
+qreal Stage::PixelsPerUnit() const { return _root->scale() * _window->effectiveDevicePixelRatio(); }
+
+QQmlComponent& Stage::Layout(std::string_view address) {
+    if (const auto known = _layouts.find(address); known != _layouts.end()) return *known->second;
+    auto layout = std::make_unique<QQmlComponent>(_qml.get());
+    const std::string file = fmt::format("layouts/{}.qml", address);
+    const std::string_view source = Assets::Read(file);
+    layout->setData(QByteArray(source.data(), std::ssize(source)), QUrl("qrc:/assets/" + ToQt(file)));
+    if (!layout->isReady()) {
+        throw std::runtime_error(fmt::format("Layout {}: {}", address, layout->errorString().trimmed().toStdString()));
+    }
+    return *_layouts.emplace(address, std::move(layout)).first->second;
+}
+
+void Stage::SetFontFamily(const QString& family) {
+    if (std::exchange(_fontFamily, family) != family) ApplyFont(*_root, family);
+}
+
+void Stage::RemoveElement(QQuickItem& item) {
+    _elements.erase(&item);
+    item.setVisible(false);
+    _removed.emplace_back(&item);
+}
+
+RectTransform* Stage::ElementOf(const QQuickItem& item) const {
+    const auto found = _elements.find(&item);
+    return found == _elements.end() ? nullptr : found->second;
+}
+
+void Stage::LayOut(QQuickItem& item) {
+    QQuickItem* top = &item;
+    while (top != _root && top->parentItem() && top->parentItem() != _root) top = top->parentItem();
+    if (!top->isVisible()) return;
+
+    // Widths flow down and heights flow up, so it can take a few passes to come to rest.
+    size_t digest = 0;
+    for (int pass = 0; pass < MaxLayoutPasses; ++pass) {
+        const size_t before = std::exchange(digest, Polish(*top, 0));
+        if (digest == before) break;
+    }
+}
+
+PointerItem* Stage::HitTest(QPointF point) const { return TopmostAt(*_root, _root->mapToScene(point)); }
+
+QImage Stage::Grab() {
+    LayOut(*_root);
+    QtRuntime::FinishAnimations();
+    return _window->grabWindow();
+}
+
+void Stage::BeginFrame() {
+    DeleteRemovedItems();
+    Pointer.BeginFrame();
+}
+
+void Stage::FitRootToWindow() {
+    const qreal scale = std::min(_window->width() / _root->width(), _window->height() / _root->height());
+    const QSize spare = _window->size() - (_root->size() * scale).toSize();
+    _root->setScale(scale);
+    _root->setPosition(QPoint(spare.width() / 2, spare.height() / 2));
+}
+
+void Stage::DeleteRemovedItems() {
+    // Outermost first: a whole layout then goes at once, and no binding sees a part of it missing.
+    std::ranges::sort(_removed, {}, [](const QPointer<QQuickItem>& item) { return DepthOf(item.data()); });
+    for (const QPointer<QQuickItem>& item : std::exchange(_removed, {})) delete item.data();
+}
+
+}  // namespace lf

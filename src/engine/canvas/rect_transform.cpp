@@ -1,0 +1,190 @@
+#include "engine/canvas/rect_transform.h"
+
+#include <QQmlProperty>
+
+#include "engine/canvas/qt/conversions.h"
+#include "engine/canvas/qt/element_link.h"
+#include "engine/canvas/qt/stage.h"
+#include "engine/canvas/qt/structure_items.h"
+#include "engine/scene/scene_object.h"
+
+namespace lf {
+namespace {
+
+void SetShown(ElementLink& link, bool isShown) {
+    if (std::exchange(link.IsShown, isShown) != isShown && link.Item) link.Item->setVisible(isShown);
+}
+
+QQmlProperty PropertyOf(const RectTransform& element, const char* name) {
+    QQmlProperty property(&element.Item(), name);
+    if (!property.isProperty()) {
+        throw std::runtime_error(
+            fmt::format("Layout {}: {} has no property {}", element.LayoutName(), element.Object().Path(), name));
+    }
+    return property;
+}
+
+}  // namespace
+
+ElementTransform::ElementTransform(QQuickItem& item) : QQuickTransform(&item), _item(item) {
+    appendToItem(&item);
+    connect(&item, &QQuickItem::widthChanged, this, &ElementTransform::Apply);
+    connect(&item, &QQuickItem::heightChanged, this, &ElementTransform::Apply);
+}
+
+void ElementTransform::applyTo(QMatrix4x4* matrix) const {
+    const Vec2 pivot = FromQt(PivotPoint());
+    matrix->translate(Offset.x + pivot.x, pivot.y - Offset.y);
+    matrix->rotate(-Rotation, 0, 0, 1);
+    matrix->scale(Scale.x, Scale.y);
+    matrix->translate(-pivot.x, -pivot.y);
+}
+
+ElementTransform& ElementLink::Transform() {
+    if (!AddedTransform) AddedTransform = new ElementTransform(*Item);
+    return *AddedTransform;
+}
+
+RectTransform::RectTransform(std::unique_ptr<ElementLink> link) : _link(std::move(link)) {
+    _link->Owner->AddElement(Item(), *this);
+}
+
+RectTransform::~RectTransform() {
+    if (_link->Owner && _link->Item) _link->Owner->RemoveElement(Item());
+}
+
+Vec2 RectTransform::AnchoredPosition() const { return _link->Transform().Offset; }
+
+void RectTransform::SetAnchoredPosition(Vec2 offset) {
+    _link->Transform().Offset = offset;
+    _link->Transform().Apply();
+}
+
+Vec2 RectTransform::Scale() const { return _link->Transform().Scale; }
+
+void RectTransform::SetScale(Vec2 scale) {
+    _link->Transform().Scale = scale;
+    _link->Transform().Apply();
+}
+
+float RectTransform::Rotation() const { return _link->Transform().Rotation; }
+
+void RectTransform::SetRotation(float degrees) {
+    _link->Transform().Rotation = degrees;
+    _link->Transform().Apply();
+}
+
+Vec2 RectTransform::Pivot() const { return _link->Transform().Pivot; }
+
+void RectTransform::SetPivot(Vec2 pivot) {
+    _link->Transform().Pivot = pivot;
+    _link->Transform().Apply();
+}
+
+Vec2 RectTransform::Size() const {
+    _link->Owner->LayOut(Item());
+    return FromQt(QPointF(Item().width(), Item().height()));
+}
+
+void RectTransform::SetSize(Vec2 size) { Item().setSize({size.x, size.y}); }
+
+void RectTransform::SetWidth(float width) { Item().setWidth(width); }
+
+void RectTransform::SetHeight(float height) { Item().setHeight(height); }
+
+void RectTransform::PlaceInParent(Vec2 share) {
+    _link->Owner->LayOut(Item());
+    const QSizeF room = Item().parentItem()->size();
+    Item().setPosition(QPointF(share.x * room.width(), (1 - share.y) * room.height()) -
+                       _link->Transform().PivotPoint());
+}
+
+Rect RectTransform::WorldRect() const {
+    _link->Owner->LayOut(Item());
+    const QRectF area = Item().mapRectToItem(&_link->Owner->Root(), QRectF({}, Item().size()));
+    return {ToCanvasPoint(area.bottomLeft()), ToCanvasPoint(area.topRight())};
+}
+
+Vec2 RectTransform::WorldPosition() const {
+    _link->Owner->LayOut(Item());
+    return ToCanvasPoint(Item().mapToItem(&_link->Owner->Root(), _link->Transform().PivotPoint()));
+}
+
+void RectTransform::SetWorldPosition(Vec2 point) {
+    _link->Owner->LayOut(Item());
+    const QPointF wanted = Item().parentItem()->mapFromItem(&_link->Owner->Root(), ToStagePoint(point));
+    const Vec2 offset = FromQt(wanted - Item().position() - _link->Transform().PivotPoint());
+    SetAnchoredPosition({offset.x, -offset.y});
+}
+
+Vec2 RectTransform::ToLocal(Vec2 point) const {
+    const QPointF inside = Item().mapFromItem(&_link->Owner->Root(), ToStagePoint(point));
+    return FromQt(inside - _link->Transform().PivotPoint()) * Vec2(1, -1);
+}
+
+void RectTransform::SetProperty(const char* name, const Value& value) {
+    const auto toVariant = [](const auto& held) {
+        if constexpr (std::is_arithmetic_v<std::remove_cvref_t<decltype(held)>>) {
+            return QVariant(held);
+        } else {
+            return QVariant(ToQt(held));
+        }
+    };
+    if (!PropertyOf(*this, name).write(std::visit(toVariant, value))) {
+        throw std::runtime_error(
+            fmt::format("Layout {}: the property {} of {} refuses that value", LayoutName(), name, Object().Path()));
+    }
+}
+
+float RectTransform::NumberProperty(const char* name) const { return PropertyOf(*this, name).read().toFloat(); }
+
+const std::string& RectTransform::LayoutName() const { return _link->Layout; }
+
+QQuickItem& RectTransform::Item() const { return *_link->Item; }
+
+void RectTransform::OnEnable() {
+    if (!_link->IsTopLevel) return;
+    SetShown(*_link, true);
+
+    const auto* view = qobject_cast<ViewItem*>(&Item());
+    const QQuickItem* last = Item().parentItem()->childItems().constLast();
+    if (view && view->SortingLayer == ViewItem::Popups && view != last) Item().stackAfter(last);
+}
+
+void RectTransform::OnDisable() {
+    if (_link->IsTopLevel) SetShown(*_link, false);
+}
+
+void RectTransform::OnHierarchyChanged() {
+    if (_link->IsTopLevel) return;
+    SetShown(*_link, Object().IsActive());
+    FollowParent();
+    FollowSiblingOrder();
+}
+
+void RectTransform::FollowParent() {
+    SceneObject* parent = Object().Parent();
+    if (std::exchange(_link->Parent, parent) == parent) return;
+    const auto* element = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    QQuickItem* holder = element ? &element->Item() : &_link->Owner->Root();
+    Item().setParent(holder);
+    Item().setParentItem(holder);
+}
+
+void RectTransform::FollowSiblingOrder() {
+    const SceneObject* parent = Object().Parent();
+    if (!parent) return;
+    const auto items = Item().parentItem()->childItems();
+    const auto neighbour = [&](int step) -> const QQuickItem* {
+        for (int i = Object().SiblingIndex() + step; i >= 0 && i < parent->ChildCount(); i += step) {
+            const auto* sibling = parent->Child(i).GetComponent<RectTransform>();
+            if (sibling && sibling->Item().parentItem() == Item().parentItem()) return &sibling->Item();
+        }
+        return nullptr;
+    };
+    const qsizetype place = items.indexOf(&Item());
+    if (const auto* before = neighbour(-1); before && items.indexOf(before) > place) Item().stackAfter(before);
+    if (const auto* after = neighbour(+1); after && items.indexOf(after) < place) Item().stackBefore(after);
+}
+
+}  // namespace lf

@@ -1,0 +1,260 @@
+#include "engine/canvas/canvas.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/canvas/button.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/elements.h"
+#include "engine/canvas/input.h"
+#include "engine/canvas/inspector.h"
+#include "engine/canvas/label.h"
+#include "engine/canvas/screen_fader.h"
+#include "engine/canvas/scroll_area.h"
+#include "engine/canvas/slider.h"
+#include "engine/canvas/toggle.h"
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/platform/assets.h"
+
+namespace lf {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class CanvasTest : public testing::Test {
+protected:
+    void TearDown() override {
+        engine.Step();
+        EXPECT_EQ(Log::ErrorCount(), 0);
+    }
+
+    SceneObject& Load(const std::string& body, const std::string& address = "test/Screen") {
+        Assets::Substitute("layouts/" + address + ".qml", "import QtQuick\nimport Engine\nView {\n" + body + "\n}");
+        return Layouts::Load(address);
+    }
+
+    void Swipe(Vec2 from, Vec2 to, int frames = 1) {
+        Input::PressPointer(from);
+        for (int i = 0; i <= frames; ++i) {
+            Input::MovePointer(Lerp(from, to, static_cast<float>(i) / frames));
+            engine.Step();
+        }
+        Input::ReleasePointer(to);
+        engine.Step();
+    }
+
+    void Tap(ElementRoot element) {
+        const Vec2 point = RectOf(element).WorldRect().Center();
+        Swipe(point, point);
+    }
+
+    int& Clicks(SceneObject& screen, std::string_view path) {
+        int& count = _counts.emplace_back();
+        scope.Observe(Element<Button>(screen, path).Clicked, [&count] { ++count; });
+        return count;
+    }
+
+    Engine engine;
+    Scope scope;
+
+private:
+    std::deque<int> _counts;
+};
+
+struct Probe : Component {
+    explicit Probe(const Props& props) : Settings(props), SawChild(Object().FindBelow("Inner")) {}
+    Props Settings;
+    bool SawChild;
+};
+
+TEST_F(CanvasTest, ElementsBecomeObjectsWithTheirOwnFlagsAndComponents) {
+    ComponentRegistry::Get().Add<Probe>();
+    auto& screen = Load(R"(
+        component Widget: Item { default property alias content: inside.data; Item { id: inside } }
+        visible: false
+        Widget { objectName: "Panel"; visible: false
+            Attach { type: "Probe"; property int count: 2; property var keys: [1, "b"]; property color tint: "#80ff0000" }
+            Item { objectName: "Inner" }
+            Item { objectName: "Hidden"; visible: false }
+        })");
+
+    EXPECT_EQ(Element(screen, "Inner").Path(), "Screen/Panel/Inner");
+    EXPECT_FALSE(screen.IsActive() || Element(screen, "Panel").IsActive() || Element(screen, "Hidden").IsActive());
+    EXPECT_TRUE(Element<Probe>(screen, "Panel").SawChild);
+    EXPECT_EQ(Element<Probe>(screen, "Panel").Settings,
+              Props::parse(R"({"count": 2, "keys": [1, "b"], "tint": "#ff000080"})"));
+
+    Element(screen, "Panel").Show();
+    screen.Show();
+    EXPECT_TRUE(Inspector::IsVisible(Element(screen, "Inner")));
+    EXPECT_FALSE(Inspector::IsVisible(Element(screen, "Hidden")));
+}
+
+TEST_F(CanvasTest, ErrorsNameTheLayoutAndTheElement) {
+    auto& screen = Load(R"(Item { objectName: "Panel" })");
+    const auto names = [](auto first, auto second) {
+        return ThrowsMessage<std::exception>(AllOf(HasSubstr(first), HasSubstr(second)));
+    };
+    EXPECT_THAT([&] { Element(screen, "Panel/Title"); }, names("test/Screen", "Panel/Title"));
+    EXPECT_THAT([&] { RectOf(screen).SetProperty("grade", 1); }, names("test/Screen", "grade"));
+    EXPECT_THAT([&] { Load("Lable {}", "test/Typo"); }, names("test/Typo", "Lable"));
+    EXPECT_THAT([&] { Load(R"(Attach { type: "Nobody" })", "test/Stray"); }, names("test/Stray", "Nobody"));
+}
+
+TEST_F(CanvasTest, ClonesJoinTheirColumnAlsoWhileHiddenAndLeaveItWhenDestroyed) {
+    auto& screen = Load(R"(visible: false
+        Column { width: 300; spacing: 10
+            Template { Item { objectName: "Row"; width: parent.width; height: 100
+                Label { objectName: "Text"; width: parent.width }
+                Item { objectName: "Mark"; visible: false }
+        } } })");
+    auto& first = Element(screen, "Row");
+    auto& second = first.Clone();
+    auto& third = second.Clone();
+    screen.Show();
+
+    EXPECT_TRUE(Element(third, "Text").IsActive());
+    EXPECT_FALSE(Element(third, "Mark").IsActive());
+    EXPECT_EQ(RectOf(third).WorldRect().Max, Vec2(300, 1700));
+    third.SetSiblingIndex(0);
+    EXPECT_EQ(RectOf(third).WorldRect().Max.y, 1920);
+    first.Destroy();
+    engine.StepFor(0.1);
+    EXPECT_EQ(RectOf(second).WorldRect().Max.y, 1810);
+    screen.Destroy();
+    engine.Step();
+}
+
+TEST_F(CanvasTest, PositionIsAnOffsetWithYUpOnTopOfAnchors) {
+    auto& box = Element<RectTransform>(Load(R"(Item { objectName: "Box"; width: 200; height: 100; anchors.centerIn: parent })"), "Box");
+    box.SetAnchoredPosition({10, 100});
+    box.SetScale({2, 1});
+    EXPECT_EQ(box.WorldRect().Min, Vec2(350, 1010));
+    box.SetPivot({0, 0});
+    box.SetWorldPosition({5, 7});
+    EXPECT_EQ(box.WorldRect().Min, Vec2(5, 7));
+    EXPECT_EQ(box.ToLocal({25, 17}), Vec2(10, 10));
+}
+
+TEST_F(CanvasTest, AClickNeedsAnUncoveredInteractableButtonUnderBothPressAndRelease) {
+    auto& screen = Load(R"(Button { objectName: "Buy"; width: 200; height: 200
+        Button { objectName: "Lock"; anchors.fill: parent; visible: false } })");
+    const int& bought = Clicks(screen, "Buy");
+    const int& refused = Clicks(screen, "Lock");
+    auto& buy = Element<Button>(screen, "Buy");
+
+    Tap(buy);
+    EXPECT_EQ(bought, 1);
+    Swipe({100, 1800}, {600, 1800});
+    screen.RequireComponent<CanvasGroup>().SetInteractable(false);
+    Tap(buy);
+    screen.RequireComponent<CanvasGroup>().SetInteractable(true);
+    buy.SetInteractable(false);
+    Tap(buy);
+    Element(screen, "Lock").Show();
+    Tap(buy);
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(refused, 1);
+}
+
+TEST_F(CanvasTest, LayersDecideWhatIsOnTopAndTheLatestPopupWins) {
+    auto& screen = Load(R"(
+        component Sheet: View { Button { anchors.fill: parent } }
+        Sheet { objectName: "Dialog"; sortingLayer: View.Dialog }
+        Sheet { objectName: "First"; sortingLayer: View.Popups; visible: false }
+        Sheet { objectName: "Second"; sortingLayer: View.Popups }
+        View { sortingLayer: View.Fader; Fader { objectName: "Cover"; faderId: 7 } })");
+    const auto top = [] { return Inspector::ControlAt({500, 500})->Object().Path(); };
+
+    EXPECT_EQ(top(), "Screen/Dialog/Button");
+    Element(screen, "Dialog").Hide();
+    EXPECT_EQ(top(), "Screen/Second/Button");
+    Element(screen, "First").Show();
+    ScreenFader::FadeIn(8, 0.2f, EEase::Linear);
+    engine.StepFor(0.3);
+    EXPECT_EQ(top(), "Screen/First/Button");
+    Time::SetTimeScale(0);
+    ScreenFader::FadeIn(7, 0.2f, EEase::Linear);
+    engine.StepFor(0.3);
+    EXPECT_EQ(top(), "Screen/View/Cover");
+    screen.Hide();
+    EXPECT_EQ(Inspector::ControlAt({500, 500}), nullptr);
+}
+
+TEST_F(CanvasTest, DraggingFromAButtonScrollsFlingsAndDoesNotClick) {
+    auto& screen = Load(R"(ScrollArea { objectName: "List"; width: 500; height: 1000
+        Button { objectName: "Row"; width: 500; height: 5000 } })");
+    auto& list = Element<ScrollArea>(screen, "List");
+    const int& clicks = Clicks(screen, "Row");
+
+    Swipe({200, 1000}, {200, 1400}, 10);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(Element<Button>(screen, "Row").IsPressed());
+    EXPECT_NEAR(list.Offset().y, 420, 30);
+    engine.StepFor(3);
+    EXPECT_NEAR(list.Offset().y, 1000, 100);
+
+    Input::TurnWheel({200, 1000}, 30);
+    engine.StepFor(3);
+    EXPECT_EQ(list.Offset().y, 0);
+    screen.Hide();
+    list.SetVerticalNormalizedPosition(0);
+    RectOf(list.Content()).SetHeight(6000);
+    screen.Show();
+    engine.Step();
+    EXPECT_EQ(list.Offset().y, 5000);
+}
+
+TEST_F(CanvasTest, AGroupKeepsOneToggleOn) {
+    auto& screen = Load(R"(ToggleGroup { objectName: "Group"; Row {
+        Toggle { objectName: "A"; width: 100; height: 100; isOn: true }
+        Toggle { objectName: "B"; width: 100; height: 100 } } })");
+    std::vector<std::string> heard;
+    for (Toggle* toggle : Element<ToggleGroup>(screen, "Group").Toggles()) {
+        scope.Observe(toggle->ValueChanged,
+                      [&heard, toggle](bool isOn) { heard.push_back(toggle->Object().Name() + (isOn ? "+" : "-")); });
+    }
+
+    Tap(Element(screen, "B"));
+    Tap(Element(screen, "B"));
+    Element<Toggle>(screen, "A").SetIsOnWithoutNotify(true);
+    Element<ToggleGroup>(screen, "Group").SetAllowSwitchOff(true);
+    Tap(Element(screen, "A"));
+    EXPECT_THAT(heard, ElementsAre("A-", "B+", "A-"));
+}
+
+TEST_F(CanvasTest, ASliderFollowsThePointerOnlyWhenInteractable) {
+    auto& slider = Element<Slider>(Load(R"(Slider { objectName: "S"; width: 400; height: 100; maxValue: 8 })"), "S");
+    Tap(slider);
+    EXPECT_EQ(slider.Value(), 0);
+    slider.SetInteractable(true);
+    Swipe({100, 1880}, {300, 1000});
+    EXPECT_EQ(slider.Value(), 6);
+    slider.SetMaxValue(4);
+    EXPECT_EQ(slider.Value(), 4);
+}
+
+TEST_F(CanvasTest, LabelsReadTagsShrinkAndReportWhatStillDoesNotFit) {
+    auto& screen = Load(R"(
+        Label { objectName: "Name"; width: 200; height: 50 }
+        Label { objectName: "Edge"; x: 1060; text: "Off the screen" })");
+    auto& label = Element<Label>(screen, "Name");
+
+    label.SetText("<color=#ff000080>1</color> < 2<br><noparse><b></noparse>");
+    EXPECT_EQ(label.PlainText(), "1 < 2\n<b>");
+    label.SetLiteral(true);
+    EXPECT_EQ(label.PlainText(), label.Text());
+
+    label.SetText("Fits if smaller");
+    EXPECT_FALSE(label.Spills());
+    label.SetText("Too long for this label at any size");
+    EXPECT_THAT(Inspector::LabelFaults(), ElementsAre(HasSubstr("spills"), HasSubstr("cut off")));
+    RectOf(label).SetProperty("elide", true);
+    EXPECT_FALSE(label.Spills());
+}
+
+}  // namespace
+}  // namespace lf
