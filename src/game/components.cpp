@@ -5,7 +5,6 @@
 
 namespace lf {
 
-void RegisterComponents(ComponentRegistry& registry) {
-    Layouts::Register(registry);}
+void RegisterComponents(ComponentRegistry& registry) { Layouts::Register(registry); }
 
 }  // namespace lf

@@ -29,7 +29,8 @@ void CollectNamed(SceneObject& object, std::string_view name, std::vector<SceneO
 }
 
 std::vector<SceneObject*> MatchStep(const std::vector<SceneObject*>& starts, const QString& step) {
-    const std::string name = (step.endsWith(']') && !step.startsWith('[') ? step.section('[', 0, 0) : step).toStdString();
+    const std::string name =
+        (step.endsWith(']') && !step.startsWith('[') ? step.section('[', 0, 0) : step).toStdString();
     std::vector<SceneObject*> found;
     for (SceneObject* start : starts) CollectNamed(*start, name, found);
     if (ToQt(name) == step) return found;
@@ -105,7 +106,8 @@ std::string UniquePath(const SceneObject& object) {
     for (const SceneObject* level : line) {
         steps += ToQt(level->Name());
         const auto matches = FindVisible(Joined(steps));
-        if (matches.size() > 1) steps.back() += QString("[%1]").arg(std::ranges::find(matches, level) - matches.begin());
+        if (matches.size() > 1)
+            steps.back() += QString("[%1]").arg(std::ranges::find(matches, level) - matches.begin());
     }
     for (qsizetype i = steps.size() - 2; i >= 0; --i) {
         QStringList shorter = steps;
@@ -172,8 +174,9 @@ std::vector<std::string> LabelFaults() {
         if (!label || label->Text.isEmpty()) return;
         const bool spills = label->Spills();
         if (!spills && (label->Elides || !IsCutOff(*label))) return;
-        faults.push_back(fmt::format("{}: \"{}\" {}", PathOf(label), label->PlainText().toStdString(),
-                                     spills ? fmt::format("spills out of {}x{}", label->width(), label->height()) : "is cut off"));
+        faults.push_back(
+            fmt::format("{}: \"{}\" {}", PathOf(label), label->PlainText().toStdString(),
+                        spills ? fmt::format("spills out of {}x{}", label->width(), label->height()) : "is cut off"));
     });
     return faults;
 }

@@ -1,8 +1,7 @@
 #include "engine/canvas/layouts.h"
 
-#include <unordered_set>
-
 #include <QQmlContext>
+#include <unordered_set>
 
 #include "engine/canvas/qt/control_items.h"
 #include "engine/canvas/qt/element_components.h"
@@ -176,7 +175,8 @@ public:
 }  // namespace
 
 SceneObject& Layouts::Load(std::string_view address, SceneObject* parent) {
-    const auto [root, isActive] = LayoutBuilder::Build({std::string(address), &Stage::Current().Layout(address)}, parent);
+    const auto [root, isActive] =
+        LayoutBuilder::Build({std::string(address), &Stage::Current().Layout(address)}, parent);
     root.SetActive(isActive);
     return root;
 }

@@ -129,7 +129,8 @@ TEST_F(CanvasTest, ClonesJoinTheirColumnAlsoWhileHiddenAndLeaveItWhenDestroyed) 
 }
 
 TEST_F(CanvasTest, PositionIsAnOffsetWithYUpOnTopOfAnchors) {
-    auto& box = Element<RectTransform>(Load(R"(Item { objectName: "Box"; width: 200; height: 100; anchors.centerIn: parent })"), "Box");
+    auto& box = Element<RectTransform>(
+        Load(R"(Item { objectName: "Box"; width: 200; height: 100; anchors.centerIn: parent })"), "Box");
     box.SetAnchoredPosition({10, 100});
     box.SetScale({2, 1});
     EXPECT_EQ(box.WorldRect().Min, Vec2(350, 1010));

@@ -27,7 +27,7 @@ inline Vec2 ToCanvasPoint(QPointF point) { return FromQt(QPointF(point.x(), Canv
 
 // Stores a property's new value and tells its bindings. True when it changed.
 template <class Item, class Owner, class T>
-bool Assign(Item& item, T Owner::*field, std::type_identity_t<T> value, auto notify) {
+bool Assign(Item& item, T Owner::* field, std::type_identity_t<T> value, auto notify) {
     if (item.*field == value) return false;
     item.*field = std::move(value);
     Q_EMIT(item.*notify)();

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QPointer>
+#include <QQuickItem>
 #include <string>
 
 #include <QMatrix4x4>
-#include <QPointer>
-#include <QQuickItem>
 
 #include "engine/core/math.h"
 

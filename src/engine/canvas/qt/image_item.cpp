@@ -104,9 +104,9 @@ RasterItem::Raster BoxItem::Rasterize(qreal pixelsPerUnit) {
     if (pixels.isEmpty()) return {};
     const qreal radius = std::min(_radius * pixelsPerUnit, std::min(pixels.width(), pixels.height()) / 2.);
     const qreal border = _borderWidth * pixelsPerUnit;
-    const std::string key = fmt::format("box {}x{} {} {} {} {} {}", pixels.width(), pixels.height(), radius, border,
-                                        _color.rgba(), (_bottomColor.isValid() ? _bottomColor : _color).rgba(),
-                                        _borderColor.rgba());
+    const std::string key =
+        fmt::format("box {}x{} {} {} {} {} {}", pixels.width(), pixels.height(), radius, border, _color.rgba(),
+                    (_bottomColor.isValid() ? _bottomColor : _color).rgba(), _borderColor.rgba());
     return {Pictures::Current().Cached(QString::fromStdString(key), [&] { return Paint(pixels, radius, border); }), {}};
 }
 

@@ -1,8 +1,7 @@
 #include "engine/canvas/qt/label_item.h"
 
-#include <cmath>
-
 #include <QPainter>
+#include <cmath>
 
 #include "engine/canvas/qt/stage.h"
 
@@ -66,7 +65,8 @@ void LabelItem::updatePolish() {
 
     // The width is final now, whether it is the implicit one or a given one.
     const bool wraps = _wrap && width() > 0 && width() < natural.width();
-    const QSizeF wrapped = wraps ? TextBlock(text, StyleAt(FontSize, QTextOption::WrapAtWordBoundaryOrAnywhere), width()).Size() : natural;
+    const QSizeF wrapped =
+        wraps ? TextBlock(text, StyleAt(FontSize, QTextOption::WrapAtWordBoundaryOrAnywhere), width()).Size() : natural;
     _isMeasured = true;
     setImplicitHeight(std::ceil(wrapped.height()));
 }

@@ -1,9 +1,8 @@
 #include "engine/canvas/qt/particles_item.h"
 
-#include <random>
-
 #include <QPainter>
 #include <QtMath>
+#include <random>
 
 #include "engine/canvas/qt/pictures.h"
 #include "engine/core/time.h"

@@ -65,7 +65,8 @@ QByteArray Pictures::Source(const QString& name) const {
     const QByteArray svg = ReadArt(file);
     if (svg.isEmpty()) Log::Error(fmt::format("There is no picture art/{}", file.toStdString()));
     if (palette.isEmpty()) return svg;
-    if (!_palettes.contains(palette)) Log::Error(fmt::format("art/palettes.json lacks the palette of {}", name.toStdString()));
+    if (!_palettes.contains(palette))
+        Log::Error(fmt::format("art/palettes.json lacks the palette of {}", name.toStdString()));
     return Recolored(svg, _palettes[palette].toObject());
 }
 
@@ -93,7 +94,8 @@ QSvgRenderer& Pictures::Renderer(const QString& name) {
     if (!renderer) {
         renderer = std::make_unique<QSvgRenderer>();
         const QByteArray svg = Source(name);
-        if (!svg.isEmpty() && !renderer->load(svg)) Log::Error(fmt::format("The picture {} is not valid SVG", name.toStdString()));
+        if (!svg.isEmpty() && !renderer->load(svg))
+            Log::Error(fmt::format("The picture {} is not valid SVG", name.toStdString()));
     }
     return *renderer;
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <functional>
-#include <map>
-#include <memory>
-
 #include <QCache>
 #include <QColor>
 #include <QImage>
 #include <QJsonObject>
+#include <functional>
+#include <map>
+#include <memory>
 
 class QSvgRenderer;
 

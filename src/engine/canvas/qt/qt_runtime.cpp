@@ -1,10 +1,9 @@
 #include "engine/canvas/qt/qt_runtime.h"
 
-#include <mutex>
-
 #include <QAnimationDriver>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <mutex>
 
 #include "engine/canvas/qt/control_items.h"
 #include "engine/canvas/qt/image_item.h"

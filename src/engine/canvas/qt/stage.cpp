@@ -1,9 +1,8 @@
 #include "engine/canvas/qt/stage.h"
 
-#include <algorithm>
-
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "engine/canvas/input.h"
 #include "engine/canvas/qt/control_items.h"
@@ -11,8 +10,8 @@
 #include "engine/canvas/qt/element_link.h"
 #include "engine/canvas/qt/label_item.h"
 #include "engine/canvas/qt/qt_runtime.h"
-#include "engine/platform/assets.h"
 #include "engine/core/log.h"
+#include "engine/platform/assets.h"
 
 namespace lf {
 namespace {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <unordered_map>
-
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <functional>
+#include <memory>
+#include <unordered_map>
 
 #include "engine/canvas/pointer_router.h"
 #include "engine/canvas/qt/pictures.h"

@@ -22,9 +22,7 @@ QColor TagColor(QString value) {
 
 class TagReader {
 public:
-    void Append(QChar character) {
-        _text.Characters += character == '\n' ? QChar(QChar::LineSeparator) : character;
-    }
+    void Append(QChar character) { _text.Characters += character == '\n' ? QChar(QChar::LineSeparator) : character; }
 
     // False when the text between the angle brackets is no tag.
     bool Apply(const QString& tag) {
