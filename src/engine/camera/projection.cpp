@@ -1,0 +1,27 @@
+#include "engine/camera/projection.h"
+
+#include <cmath>
+
+namespace lf {
+
+CameraView Mix(const CameraView& from, const CameraView& to, float share) {
+    return {glm::mix(from.Position, to.Position, share), glm::slerp(from.Rotation, to.Rotation, share),
+            std::lerp(from.FieldOfView, to.FieldOfView, share), std::lerp(from.ScreenY, to.ScreenY, share)};
+}
+
+Projection::Projection(const CameraView& view, glm::vec2 screenSize)
+    : _position(view.Position),
+      _turn(glm::mat3_cast(glm::conjugate(view.Rotation))),
+      _screenSize(screenSize),
+      _center(screenSize.x / 2, screenSize.y * view.ScreenY),
+      _focalLength(screenSize.y / 2 / std::tan(glm::radians(view.FieldOfView) / 2)) {}
+
+bool Projection::Sees(glm::vec3 camera, float radius) const {
+    if (camera.z < NearPlane) return false;
+    const glm::vec2 point = ToScreen(camera);
+    const float margin = radius * PixelsPerUnit(camera.z);
+    return point.x > -margin && point.y > -margin && point.x < _screenSize.x + margin &&
+           point.y < _screenSize.y + margin;
+}
+
+}  // namespace lf

@@ -1,0 +1,122 @@
+#include "engine/world/qt/draw_list_painter.h"
+
+#include <algorithm>
+
+namespace lf {
+namespace {
+
+constexpr QRgb BarFrameColor = 0x1b1533;
+constexpr QRgb BarTrailColor = 0xfff3d6;
+constexpr float BarFrameShare = 0.22f;
+constexpr float HazeShare = 0.26f;  // of the screen's height
+constexpr int HazeBands = 48;
+constexpr float HazeOpacity = 0.8f;
+
+bool IsBehind(const DrawList::Sprite* a, const DrawList::Sprite* b) {
+    if (a->Layer != b->Layer) return a->Layer < b->Layer;
+    if (a->Layer == EDrawLayer::Standing && a->Depth != b->Depth) return a->Depth > b->Depth;
+    return a < b;  // as listed
+}
+
+void PaintFloors(QPainter& painter, const DrawList& list, glm::vec2 screenSize) {
+    painter.fillRect(QRectF(0, 0, screenSize.x, screenSize.y), QColor(list.Backdrop.Value));
+    for (const auto& floor : list.Floors) {
+        QPolygonF polygon;
+        for (const glm::vec2 corner : floor.Corners) polygon << QPointF(corner.x, corner.y);
+        painter.setBrush(QColor(floor.Color.Value));
+        painter.drawConvexPolygon(polygon);
+    }
+}
+
+// Distance sinks into the night. Flat bands fill several times faster than a gradient.
+void PaintHaze(QPainter& painter, Rgb color, glm::vec2 screenSize) {
+    const float bandHeight = screenSize.y * HazeShare / HazeBands;
+    QColor haze(color.Value);
+    for (int band = 0; band < HazeBands; ++band) {
+        const float distance = 1 - static_cast<float>(band) / HazeBands;
+        haze.setAlphaF(HazeOpacity * distance * distance);
+        painter.fillRect(QRectF(0, static_cast<float>(band) * bandHeight, screenSize.x, bandHeight), haze);
+    }
+}
+
+void PaintBar(QPainter& painter, const DrawList::Bar& bar) {
+    const glm::vec2 corner = bar.Center - bar.Size / 2.0f;
+    const QRectF frame(corner.x, corner.y, bar.Size.x, bar.Size.y);
+    const double border = bar.Size.y * BarFrameShare;
+    const QRectF inside = frame.adjusted(border, border, -border, -border);
+    const auto part = [&](float across, float down) {
+        return QRectF(inside.topLeft(), QSizeF(inside.width() * across, inside.height() * down));
+    };
+    painter.fillRect(frame, QColor(BarFrameColor));
+    painter.fillRect(part(bar.Trail, 1), QColor(BarTrailColor));
+    painter.fillRect(part(bar.Filled, 1), QColor(bar.Color.Value));
+    painter.fillRect(part(bar.Filled, 0.4f), QColor(bar.Color.Value).lighter(130));
+}
+
+}  // namespace
+
+void DrawListPainter::Paint(QPainter& painter, const DrawList& list, glm::vec2 screenSize) {
+    _sprites.Trim();
+    _order.clear();
+    for (const auto& sprite : list.Sprites) _order.push_back(&sprite);
+    std::ranges::sort(_order, IsBehind);
+    auto next = _order.begin();
+    const auto paintThrough = [&](EDrawLayer layer) {
+        for (; next != _order.end() && (*next)->Layer <= layer; ++next) PaintSprite(painter, **next);
+        ResetBrushwork(painter);
+    };
+
+    painter.save();
+    _toDevice = painter.worldTransform();
+    _pixelsPerUnit = static_cast<float>(painter.deviceTransform().m11());
+    painter.setPen(Qt::NoPen);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+
+    PaintFloors(painter, list, screenSize);
+    paintThrough(EDrawLayer::Air);
+    PaintHaze(painter, list.Backdrop, screenSize);
+    for (const auto& bar : list.Bars) PaintBar(painter, bar);
+    paintThrough(EDrawLayer::Numbers);
+    for (const auto& text : list.Texts) PaintText(painter, text);
+    painter.restore();
+}
+
+void DrawListPainter::PaintSprite(QPainter& painter, const DrawList::Sprite& sprite) {
+    const glm::mat3x2& at = sprite.Placement;
+    const float side = std::max(glm::length(at[0]), glm::length(at[1])) * _pixelsPerUnit;
+    if (side < 1) return;
+    const auto& raster = _sprites.Get(sprite.Id, side, sprite.Style);
+    if (raster.Image.isNull()) return;
+
+    painter.setWorldTransform(QTransform(at[0].x, at[0].y, at[1].x, at[1].y, at[2].x, at[2].y) * _toDevice);
+    painter.setOpacity(sprite.Style.Opacity);
+    painter.setCompositionMode(sprite.Style.Glows ? QPainter::CompositionMode_Plus
+                                                  : QPainter::CompositionMode_SourceOver);
+    painter.drawImage(raster.Area, raster.Image);
+}
+
+void DrawListPainter::PaintText(QPainter& painter, const DrawList::Text& text) {
+    const int height = GlyphRasters::HeightFor(text.Height * _pixelsPerUnit);
+    const float scale = text.Height / static_cast<float>(height);
+    float width = 0;
+    for (const char letter : text.Letters) width += _glyphs.Get(letter, height, text.Color).Advance * scale;
+
+    painter.setOpacity(text.Opacity);
+    float left = text.Center.x - width / 2;
+    for (const char letter : text.Letters) {
+        const auto& glyph = _glyphs.Get(letter, height, text.Color);
+        QRectF place({}, QSizeF(glyph.Image.size()) * scale);
+        place.moveCenter({left + glyph.Advance * scale / 2, text.Center.y});
+        if (letter != ' ') painter.drawImage(place, glyph.Image);
+        left += glyph.Advance * scale;
+    }
+}
+
+void DrawListPainter::ResetBrushwork(QPainter& painter) const {
+    painter.setWorldTransform(_toDevice);
+    painter.setOpacity(1);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+}  // namespace lf

@@ -1,0 +1,136 @@
+#include "engine/world/qt/sprite_rasters.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/canvas/qt/pictures.h"
+#include "engine/core/log.h"
+#include "engine/world/sprite_catalog.h"
+#include "engine/world/visual_random.h"
+
+namespace lf {
+namespace {
+
+constexpr size_t ByteBudget = 64 << 20;
+// Sizes go up in half octaves, from 16 to 724 pixels.
+constexpr int SmallestStep = 8;
+constexpr int LargestStep = 19;
+constexpr int FlakesAcross = 22;
+constexpr float EmberWidth = 0.14f;
+constexpr QRgb EmberColor = 0xffd27a;
+
+int SideOf(int sizeStep) { return static_cast<int>(std::lround(std::exp2(sizeStep / 2.0))); }
+
+uint64_t KeyOf(SpriteId id, int sizeStep, const SpriteStyle& style) {
+    return uint64_t{static_cast<uint16_t>(id)} << 48 | static_cast<uint64_t>(sizeStep) << 40 |
+           uint64_t{style.Dissolved} << 32 | uint64_t{style.IsSilhouette} << 24 | style.Tint.Value;
+}
+
+QRgb* Row(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
+
+// With a clear pixel all round, which smooths the edges of a turned picture.
+QRect VisibleBounds(QImage& image) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = Row(image, y);
+        int left = 0;
+        int right = image.width();
+        while (left < right && row[left] == 0) ++left;
+        while (left < right && row[right - 1] == 0) --right;
+        if (left < right) bounds |= QRect(left - 1, y - 1, right - left + 2, 3);
+    }
+    return bounds;
+}
+
+QRgb Multiply(QRgb pixel, QRgb tint) {
+    return qRgba(qRed(pixel) * qRed(tint) / 255, qGreen(pixel) * qGreen(tint) / 255, qBlue(pixel) * qBlue(tint) / 255,
+                 qAlpha(pixel));
+}
+
+QRgb Fill(QRgb pixel, QRgb color) {
+    const int alpha = qAlpha(pixel);
+    return Multiply(qRgba(alpha, alpha, alpha, alpha), color);
+}
+
+// When the diamond-shaped flake about a point of the picture burns away, 0..1; the top goes first.
+float BurnsAt(float u, float v) {
+    const auto column = static_cast<uint64_t>((u + v + 1) * FlakesAcross);
+    const auto row = static_cast<uint64_t>((u - v + 2) * FlakesAcross);
+    return VisualRandom(column * 1000 + row).Next() * 0.55f + v * 0.45f;
+}
+
+SpriteRasters::Raster Restyle(SpriteRasters::Raster raster, int side, const SpriteStyle& style) {
+    const float burnt = static_cast<float>(style.Dissolved) / SpriteStyle::DissolveSteps;
+    const glm::vec2 corner(raster.Area.left(), raster.Area.top());
+    for (int y = 0; y < raster.Image.height(); ++y) {
+        QRgb* row = Row(raster.Image, y);
+        for (int x = 0, width = raster.Image.width(); x < width; ++x) {
+            if (row[x] == 0) continue;
+            row[x] = style.IsSilhouette ? Fill(row[x], style.Tint.Value) : Multiply(row[x], style.Tint.Value);
+            if (style.Dissolved == 0) continue;
+            const glm::vec2 point = corner + glm::vec2(x, y) / static_cast<float>(side);
+            const float left = BurnsAt(point.x, point.y) - burnt;
+            if (left < EmberWidth) row[x] = left < 0 ? 0 : Fill(row[x], EmberColor);
+        }
+    }
+    return raster;
+}
+
+}  // namespace
+
+const SpriteRasters::Raster& SpriteRasters::Get(SpriteId id, float pixels, const SpriteStyle& style) {
+    const int step = static_cast<int>(std::ceil(std::log2(std::max(pixels, 1.0f)) * 2 - 0.2f));
+    return AtStep(id, std::clamp(step, SmallestStep, LargestStep), style);
+}
+
+void SpriteRasters::Trim() {
+    if (_bytes <= ByteBudget) return;
+    _rasters.clear();
+    _bytes = 0;
+}
+
+const SpriteRasters::Raster& SpriteRasters::AtStep(SpriteId id, int sizeStep, const SpriteStyle& style) {
+    const uint64_t key = KeyOf(id, sizeStep, style);
+    if (const auto found = _rasters.find(key); found != _rasters.end()) return found->second;
+
+    const int side = SideOf(sizeStep);
+    Raster raster = key == KeyOf(id, sizeStep, {}) ? Render(id, side) : Restyle(AtStep(id, sizeStep, {}), side, style);
+    _bytes += raster.Image.sizeInBytes();
+    return _rasters[key] = std::move(raster);
+}
+
+SpriteRasters::Raster SpriteRasters::Render(SpriteId id, int side) {
+    const auto& [picture, part] = SpriteCatalog::Current().At(id);
+    auto& drawing = _drawings[picture];
+    if (!drawing) {
+        drawing = std::make_unique<QSvgRenderer>();
+        try {
+            drawing->load(Pictures::Current().Source(QString::fromStdString(picture)));
+        } catch (const std::exception& error) {
+            Log::Error(error.what());
+        }
+    }
+    if (!drawing->isValid()) return {};
+
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = drawing->viewBoxF();
+        painter.scale(side / box.width(), side / box.height());
+        painter.translate(-box.topLeft());
+        const QString group = QString::fromStdString(part);
+        if (group.isEmpty()) {
+            drawing->render(&painter, box);
+        } else if (const QRectF bounds = drawing->boundsOnElement(group); !bounds.isEmpty()) {
+            drawing->render(&painter, group, bounds);
+        }
+    }
+    const QRect bounds = VisibleBounds(image);
+    if (bounds.isEmpty()) return {};
+    return {image.copy(bounds), QRectF(QPointF(bounds.topLeft()) / side, QSizeF(bounds.size()) / side)};
+}
+
+}  // namespace lf

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QSvgRenderer>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/world/draw_list.h"
+
+namespace lf {
+
+// The field's pictures as ready pixels: rendered once for each size step and style, and cropped to what is visible,
+// so that a frame only copies.
+class SpriteRasters {
+public:
+    struct Raster {
+        QImage Image;  // null when the picture is missing or empty
+        QRectF Area;   // what the image covers of the picture's unit square
+    };
+
+    // `pixels` is about how large the picture's longer side will be on the screen. Valid until Trim.
+    const Raster& Get(SpriteId id, float pixels, const SpriteStyle& style);
+    // Starts afresh when too much has gathered.
+    void Trim();
+
+private:
+    const Raster& AtStep(SpriteId id, int sizeStep, const SpriteStyle& style);
+    Raster Render(SpriteId id, int side);
+
+    std::unordered_map<uint64_t, Raster> _rasters;
+    std::unordered_map<std::string, std::unique_ptr<QSvgRenderer>> _drawings;
+    size_t _bytes = 0;
+};
+
+}  // namespace lf

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "engine/scene/scene_object.h"
+#include "kit/damage/combat_stats.h"
+
+namespace lf {
+
+class Health;
+
+// A damage area: hurts what comes into the trigger Collider on its object, whose "touches" are its targets. Each
+// target is hit as it enters; with "hitsWhileTouching", again whenever its invincibility is over. An area that is only
+// to be swept keeps its collider disabled.
+class DamageOnTouch : public Component {
+public:
+    // Further overlaps of one sweep are not seen.
+    static constexpr size_t MostSweptColliders = 200;
+
+    explicit DamageOnTouch(const Props& props = Props::object());
+
+    Collider& Area() const { return _area; }
+    void SetDamage(const BigWrapper& damage) { MinDamageCaused = MaxDamageCaused = damage; }
+    // Spares it from touches, though not from sweeps.
+    void IgnoreObject(SceneObject& object) { _ignored.emplace_back(object); }
+
+    // Hits everything within the collider's sphere now, whether or not the area is enabled.
+    void OverlapSphare();
+    // Hits it without the tests of a touch; its health may still refuse the damage.
+    void ForceColliding(SceneObject& object);
+
+    BigWrapper MinDamageCaused;
+    BigWrapper MaxDamageCaused;
+    AttackStats Stats;
+    bool IsSkill;
+    float InvincibilityDuration;
+    float Knockback;  // the speed at which a target of mass 1 is thrown back
+
+    bool RepeatDamageOverTime;
+    int AmountOfRepeats;
+    float DurationBetweenRepeats;
+
+    // Before the damage is dealt.
+    Signal<Health*> OnHitDamageable;
+    Signal<SceneObject*> OnHitNonDamageable;
+    Signal<SceneObject*> OnHitAnything;
+
+private:
+    void Awake() override;
+    void Touch(SceneObject& object);
+    void Collide(SceneObject& object, bool isForced);
+    void Deliver(Health& target);
+
+    Collider& _area;
+    bool _hitsWhileTouching;
+    std::vector<Ref<SceneObject>> _ignored;
+};
+
+}  // namespace lf

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/task.h"
+#include "engine/scene/scene_object.h"
+#include "engine/world/floating_numbers.h"
+#include "kit/damage/floating_text_events.h"
+
+namespace lf {
+
+// Shows the floating texts of a battle scene on the pools of its children "Numbers", "BlockNumbers" and
+// "PlayerNumbers". A text whose pool is exhausted is dropped.
+class FloatingTextSpawner : public Component {
+public:
+    explicit FloatingTextSpawner(const Props& props);
+
+    void Spawn(const FloatingText& text);
+    void SpawnBlockFloatingText(const FloatingText& text);
+    void SpawnPlayerFloatingText(const FloatingText& text);
+    Rgb GetColorByDamageType(EDamageType type) const;
+
+    // For tuning the look: one made-up number, or a stream of them until it is called again.
+    void TestSpawnOne();
+    void TestSpawnMany();
+
+private:
+    void OnEnable() override;
+    Vec3 ScatterAbout(const Vec3& position) const;
+    Task<> SpawnTestNumbers();
+
+    FloatingNumbers& _numbers;
+    FloatingNumbers& _blockNumbers;
+    FloatingNumbers& _playerNumbers;
+    Vec3 _spawnOffsetMin;
+    Vec3 _spawnOffsetMax;
+    Vec3 _spawnPlayerDamageOffset;
+    Rgb _normalDamageColor;
+    Rgb _skillDamageColor;
+    Rgb _criDamageColor;
+    Rgb _superCriDamageColor;
+    Rgb _superCrix2DamageColor;
+    Rgb _missDamageColor;
+    Rgb _blockDamageColor;
+    Rgb _playerDamageColor;
+    std::optional<Task<>> _testStream;
+};
+
+}  // namespace lf

@@ -1,0 +1,123 @@
+#include "kit/damage/health.h"
+
+#include "engine/core/waits.h"
+#include "engine/world/health_bar.h"
+#include "kit/damage/damage_on_touch.h"
+#include "kit/damage/damage_rules.h"
+#include "kit/damage/floating_text_events.h"
+#include "kit/damage/skill_damage.h"
+#include "kit/feedbacks.h"
+
+namespace lf {
+namespace {
+
+constexpr char MissText[] = "Miss";
+
+}  // namespace
+
+Health::Health(const Props& props)
+    : InitialHealth(props.value("maximum", 0)),
+      MaximumHealth(InitialHealth),
+      HitOffset(props.value("hitOffset", Vec3(0))),
+      IsFloatingTextFeedback(props.value("floatingText", true)),
+      _revivesOnEnable(props.value("revivesOnEnable", true)),
+      _bar(Object().GetComponent<HealthBar>()),
+      _damageFeedback(Feedbacks::Below(Object(), "DamageFeedback")),
+      _deathFeedback(Feedbacks::Below(Object(), "DeathFeedback")),
+      _currentHealth(InitialHealth) {}
+
+void Health::OnEnable() {
+    if (_revivesOnEnable) Revive();
+}
+
+bool Health::CanTakeDamageThisFrame() const {
+    if (Invulnerable || _isDead || !IsActiveAndEnabled() || !Time::HasReached(_invincibleUntil)) return false;
+    return _currentHealth > 0 || InitialHealth == 0;
+}
+
+void Health::Damage(BigWrapper damage, SceneObject* instigator, float invincibilityDuration) {
+    if (!CanTakeDamageThisFrame()) return;
+
+    const EHitType hitType = GetModifiedDamage(damage, instigator);
+    SetHealth(_currentHealth - damage);
+    _lastDamage = damage;
+    OnHit.Emit();
+    if (invincibilityDuration > 0) _invincibleUntil = Time::Now() + invincibilityDuration;
+
+    const bool survives = _currentHealth > 0;
+    if (survives && _damageFeedback && hitType != EHitType::Miss) _damageFeedback->Play();
+    if (IsFloatingTextFeedback) SpawnFloatingText(damage, hitType);
+    if (_bar) _bar->ShowBar(true);
+    if (!survives) Kill();
+}
+
+void Health::DamageOverTime(BigWrapper damage, SceneObject* instigator, float invincibilityDuration, int repeats,
+                            float secondsBetween) {
+    WhileEnabled().Run(RepeatDamage(std::move(damage), instigator, invincibilityDuration, repeats, secondsBetween));
+}
+
+Task<> Health::RepeatDamage(BigWrapper damage, Ref<SceneObject> instigator, float invincibilityDuration, int repeats,
+                            float secondsBetween) {
+    for (int done = 0; done < repeats && !_isDead; ++done) {
+        if (done > 0) co_await Delay(secondsBetween);
+        Damage(damage, instigator.Get(), invincibilityDuration);
+    }
+}
+
+EHitType Health::GetModifiedDamage(BigWrapper& damage, const SceneObject* instigator) {
+    const DamageOnTouch* area = instigator ? instigator->GetComponent<DamageOnTouch>() : nullptr;
+    if (!area) return EHitType::Normal;
+
+    auto outcome = damage_rules::Resolve(damage, area->Stats, area->IsSkill, Points, IsPlayer());
+    damage = std::move(outcome.Damage);
+    _currentDamageType = outcome.DamageType;
+    if (area->IsSkill && outcome.HitType != EHitType::Miss) {
+        if (const auto* skill = instigator->GetComponentInParent<SkillDamage>()) {
+            OnSkillDamage.Emit(skill->CurrentSkillID(), damage);
+        }
+    }
+    return outcome.HitType;
+}
+
+void Health::SetHealth(BigWrapper value) {
+    _currentHealth = std::move(value);
+    RedrawBar();
+    TriggerEvent(HealthChangeEvent{this});
+}
+
+void Health::UpdateHealthBar(bool show) {
+    RedrawBar();
+    if (_bar) _bar->ShowBar(show);
+}
+
+void Health::RedrawBar() {
+    if (_bar) _bar->SetFill(MaximumHealth > 0 ? (_currentHealth / MaximumHealth).ToF32() : 1);
+}
+
+void Health::Kill() {
+    if (std::exchange(_isDead, true)) return;
+    SetHealth(0);
+    OnDeath.Emit();
+    if (_deathFeedback) _deathFeedback->Play();
+}
+
+void Health::Revive() {
+    _isDead = false;
+    _invincibleUntil = 0;
+    SetHealth(InitialHealth);
+    OnRevive.Emit();
+}
+
+void Health::SpawnFloatingText(const BigWrapper& damage, EHitType hitType) const {
+    FloatingText text{Object().Position(), hitType == EHitType::Miss ? MissText : damage.ToUnitString(),
+                      _currentDamageType};
+    if (IsPlayer()) {
+        TriggerEvent(PlayerFloatingTextSpawnEvent{std::move(text)});
+    } else if (hitType == EHitType::Block) {
+        TriggerEvent(BlockFloatingTextSpawnEvent{std::move(text)});
+    } else {
+        TriggerEvent(FloatingTextSpawnEvent{std::move(text)});
+    }
+}
+
+}  // namespace lf
