@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/random.h"
+
 namespace lf {
 namespace {
 
@@ -56,6 +58,10 @@ BigWrapper BigWrapper::Ratio(const BigWrapper& min, const BigWrapper& max) const
 BigWrapper BigWrapper::Clamp(const BigWrapper& value, const BigWrapper& min, const BigWrapper& max) {
     if (value < min) return min;
     return value > max ? max : value;
+}
+
+BigWrapper BigWrapper::Random(const BigWrapper& min, const BigWrapper& max) {
+    return min + (max - min) * lf::Random::Value();
 }
 
 BigWrapper& BigWrapper::operator+=(const BigWrapper& other) {

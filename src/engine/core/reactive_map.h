@@ -10,6 +10,11 @@ namespace lf {
 template <class Key, class Value>
 class ReactiveMap {
 public:
+    ReactiveMap() = default;
+    ReactiveMap(ReactiveMap&&) = default;
+    ReactiveMap& operator=(ReactiveMap&&) = default;
+    ~ReactiveMap() { OnDestroying.Emit(); }
+
     const OrderedMap<Key, Value>& Entries() const { return _entries; }
     int Count() const { return static_cast<int>(_entries.size()); }
     bool Contains(const Key& key) const { return _entries.contains(key); }
@@ -51,6 +56,8 @@ public:
     Signal<Key> OnRemoved;
     Signal<int> OnCountChanged;
     Signal<> OnReset, OnChanged;
+    // The last chance to read the entries.
+    Signal<> OnDestroying;
 
 private:
     OrderedMap<Key, Value> _entries;

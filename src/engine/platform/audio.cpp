@@ -66,6 +66,7 @@ struct Mixer {
     std::array<float, 2> volumes{1, 1};
     Signal<std::string> played;
     bool isMixing = false;
+    bool isMuted = false;
 };
 
 float FadeStep(float seconds) { return 1 / std::max(seconds * Audio::SampleRate, 1.0f); }
@@ -99,6 +100,15 @@ void Audio::SetVolume(EAudioTrack track, float volume) {
 
 float Audio::Volume(EAudioTrack track) { return PerRun<Mixer>().volumes[static_cast<int>(track)]; }
 
+void Audio::SetMuted(bool isMuted) { PerRun<Mixer>().isMuted = isMuted; }
+
+bool Audio::IsMuted() { return PerRun<Mixer>().isMuted; }
+
+double Audio::Length(std::string_view path) {
+    const Clip clip = ReadClip(path);
+    return static_cast<double>(clip.Length()) / clip.rate;
+}
+
 Signal<std::string>& Audio::OnPlayed() { return PerRun<Mixer>().played; }
 
 void Audio::StartMixing() { PerRun<Mixer>().isMixing = true; }
@@ -112,7 +122,7 @@ void Audio::Mix(std::span<std::int16_t> samples) {
             if (!voice.IsOver()) sum += voice.NextSample() * mixer.volumes[static_cast<int>(voice.options.Track)];
         }
         // Rounds off the peaks of a crowded fight instead of clipping them.
-        sample = static_cast<std::int16_t>(std::tanh(sum / Loudest) * Loudest);
+        sample = mixer.isMuted ? 0 : static_cast<std::int16_t>(std::tanh(sum / Loudest) * Loudest);
     }
     std::erase_if(mixer.voices, [](const Voice& voice) { return voice.IsOver(); });
 }

@@ -29,6 +29,11 @@ void Play(std::string_view path, const PlayOptions& options = {});
 void Stop(EAudioTrack track, float fadeOutSeconds = 0);
 void SetVolume(EAudioTrack track, float volume);
 float Volume(EAudioTrack track);
+// Silences every track and leaves their volumes as they are.
+void SetMuted(bool isMuted);
+bool IsMuted();
+// In seconds. Throws for a missing or malformed clip.
+double Length(std::string_view path);
 // Emits the path of each clip that is asked for.
 Signal<std::string>& OnPlayed();
 

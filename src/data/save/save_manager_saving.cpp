@@ -1,0 +1,85 @@
+#include "data/save/save_state.h"
+#include "engine/core/log.h"
+
+namespace lf {
+namespace {
+
+// The changed keys on their way to the cloud. Unless they are confirmed they are flagged again, whether the write
+// failed, threw or was cancelled.
+class CloudBatch {
+public:
+    explicit CloudBatch(SaveBuffers& buffers) : _buffers(buffers) {
+        for (const auto& [key, value] : buffers.Saved) {
+            if (buffers.Changed.erase(key) > 0) _texts.emplace(key, value.ToString());
+        }
+    }
+    CloudBatch(const CloudBatch&) = delete;
+    ~CloudBatch() {
+        for (const auto& entry : _texts) _buffers.Changed.insert(entry.first);
+    }
+
+    bool IsEmpty() const { return _texts.empty(); }
+    ISaveCloud::Texts Stamped(const SaveStamp& stamp) const {
+        ISaveCloud::Texts texts = _texts;
+        texts[SaveStamp::Key] = SavedValue::From(stamp).ToString();
+        return texts;
+    }
+    void Confirm() { _texts.clear(); }
+
+private:
+    SaveBuffers& _buffers;
+    ISaveCloud::Texts _texts;
+};
+
+// A copy for support staff; nothing depends on its arriving.
+Task<> UploadSaveDataJson(SaveState& state) { (void)co_await state.Cloud->OnUploadSaveDataJson(state.Buffers.ToJson()); }
+
+bool SaveGuestFile(SaveState& state) {
+    state.Buffers.OverwriteToSaveBuffer();
+    return state.WriteLocal(state.Buffers.Saved);
+}
+
+Task<bool> SaveToCloud(SaveState& state) {
+    const auto report = TryCreateReport(state.Buffers);
+    state.Buffers.OverwriteToSaveBuffer();
+    ++state.Origin.Own.Revision;
+    state.WriteLocal(state.Buffers.Saved);
+
+    CloudBatch batch(state.Buffers);
+    if (batch.IsEmpty()) co_return false;
+    if (!state.Upload.IsRunning()) state.Upload = UploadSaveDataJson(state).Logged();
+
+    const auto written = co_await state.Cloud->SetValues(batch.Stamped(state.Origin.Own));
+    if (written.IsError()) {
+        Log::Warning(fmt::format("클라우드에 세이브 실패: {}", written.E()));
+        co_return !QuitIfTakenOver(written.E());
+    }
+    batch.Confirm();
+    co_return co_await SendReport(*state.Cloud, report);
+}
+
+Task<bool> Save(SaveState& state, bool onlyIfPending) {
+    co_await SavingLock::WaitForSave(state);
+    if (state.Phase != SaveState::EPhase::Open) co_return false;
+    // Otherwise a purchase could be saved with its price paid and its goods still waiting for their frame.
+    state.OnFlush.Emit();
+    if (onlyIfPending && state.Buffers.Pending.empty()) co_return false;
+
+    const SavingLock lock(state);
+    TriggerEvent(SaveManager::OnBeforeSaved{});
+    const bool isSaved = state.Mode == SaveManager::EMode::Cloud ? co_await SaveToCloud(state) : SaveGuestFile(state);
+    if (isSaved) TriggerEvent(SaveManager::OnSaveCompleted{});
+    co_return isSaved;
+}
+
+}  // namespace
+
+Task<bool> SaveManager::TrySave() { return Save(SaveState::Get(), true); }
+
+Task<bool> SaveManager::TrySaveGuestToGoogle() {
+    SaveState& state = SaveState::Get();
+    state.MoveToCloud();
+    return Save(state, false);
+}
+
+}  // namespace lf

@@ -1,0 +1,100 @@
+#include "data/save/save_state.h"
+
+#include "contracts/application_utils.h"
+#include "data/save/save_cipher.h"
+#include "engine/core/log.h"
+#include "engine/core/waits.h"
+#include "engine/platform/application.h"
+
+namespace lf {
+namespace {
+
+// The cloud of a run without online services.
+class NoCloud final : public ISaveCloud {
+    template <class T = Unit>
+    static Answer<T> Unreachable() {
+        co_return Error{NetError::NoInternet()};
+    }
+
+    std::string PlayerId() const override { return {}; }
+    Answer<Values> GetValues() override { return Unreachable<Values>(); }
+    Answer<> SetValues(Texts) override { return Unreachable(); }
+    Answer<> DeleteValue(std::string) override { return Unreachable(); }
+    Answer<> DeleteAll() override { return Unreachable(); }
+    Answer<> RemoveBestScore() override { return Unreachable(); }
+    Answer<> DeleteAccountUgs() override { return Unreachable(); }
+    Answer<std::string> LoggingValues(TrackingDataDTO) override { return Unreachable<std::string>(); }
+    Answer<std::string> OnUploadSaveDataJson(std::string) override { return Unreachable<std::string>(); }
+    void Dispose() override {}
+};
+
+}  // namespace
+
+SaveState::SaveState() : Cloud(std::make_shared<NoCloud>()) { WatchApplication(); }
+
+void SaveState::WatchApplication() {
+    // A suspended program may never run again, so neither of these can wait for the debounced save.
+    const auto onPaused = [this](bool isPaused) {
+        if (isPaused) WriteLocalNow();
+    };
+    const auto onQuitting = [this] {
+        WriteLocalNow();
+        Background.End();
+        Upload.Cancel();
+        Cloud->Dispose();
+    };
+    ApplicationWatch = Subscription::Holding(Application::OnPaused().Subscribe(onPaused),
+                                             Application::OnQuitting().Subscribe(onQuitting));
+}
+
+void SaveState::StartFromCloud(SaveStamp base) {
+    Origin = {.PlayerId = Cloud->PlayerId(), .Base = base, .Own = {.Writer = SaveCipher::UniqueNumber()}};
+}
+
+void SaveState::MoveToCloud() {
+    if (std::exchange(Mode, SaveManager::EMode::Cloud) == SaveManager::EMode::Offline) StartFromCloud({});
+    Buffers.MarkAllChanged();
+}
+
+bool SaveState::WriteLocal(const SavedValues& values) const {
+    FileResult<> written;
+    if (Mode == SaveManager::EMode::Offline) {
+        written = GuestFile.Write(values);
+    } else {
+        SavedValues backup = values;
+        backup[BackupOrigin::Key] = SavedValue::From(Origin);
+        written = BackupFile.Write(backup);
+    }
+    if (!written) Log::Error(written.error());
+    return written.has_value();
+}
+
+void SaveState::WriteLocalNow() {
+    if (Phase != EPhase::Open) return;
+    OnFlush.Emit();
+    if (!Buffers.IsEmpty()) WriteLocal(Buffers.Newest());
+}
+
+Task<> SavingLock::WaitForSave(const SaveState& state) {
+    return WaitUntil([&state] { return !state.IsSaving; });
+}
+
+bool QuitIfTakenOver(const NetError& error) {
+    if (error != NetError::Ugs::InvalidSession()) return false;
+    ApplicationUtils::QuitWithMessage(ApplicationUtils::SessionTakenOver);
+    return true;
+}
+
+IOption<TrackingDataDTO> TryCreateReport(const SaveBuffers& buffers) {
+    IOption<TrackingDataDTO> report;
+    Log::Guard("Building the progress report", [&] { report = buffers.CreateLoggingDto(); });
+    return report;
+}
+
+Task<bool> SendReport(ISaveCloud& cloud, IOption<TrackingDataDTO> report) {
+    if (!report) co_return true;
+    const auto answer = co_await cloud.LoggingValues(*report);
+    co_return answer.IsOk() || !QuitIfTakenOver(answer.E());
+}
+
+}  // namespace lf

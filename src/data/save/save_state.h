@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+
+#include "data/save/backup_origin.h"
+#include "data/save/save_buffers.h"
+#include "data/save/save_cloud.h"
+#include "data/save/save_file.h"
+#include "data/save/save_manager.h"
+#include "engine/core/per_run.h"
+#include "engine/core/scope.h"
+
+namespace lf {
+
+// All that the save store keeps for a run. Private to this folder.
+struct SaveState {
+    enum class EPhase {
+        NotLoaded,  // Also after a failed load: what is in memory is not the player's save, and must not replace it.
+        Open,
+        Deleted,  // For good; the game is about to quit.
+    };
+
+    SaveState();
+    static SaveState& Get() { return PerRun<SaveState>(); }
+
+    // From now on a pause or the quit writes the local file. Called again, it moves behind the systems that have
+    // subscribed since, so that it writes what they store at that moment.
+    void WatchApplication();
+    // Starts a new line of backups from what the cloud holds.
+    void StartFromCloud(SaveStamp base);
+    // For a guest who has become a signed-in player.
+    void MoveToCloud();
+
+    // Writes the guest file or the backup; a failure is logged and leaves the earlier file.
+    bool WriteLocal(const SavedValues& values) const;
+    // The same for everything up to this moment. It stays pending, so that the next save still sends it.
+    void WriteLocalNow();
+
+    SaveBuffers Buffers;
+    EPhase Phase = EPhase::NotLoaded;
+    SaveManager::EMode Mode = SaveManager::EMode::Offline;
+    BackupOrigin Origin;
+    bool IsSaving = false;
+    std::shared_ptr<ISaveCloud> Cloud;
+    const SaveFile GuestFile = SaveFileSettings::CreatePrivateSettings(save_files::Guest);
+    const SaveFile BackupFile = SaveFileSettings::CreatePrivateSettings(save_files::Backup);
+
+    // Asks the bindings for the writes that are waiting for their frame.
+    Signal<> OnFlush;
+    Subscription ApplicationWatch;
+    Task<> Upload;
+    // Saves that nobody awaits.
+    Scope Background;
+};
+
+// Keeps saves and the account deletion out of each other's way, and lets go however its task ends.
+class SavingLock {
+public:
+    explicit SavingLock(SaveState& state) : _state(state) { _state.IsSaving = true; }
+    SavingLock(const SavingLock&) = delete;
+    ~SavingLock() { _state.IsSaving = false; }
+
+    static Task<> WaitForSave(const SaveState& state);
+
+private:
+    SaveState& _state;
+};
+
+// Ends the game with a notice if this failure says that another device has signed in.
+bool QuitIfTakenOver(const NetError& error);
+
+// A tracking record that cannot be built is logged, since it must not keep the save from being written.
+IOption<TrackingDataDTO> TryCreateReport(const SaveBuffers& buffers);
+// False when the session was taken over; any other failure is ignored.
+Task<bool> SendReport(ISaveCloud& cloud, IOption<TrackingDataDTO> report);
+
+}  // namespace lf

@@ -1,0 +1,81 @@
+#include "foundation/cooldown_timer.h"
+
+#include <algorithm>
+
+#include "engine/core/waits.h"
+
+namespace lf {
+namespace {
+
+constexpr double PollSeconds = 0.1;
+
+}  // namespace
+
+float CooldownTimer::CurrentTimeRemain() const { return std::max(_duration - _totalElapsedTime, 0.0f); }
+
+float CooldownTimer::CurrentTimeRatio() const {
+    return _duration == 0 ? 1 : std::clamp(_totalElapsedTime / _duration, 0.0f, 1.0f);
+}
+
+Task<> CooldownTimer::WaitForStop() const {
+    return WaitUntil([this, lifetime = std::weak_ptr(_lifetime)] { return lifetime.expired() || IsStopped(); });
+}
+
+void CooldownTimer::SetDuration(float duration) { _duration = std::max(duration, 0.0f); }
+
+void CooldownTimer::SetSpeed(float speed) {
+    if (_state == EState::Running) Accumulate();
+    _speed = speed;
+}
+
+void CooldownTimer::Start() {
+    if (_duration == 0) return;
+    if (!_lifetime) throw std::logic_error("A disposed timer cannot be started");
+    _state = EState::Running;
+    ClearTime();
+    _run = StartAsync();
+}
+
+void CooldownTimer::Pause() {
+    // Only running time counts, so pausing twice must not bank the pause.
+    if (_state == EState::Running) Accumulate();
+    _state = EState::Paused;
+}
+
+void CooldownTimer::Resume() {
+    if (_state == EState::Running) return;
+    _state = EState::Running;
+    _startTime = Time::Now();
+}
+
+void CooldownTimer::ClearTime() {
+    _accumulatedTime = 0;
+    _totalElapsedTime = 0;
+    _startTime = Time::Now();
+}
+
+void CooldownTimer::Dispose() {
+    _run.Cancel();
+    _lifetime.reset();
+}
+
+Task<> CooldownTimer::StartAsync() {
+    while (!IsStopped()) {
+        if (_state == EState::Running) {
+            _totalElapsedTime = Elapsed();
+            if (_totalElapsedTime >= _duration) co_return Stop();
+        }
+        co_await Delay(PollSeconds);
+    }
+}
+
+float CooldownTimer::Elapsed() const {
+    return _accumulatedTime + static_cast<float>(Time::Now() - _startTime) * _speed;
+}
+
+void CooldownTimer::Accumulate() {
+    _accumulatedTime = Elapsed();
+    _startTime = Time::Now();
+}
+
+}  // namespace lf

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "foundation/random_utils.h"
+
+namespace lf {
+
+// Draws items, each with the probability weight / sum of weights, from a generator of its own. Entries keep the
+// order they were added in, which decides the item a random value stands for. Sets are small, so it is a plain list.
+template <class T>
+class WeightedRandomPicker {
+public:
+    using Entries = std::vector<std::pair<T, double>>;
+
+    WeightedRandomPicker() : WeightedRandomPicker(RandomUtils::NextSeed()) {}
+    explicit WeightedRandomPicker(int randomSeed) { ReSeed(randomSeed); }
+
+    // Throws std::invalid_argument for an item that is present. A negative weight counts as 0.
+    void Add(const T& item, double weight) {
+        if (ConstainItem(item)) throw std::invalid_argument("The item is in the picker already");
+        // Like a hash map's slots, the place freed last is taken first.
+        std::size_t place = _entries.size();
+        if (!_freePlaces.empty()) {
+            place = _freePlaces.back();
+            _freePlaces.pop_back();
+        }
+        _entries.emplace(_entries.begin() + place, item, std::max(weight, 0.0));
+        _isDirty = true;
+    }
+
+    // Adds the item if it is absent.
+    void ModifyWeight(const T& item, double weight) {
+        const std::size_t place = PlaceOf(item);
+        if (place == _entries.size()) return Add(item, weight);
+        _entries[place].second = std::max(weight, 0.0);
+        _isDirty = true;
+    }
+
+    void Remove(const T& item) {
+        const std::size_t place = PlaceOf(item);
+        if (place == _entries.size()) return;
+        _entries.erase(_entries.begin() + place);
+        _freePlaces.push_back(place);
+        _isDirty = true;
+    }
+
+    void RemoveAll() {
+        _entries.clear();
+        _freePlaces.clear();
+        _isDirty = true;
+    }
+
+    void ReSeed(int seed) { _generator.seed(static_cast<std::uint32_t>(seed)); }
+
+    bool ConstainItem(const T& item) const { return PlaceOf(item) != _entries.size(); }
+    // Throw std::out_of_range for an absent item.
+    double GetWeight(const T& item) const { return _entries.at(PlaceOf(item)).second; }
+    double GetNormalizedWeight(const T& item) const { return GetWeight(item) / SumOfWeights(); }
+
+    double SumOfWeights() const {
+        if (std::exchange(_isDirty, false)) {
+            _sumOfWeights = 0;
+            for (const auto& entry : _entries) _sumOfWeights += entry.second;
+        }
+        return _sumOfWeights;
+    }
+
+    const Entries& GetItemDictReadonly() const { return _entries; }
+    Entries GetNormalizedItemDictReadonly() const {
+        Entries shares = _entries;
+        for (auto& entry : shares) entry.second /= SumOfWeights();
+        return shares;
+    }
+
+    // Throws std::runtime_error when no item has any weight.
+    T GetRandomPick() {
+        // The top 53 bits, so that a seed gives the same draws with every standard library.
+        const double chance = static_cast<double>(_generator() >> 11) * 0x1p-53;
+        return GetRandomPick(chance * SumOfWeights());
+    }
+
+    std::vector<T> GetRandomPick(int count) {
+        if (count < 0) throw std::invalid_argument("The number of draws is negative");
+        std::vector<T> picks;
+        while (std::ssize(picks) < count) picks.push_back(GetRandomPick());
+        return picks;
+    }
+
+    // The item at that point of the cumulative weights; a point on a boundary belongs to the later entry.
+    T GetRandomPick(double randomValue) const {
+        constexpr double JustBelow = 1e-8;
+        double point = std::max(randomValue, 0.0);
+        if (point > SumOfWeights()) point = SumOfWeights() - JustBelow;
+        double total = 0;
+        for (const auto& [item, weight] : _entries) {
+            total += weight;
+            if (point < total) return item;
+        }
+        throw std::runtime_error(fmt::format("Unreachable - [Random Value : {}, Current Value : {}]", point, total));
+    }
+
+private:
+    std::size_t PlaceOf(const T& item) const {
+        std::size_t place = 0;
+        while (place < _entries.size() && !(_entries[place].first == item)) ++place;
+        return place;
+    }
+
+    std::mt19937_64 _generator;
+    Entries _entries;
+    std::vector<std::size_t> _freePlaces;
+    mutable double _sumOfWeights = 0;
+    mutable bool _isDirty = true;
+};
+
+}  // namespace lf
