@@ -9,8 +9,8 @@
 #include "foundation/to_text.h"
 
 // LF_DEBUG(Log(text)) or LF_DEBUG(Assert::IsTrue(...)): in a shipped build not even the arguments are evaluated.
-#define LF_DEBUG(...)                                                     \
-    do {                                                                  \
+#define LF_DEBUG(...)                                                    \
+    do {                                                                 \
         if constexpr (::lf::build::IsDev) ::lf::DebugUtils::__VA_ARGS__; \
     } while (false)
 
@@ -49,7 +49,8 @@ template <class Map>
 std::string MapText(std::string_view name, const Map& dictionary, bool isPretty) {
     const char* lineBreak = isPretty ? "\n" : "";
     std::string text = fmt::format("{} [ {}", name, lineBreak);
-    for (const auto& [key, value] : dictionary) text += fmt::format("\t{} : {}, {}", ToText(key), ToText(value), lineBreak);
+    for (const auto& [key, value] : dictionary)
+        text += fmt::format("\t{} : {}, {}", ToText(key), ToText(value), lineBreak);
     text += lineBreak;
     return text.replace(text.size() - 2, 2, " ]");
 }

@@ -50,9 +50,18 @@ TEST(BigWrapperTest, RefusesWhatCannotBeHeld) {
 
 TEST(BigWrapperTest, ShowsAmountsWithUnits) {
     const std::pair<BigWrapper, const char*> cases[] = {
-        {-0.5, "0"},       {-12.7, "-12"},     {999, "999"},         {-999, "-999"},
-        {1050, "1 K"},     {1500, "1.5 K"},    {-1234, "-1.23 K"},   {999999, "999.99 K"},
-        {Ten(39), "1 X"},  {Ten(42), "1 KK"},  {Ten(81), "1 MK"},    {BigWrapper::MaxValue(), "999.99 XX"},
+        {-0.5, "0"},
+        {-12.7, "-12"},
+        {999, "999"},
+        {-999, "-999"},
+        {1050, "1 K"},
+        {1500, "1.5 K"},
+        {-1234, "-1.23 K"},
+        {999999, "999.99 K"},
+        {Ten(39), "1 X"},
+        {Ten(42), "1 KK"},
+        {Ten(81), "1 MK"},
+        {BigWrapper::MaxValue(), "999.99 XX"},
         {Ten(549) * 1.5, "1.5 *10^549"},
     };
     for (const auto& [value, expected] : cases) EXPECT_EQ(value.ToUnitString(), expected);
@@ -70,7 +79,8 @@ TEST(BigWrapperTest, ParsesOnlyPlainDecimals) {
     EXPECT_EQ(Big(" +012. "), 12);
     EXPECT_EQ(Big("0.123456789"), Big("0.12345678"));
     EXPECT_THAT([] { Big("1.2.3"); }, ThrowsMessage<FormatError>(StrEq("소수점이 2개 이상 있습니다.")));
-    for (const char* text : {"", "-", ".5", "12K", "1.-5", "1e3", "1 2"}) EXPECT_FALSE(BigWrapper::TryParse(text)) << text;
+    for (const char* text : {"", "-", ".5", "12K", "1.-5", "1e3", "1 2"})
+        EXPECT_FALSE(BigWrapper::TryParse(text)) << text;
 }
 
 TEST(BigWrapperTest, JsonKeepsTheFractionOnlyWhenWriting) {

@@ -17,8 +17,15 @@ TEST(CharTreeTest, MasksCharactersNotBytes) {
         const char* Text;
         const char* Masked;
     } cases[] = {
-        {{"ab", "abc", "cd"}, "aBcdx", "****x"}, {{"바보"}, "😀 바보야", "😀 **야"}, {{"ñu"}, "ÑU!", "**!"},
-        {{"Ab"}, "ab", "**"},                    {{"aX", "Ab"}, "ab", "ab"},         {{"b"}, "\xE3" "b\xFF", "�*�"},
+        {{"ab", "abc", "cd"}, "aBcdx", "****x"},
+        {{"바보"}, "😀 바보야", "😀 **야"},
+        {{"ñu"}, "ÑU!", "**!"},
+        {{"Ab"}, "ab", "**"},
+        {{"aX", "Ab"}, "ab", "ab"},
+        {{"b"},
+         "\xE3"
+         "b\xFF",
+         "�*�"},
     };
     for (const auto& [words, text, masked] : cases) {
         EXPECT_EQ(StringExtensions::Replace(text, CharTree(words), '*', true), masked);

@@ -17,7 +17,8 @@ std::string_view Pick(const std::vector<std::string>& names, bool isRandom) {
 
 }  // namespace
 
-SfxSoundPlayer::SfxSoundPlayer(const Props& props) : _soundNames(NamesIn(props)), _isRandom(props.value("random", false)) {
+SfxSoundPlayer::SfxSoundPlayer(const Props& props)
+    : _soundNames(NamesIn(props)), _isRandom(props.value("random", false)) {
     for (const Props& step : props.value("sequence", Props::array())) {
         _sequence.push_back({NamesIn(step), step.value("delay", 0.0f)});
     }

@@ -58,8 +58,9 @@ IOption<TrackingDataDTO> SaveBuffers::CreateLoggingDto() const {
     const auto bestStage = ReadTracked<int>(Pending, save_keys::BestStage);
     const auto diamonds = ReadTracked<ItemConfig>(Pending, save_keys::Item(item_keys::Diamond));
     if (!level && !bestStage && !diamonds) return std::nullopt;
-    return TrackingDataDTO{Application::Version(), OptionUtils::Convert(level, &BigWrapper::ToI32), bestStage,
-                           OptionUtils::Convert(diamonds, [](const ItemConfig& item) { return item.Quantity.ToString(); })};
+    return TrackingDataDTO{
+        Application::Version(), OptionUtils::Convert(level, &BigWrapper::ToI32), bestStage,
+        OptionUtils::Convert(diamonds, [](const ItemConfig& item) { return item.Quantity.ToString(); })};
 }
 
 std::string SaveBuffers::ToJson() const {

@@ -102,7 +102,8 @@ Task<LoadResult> LoadCloud(SaveState& state) {
 Task<LoadResult> TryLoad(SaveState& state) {
     state.Phase = SaveState::EPhase::NotLoaded;
     state.Buffers = {};
-    const LoadResult result = state.Mode == SaveManager::EMode::Cloud ? co_await LoadCloud(state) : LoadGuestFile(state);
+    const LoadResult result =
+        state.Mode == SaveManager::EMode::Cloud ? co_await LoadCloud(state) : LoadGuestFile(state);
     if (!result.IsError()) state.Phase = SaveState::EPhase::Open;
     co_return result;
 }

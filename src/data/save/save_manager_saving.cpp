@@ -32,7 +32,9 @@ private:
 };
 
 // A copy for support staff; nothing depends on its arriving.
-Task<> UploadSaveDataJson(SaveState& state) { (void)co_await state.Cloud->OnUploadSaveDataJson(state.Buffers.ToJson()); }
+Task<> UploadSaveDataJson(SaveState& state) {
+    (void)co_await state.Cloud->OnUploadSaveDataJson(state.Buffers.ToJson());
+}
 
 bool SaveGuestFile(SaveState& state) {
     state.Buffers.OverwriteToSaveBuffer();

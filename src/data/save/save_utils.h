@@ -10,8 +10,8 @@
 #include "engine/core/reactive_map.h"
 
 // Ties reactive state to keys of the save. A binding loads what is stored under its key, or else stores what the
-// container holds, and from then on stores every change until its handle is gone. Systems bind on SaveManager::OnLoaded.
-// What is stored is a snapshot: the store and a container never share a record.
+// container holds, and from then on stores every change until its handle is gone. Systems bind on
+// SaveManager::OnLoaded. What is stored is a snapshot: the store and a container never share a record.
 namespace lf::SaveUtils {
 namespace detail {
 
