@@ -95,7 +95,7 @@ public:
     }
 
     // The item at that point of the cumulative weights; a point on a boundary belongs to the later entry.
-    T GetRandomPick(double randomValue) const {
+    T GetRandomPick(double randomValue) {
         constexpr double JustBelow = 1e-8;
         double point = std::max(randomValue, 0.0);
         if (point > SumOfWeights()) point = SumOfWeights() - JustBelow;
