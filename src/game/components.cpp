@@ -1,12 +1,14 @@
 #include "game/components.h"
 
+#include "app/shell_components.h"
 #include "engine/canvas/layouts.h"
-#include "app/sound/sound_components.h"
 #include "engine/scene/component_registry.h"
 
 namespace lf {
 
-void RegisterComponents(ComponentRegistry& registry) { Layouts::Register(registry); }
-void RegisterComponents(ComponentRegistry& registry) { RegisterSoundComponents(registry); }
+void RegisterComponents(ComponentRegistry& registry) {
+    Layouts::Register(registry);
+    RegisterShellComponents(registry);
+}
 
 }  // namespace lf
