@@ -1,5 +1,5 @@
 import QtQuick
-import Engine.Native
+import Engine
 
 // A plain cover that ScreenFader fades in and out by its faderId.
 FaderBase {

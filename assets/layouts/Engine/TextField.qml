@@ -1,5 +1,5 @@
 import QtQuick
-import Engine.Native
+import Engine
 
 // One line of text that the player types. Qt's editor brings the caret, the clipboard and input methods.
 TextFieldBase {
@@ -34,9 +34,6 @@ TextFieldBase {
                 size: field.size
                 align: field.align
                 color: "#80ffffff"
-
-                // Also without a key, so that code can always give it one.
-                Attach { type: placeholder.textKey < 0 ? "LocalizationTextHelper" : "" }
             }
         }
 

@@ -22,7 +22,7 @@ public:
     void SetTextWithoutNotify(std::string_view text);
     void SetCharacterLimit(int limit);
 
-    // The label shown while the field is empty. It carries a LocalizationTextHelper.
+    // The label shown while the field is empty. It is localized when the layout gives a placeholderKey.
     SceneObject& Placeholder() const;
 
     bool IsEditing() const;

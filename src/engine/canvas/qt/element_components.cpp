@@ -125,7 +125,6 @@ void AddAttachedComponents(QQuickItem& item, SceneObject& object) {
     const int textKey = TextKeyOf(item);
     if (textKey != LabelItem::NoKey) registry.Create(LocalizedTextComponent, object, {{"key", textKey}});
     for (const AttachItem* attach : AttachmentsOf(item)) {
-        if (textKey != LabelItem::NoKey && attach->Type == LocalizedTextComponent) continue;
         registry.Create(attach->Type.toStdString(), object, PropsOf(*attach));
     }
 }

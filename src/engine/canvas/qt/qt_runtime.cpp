@@ -39,7 +39,7 @@ private:
 
 template <class Item>
 void Register(const char* name) {
-    qmlRegisterType<Item>("Engine.Native", 1, 0, name);
+    qmlRegisterType<Item>("Engine", 1, 0, name);
 }
 
 void RegisterTypes() {
@@ -59,6 +59,9 @@ void RegisterTypes() {
     Register<ToggleItem>("Toggle");
     Register<ToggleGroupItem>("ToggleGroup");
     Register<ViewItem>("View");
+    for (const char* name : {"Fader", "TextField"}) {
+        qmlRegisterType(QUrl(QString("qrc:/assets/layouts/Engine/%1.qml").arg(name)), "Engine", 1, 0, name);
+    }
 }
 
 void StartWithoutDisplay() {

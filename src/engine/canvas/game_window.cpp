@@ -1,0 +1,88 @@
+#include "engine/canvas/game_window.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <csignal>
+
+#include "engine/canvas/qt/stage.h"
+#include "engine/core/time.h"
+#include "engine/platform/application.h"
+
+namespace lf::GameWindow {
+namespace {
+
+constexpr QSize SmallestWindow(270, 480);
+// Leaves room for the title bar.
+constexpr qreal MostOfScreenHeight = 0.94;
+constexpr char Icon[] = "ui/lantern";
+
+// A signal handler can reach nothing but a global.
+volatile std::sig_atomic_t wasInterrupted = 0;
+
+std::chrono::milliseconds FramePeriod() {
+    const int rate = Application::Screen().TargetFrameRate;
+    return std::chrono::milliseconds(1000 / (rate > 0 ? rate : 60));
+}
+
+void Show(QQuickWindow& window, const std::string& title) {
+    const int tallest = qRound(window.screen()->availableSize().height() * MostOfScreenHeight);
+    if (window.height() > tallest) window.resize(window.size().scaled(window.width(), tallest, Qt::KeepAspectRatio));
+    window.setMinimumSize(SmallestWindow);
+    window.setTitle(QString::fromStdString(title));
+    window.setIcon(QPixmap::fromImage(Pictures::Current().Raster(Icon, {128, 128})));
+    window.show();
+}
+
+}  // namespace
+
+bool HasDisplay() {
+#ifdef Q_OS_LINUX
+    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                               [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
+#else
+    return true;
+#endif
+}
+
+void ChooseRenderer() {
+    // Items make their bitmaps from game state, so all drawing stays on the game's thread.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    // Compiled layouts are matched by file date, which assets inside the program do not keep.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+#ifdef Q_OS_LINUX
+    const bool hasGraphicsCard = !QDir("/dev/dri").entryList({"renderD*"}, QDir::System | QDir::Writable).isEmpty();
+    if (!hasGraphicsCard && !qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+#endif
+}
+
+void Run(const std::string& title, const std::function<void(float)>& step) {
+    QQuickWindow& window = Stage::Current().Window();
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { wasInterrupted = 1; });
+
+    QTimer frames;
+    QElapsedTimer sinceLastFrame;
+    QObject::connect(&frames, &QTimer::timeout, [&] {
+        const float seconds = static_cast<float>(sinceLastFrame.nsecsElapsed()) / 1e9f;
+        sinceLastFrame.start();
+        Application::SetPaused(window.visibility() == QWindow::Minimized ||
+                               QGuiApplication::applicationState() == Qt::ApplicationSuspended);
+        step(seconds);
+
+        if (Time::FrameCount() % std::max(1, Application::Screen().DrawInterval) == 0) window.update();
+        if (frames.intervalAsDuration() != FramePeriod()) frames.setInterval(FramePeriod());
+        if (Application::IsQuitRequested() || wasInterrupted) QCoreApplication::exit();
+    });
+
+    Show(window, title);
+    sinceLastFrame.start();
+    frames.setTimerType(Qt::PreciseTimer);
+    frames.start(FramePeriod());
+    QGuiApplication::exec();
+}
+
+}  // namespace lf::GameWindow

@@ -1,0 +1,17 @@
+#include "playtest/script.h"
+
+namespace lf::playtest {
+
+void AddInputCommands(CommandTable& table);
+void AddLookingCommands(CommandTable& table);
+void AddTimeCommands(CommandTable& table);
+
+CommandTable AllCommands() {
+    CommandTable table;
+    AddInputCommands(table);
+    AddLookingCommands(table);
+    AddTimeCommands(table);
+    return table;
+}
+
+}  // namespace lf::playtest
