@@ -1,6 +1,7 @@
 #include "game/components.h"
 
 #include "app/shell_components.h"
+#include "app/sound/sound_components.h"
 #include "engine/canvas/layouts.h"
 #include "engine/scene/component_registry.h"
 
@@ -9,6 +10,7 @@ namespace lf {
 void RegisterComponents(ComponentRegistry& registry) {
     Layouts::Register(registry);
     RegisterShellComponents(registry);
+    RegisterSoundComponents(registry);
 }
 
 }  // namespace lf

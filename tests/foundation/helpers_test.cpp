@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/reactive_map.h"
+#include "foundation/counter.h"
+#include "foundation/debug_assert.h"
+#include "foundation/enumerable_utils.h"
+#include "foundation/lth_entry.h"
+#include "foundation/random_utils.h"
+#include "foundation/result.h"
+#include "foundation/time_utils.h"
+
+namespace lf {
+namespace {
+
+using namespace EnumerableUtils;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::Pair;
+
+TEST(EnumerableUtilsTest, LazySequencesStartAfreshAndPadTheShorter) {
+    std::vector numbers{1};
+    const auto sequence = AppendFirst(AppendFirst(numbers, 8), 9);
+    numbers.push_back(2);
+    for (int walk = 0; walk < 2; ++walk) {
+        std::string seen;
+        for (const auto& [index, items] : IterateWithIndex(IterateWith(sequence, std::string("ab")))) {
+            seen += fmt::format("{}:{}{} ", index, *items.first, items.second.value_or('-'));
+        }
+        EXPECT_EQ(seen, "0:9a 1:8b 2:1- 3:2- ");
+    }
+    for (auto [index, number] : IterateWithIndex(numbers)) number = index;
+    EXPECT_THAT(numbers, ElementsAre(0, 1));
+}
+
+TEST(EnumerableUtilsTest, MergesAmounts) {
+    ReactiveMap<int, BigWrapper> rewards;
+    PlusOrAdd(rewards, std::vector<std::pair<int, int>>{{2, 5}, {1, 1}, {2, 3}});
+    EXPECT_THAT(rewards.Entries(), ElementsAre(Pair(2, 8), Pair(1, 1)));
+    EXPECT_EQ(Sum(rewards, [](const auto& reward) { return reward.second; }), 9);
+
+    std::map<int, int> counts{{1, INT32_MAX}};
+    PlusOrAdd(counts, 1, 1);
+    EXPECT_EQ(counts[1], INT32_MIN);
+}
+
+TEST(EnumerableUtilsTest, KeysFollowTheReference) {
+    ReactiveMap<int, bool> flags;
+    for (const int key : {1, 2, 3}) flags.Set(key, true);
+    std::vector<int> removed;
+    const auto watch = flags.OnRemoved.Subscribe([&removed](int key) { removed.push_back(key); });
+    ExceptWithout(flags, std::map<int, char>{{2, 'x'}, {4, 'y'}});
+    EXPECT_THAT(flags.Entries(), ElementsAre(Pair(2, true), Pair(4, false)));
+    EXPECT_THAT(removed, ElementsAre(3, 1));
+}
+
+TEST(RandomUtilsTest, ChoosesDifferentElements) {
+    const std::vector all{1, 2, 3};
+    EXPECT_THAT(RandomUtils::RandomElements(all, 9), testing::UnorderedElementsAreArray(all));
+    EXPECT_EQ(RandomUtils::RandomElements(all, 2).size(), 2U);
+    EXPECT_TRUE(RandomUtils::RandomElements(all, -1).empty());
+    EXPECT_THROW(RandomUtils::RandomElement(std::vector<int>{}), std::out_of_range);
+}
+
+TEST(LthEntryTest, ArgumentsBecomeTheirPlainText) {
+    const auto entry = LthEntry::New(1, BigWrapper(1234), std::uint8_t{65}, 1 / 3.0f, 12345678.0f, 0.00001f, "x");
+    EXPECT_THAT(entry.Arguments(), ElementsAre("1234", "65", "0.3333333", "1.234568E+07", "1E-05", "x"));
+}
+
+TEST(DebugUtilsTest, LinesNameTheMethodAroundTheCall) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"std::function<void ()> lf::Shop<int>::Buy(int) const", "] [Shop.Buy] hi"},
+        {"auto lf::(anonymous namespace)::Shop::Buy()::(anonymous class)::operator()() const", "] [Shop.Buy] hi"},
+        {"const char *lf::Buy()", "] [.Buy] hi"},
+        {"", "] hi"},
+    };
+    for (const auto& [signature, ending] : cases) {
+        EXPECT_EQ(DebugUtils::NumberedLine("hi", signature).substr(6), ending);
+    }
+    EXPECT_EQ(DebugUtils::ListText("xs", std::vector{1, 2}), "xs [ 1, 2 ]");
+    EXPECT_THROW(DebugUtils::Panic("no"), PanicException);
+}
+
+TEST(SmallHelpersTest, TimeTextsAndWrappingCounters) {
+    EXPECT_EQ(TimeStringUtils::ToTimeString(26h + 5s + 900ms), "1일2시간5초");
+    EXPECT_EQ(TimeStringUtils::ToTimeString(-26h), "-1일-2시간");
+
+    Counter16FromOne counter;
+    counter.Set(INT16_MAX);
+    counter.Increase();
+    EXPECT_EQ(counter.Current(), INT16_MIN);
+}
+
+}  // namespace
+}  // namespace lf
