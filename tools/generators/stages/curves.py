@@ -22,9 +22,22 @@ class Depth(NamedTuple):
     stones: float
 
 
+# Attack and penetration stop rising where their 32-bit columns end; from there on only the clock defeats the hero.
 CURVE = [
-    Depth(1, 18, 1, 1, 1, 10, 120, 60, 10, 2),
-    Depth(1000, 1e15, 1e8, 1e6, 1e5, 1e5, 1.5e9, 5e8, 60, 2000),
+    Depth(   1,     14,     1,     1,     1,    10,   120,    60, 20,    2),
+    Depth(   4,     36,     3,     2,     1,    12,   200,    90, 20,    3),
+    Depth(  10,    500,    14,    10,     1,    18,   500,   200, 20,    4),
+    Depth(  20,   5000,    55,    55,    12,    28,  1500,   500, 20,    6),
+    Depth(  35,  3.5e4,   140,   160,    35,    45,  4500,  1200, 22,   10),
+    Depth(  50,  2.2e5,   350,   400,    70,    80, 1.2e4,  2500, 24,   14),
+    Depth( 100,    3e7,  3000,  3000,   190,   200,   7e4, 1.3e4, 28,   28),
+    Depth( 150,  1.5e9, 1.4e4, 1.2e4,   400,   400,   2e5, 3.5e4, 30,   45),
+    Depth( 200,   4e10,   5e4,   4e4,   620,   620, 4.5e5,   8e4, 32,   65),
+    Depth( 300,   1e13,   5e5,   3e5,  1400,  1400,   2e6,   4e5, 36,  120),
+    Depth( 400, 2.5e15,   5e6,   3e6,  3200,  3200,   8e6, 1.6e6, 40,  200),
+    Depth( 500,   7e17,   5e7,   3e7,  7000,  7000,   3e7,   7e6, 44,  320),
+    Depth( 700,   4e22,   4e8,   2e9,   3e4,   3e4,   2e8,   6e7, 50,  800),
+    Depth(1000,   6e28,   4e8,   2e9,   9e4,   9e4,   2e9,   1e9, 60, 2500),
 ]
 
 # The same shares as Base_PenetrationPer and Base_HitPer in the Config table.

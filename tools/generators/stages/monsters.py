@@ -8,7 +8,7 @@ from table_files import tidy
 NAME_TEXTS = 3430000  # + place in the bestiary
 
 # Factors on health and attack, milliseconds between attacks, walking speed in thousandths.
-NIMBLE, COMMON, STURDY, BOSS = (0.8, 0.8, 1600, 3600), (1, 1, 2000, 2800), (1.3, 1.3, 2600, 2200), (1, 1, 2400, 2600)
+NIMBLE, COMMON, STURDY, BOSS = (0.95, 0.8, 1600, 3600), (1, 1, 2000, 2800), (1.05, 1.3, 2600, 2200), (1, 1, 2400, 2600)
 BUILDS = {"bat": NIMBLE, "wolf": NIMBLE, "imp": NIMBLE, "spider": NIMBLE, "golem": STURDY, "yeti": STURDY,
           "mushroom": STURDY}
 BOSS_HEALTH, BOSS_ATTACK = 10, 3
