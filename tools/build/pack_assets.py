@@ -1,6 +1,6 @@
 """Packs asset folders into one Qt resource file, and writes the assembly source that embeds it.
 
-usage: pack_assets.py RCC OUTPUT_STEM FOLDER...
+usage: pack_assets.py RCC OUTPUT_STEM AUTHORED_FOLDER GENERATED_FOLDER...
 """
 import subprocess
 import sys
@@ -16,6 +16,12 @@ for folder in map(Path, folders):
         if name in files:
             sys.exit(f"{file} and {files[name]} are both the asset {name}")
         files[name] = file
+
+# The validator checks a folder of authored files together with the generated ones, so it must tell them apart.
+generated = Path(f"{stem}.generated.txt")
+generated.write_text("".join(f"{name}\n" for name, file in files.items() if not file.is_relative_to(folders[0])),
+                     encoding="utf-8")
+files["generated.txt"] = generated
 
 entries = "".join(f"<file alias={quoteattr(name)}>{escape(str(file))}</file>\n" for name, file in files.items())
 Path(f"{stem}.qrc").write_text(f'<RCC><qresource prefix="/assets">\n{entries}</qresource></RCC>\n', encoding="utf-8")

@@ -7,6 +7,7 @@
 #include "game/command_line.h"
 #include "playtest/script.h"
 #include "playtest/tour/tour.h"
+#include "playtest/validate/validate.h"
 
 namespace lf::playtest {
 namespace {
@@ -58,6 +59,13 @@ bool TakeTour(Arguments arguments) {
     return faults.empty();
 }
 
+bool Validate(Arguments arguments) {
+    const CommandLine commandLine(arguments, {});
+    const auto& folders = commandLine.Operands();
+    if (folders.size() > 1) throw UsageError("validate takes at most one folder");
+    return RunValidate(folders.empty() ? std::nullopt : std::optional(folders.front())) == EXIT_SUCCESS;
+}
+
 struct Mode {
     std::string_view Name;
     std::string_view Options;
@@ -67,6 +75,7 @@ struct Mode {
 constexpr Mode Modes[] = {
     {"run", "[--data-dir DIR] [--seed N] [--language L] [--server URL] [--scene NAME|none] SCRIPT|-", Run},
     {"tour", "[--language L] [--seed N] [--only AREA] --out DIR", TakeTour},
+    {"validate", "[ASSETS_DIR]", Validate},
 };
 
 void PrintHelp() {
