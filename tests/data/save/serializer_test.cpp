@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "contracts/item_config.h"
 #include "data/save/save_buffers.h"
