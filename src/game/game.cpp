@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scenes.h"
 #include "game/components.h"
@@ -7,6 +8,8 @@
 namespace lf {
 
 Game::Game(const GameOptions& options) : _engine(options.Engine) {
+    // First, so that Qt is running for all that follows.
+    Canvas::Current();
     RegisterComponents(ComponentRegistry::Get());
     if (!options.FirstScene.empty()) Scenes::Load(options.FirstScene);
 }

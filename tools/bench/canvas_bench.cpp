@@ -1,7 +1,6 @@
-#include "engine/canvas/canvas.h"
-
 #include <benchmark/benchmark.h>
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/elements.h"
 #include "engine/canvas/input.h"
 #include "engine/canvas/label.h"

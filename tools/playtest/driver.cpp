@@ -9,6 +9,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/input.h"
 #include "engine/canvas/inspector.h"
+#include "engine/canvas/qt/qt_runtime.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
@@ -83,6 +84,7 @@ void Driver::Step(float seconds) {
     if (isWaiting || Time::FrameCount() % FramesBetweenQtTurns == 0) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QtRuntime::FinishAnimations();
     }
 }
 

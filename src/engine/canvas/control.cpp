@@ -4,6 +4,8 @@
 
 namespace lf {
 
-Control::Control() : _rectangle(Object().RequireComponent<RectTransform>()), _item(_rectangle.Item()) {}
+Control::Control() : _rectangle(Object().RequireComponent<RectTransform>()) {}
+
+QQuickItem& Control::Item() const { return _rectangle.Item(); }
 
 }  // namespace lf

@@ -19,12 +19,13 @@ protected:
 
     template <class T>
     T& ItemAs() const {
-        return static_cast<T&>(_item);
+        return static_cast<T&>(Item());
     }
 
 private:
+    QQuickItem& Item() const;
+
     RectTransform& _rectangle;
-    QQuickItem& _item;
 };
 
 }  // namespace lf

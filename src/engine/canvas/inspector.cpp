@@ -109,11 +109,13 @@ std::string UniquePath(const SceneObject& object) {
         if (matches.size() > 1)
             steps.back() += QString("[%1]").arg(std::ranges::find(matches, level) - matches.begin());
     }
+    // The name of the closest view stays, to say where the object is.
+    bool isViewNamed = false;
     for (qsizetype i = steps.size() - 2; i >= 0; --i) {
+        if (qobject_cast<ViewItem*>(ItemOf(*line[i])) && !std::exchange(isViewNamed, true)) continue;
         QStringList shorter = steps;
         shorter.removeAt(i);
-        // Two names at least, so that the path still says where the object is.
-        const auto matches = shorter.size() > 1 ? FindVisible(Joined(shorter)) : std::vector<SceneObject*>();
+        const auto matches = FindVisible(Joined(shorter));
         if (matches.size() == 1 && matches.front() == &object) steps = shorter;
     }
     return Joined(steps);

@@ -40,9 +40,10 @@ void ElementTransform::applyTo(QMatrix4x4* matrix) const {
     matrix->translate(-pivot.x, -pivot.y);
 }
 
-ElementTransform& ElementLink::Transform() {
-    if (!AddedTransform) AddedTransform = new ElementTransform(*Item);
-    return *AddedTransform;
+ElementTransform& RectTransform::Transform() const {
+    QQuickItem& item = Item();
+    if (!_link->Transform) _link->Transform = new ElementTransform(item);
+    return *_link->Transform;
 }
 
 RectTransform::RectTransform(std::unique_ptr<ElementLink> link) : _link(std::move(link)) {
@@ -50,35 +51,35 @@ RectTransform::RectTransform(std::unique_ptr<ElementLink> link) : _link(std::mov
 }
 
 RectTransform::~RectTransform() {
-    if (_link->Owner && _link->Item) _link->Owner->RemoveElement(Item());
+    if (_link->Owner && _link->Item) _link->Owner->RemoveElement(*_link->Item);
 }
 
-Vec2 RectTransform::AnchoredPosition() const { return _link->Transform().Offset; }
+Vec2 RectTransform::AnchoredPosition() const { return Transform().Offset; }
 
 void RectTransform::SetAnchoredPosition(Vec2 offset) {
-    _link->Transform().Offset = offset;
-    _link->Transform().Apply();
+    Transform().Offset = offset;
+    Transform().Apply();
 }
 
-Vec2 RectTransform::Scale() const { return _link->Transform().Scale; }
+Vec2 RectTransform::Scale() const { return Transform().Scale; }
 
 void RectTransform::SetScale(Vec2 scale) {
-    _link->Transform().Scale = scale;
-    _link->Transform().Apply();
+    Transform().Scale = scale;
+    Transform().Apply();
 }
 
-float RectTransform::Rotation() const { return _link->Transform().Rotation; }
+float RectTransform::Rotation() const { return Transform().Rotation; }
 
 void RectTransform::SetRotation(float degrees) {
-    _link->Transform().Rotation = degrees;
-    _link->Transform().Apply();
+    Transform().Rotation = degrees;
+    Transform().Apply();
 }
 
-Vec2 RectTransform::Pivot() const { return _link->Transform().Pivot; }
+Vec2 RectTransform::Pivot() const { return Transform().Pivot; }
 
 void RectTransform::SetPivot(Vec2 pivot) {
-    _link->Transform().Pivot = pivot;
-    _link->Transform().Apply();
+    Transform().Pivot = pivot;
+    Transform().Apply();
 }
 
 Vec2 RectTransform::Size() const {
@@ -95,8 +96,7 @@ void RectTransform::SetHeight(float height) { Item().setHeight(height); }
 void RectTransform::PlaceInParent(Vec2 share) {
     _link->Owner->LayOut(Item());
     const QSizeF room = Item().parentItem()->size();
-    Item().setPosition(QPointF(share.x * room.width(), (1 - share.y) * room.height()) -
-                       _link->Transform().PivotPoint());
+    Item().setPosition(QPointF(share.x * room.width(), (1 - share.y) * room.height()) - Transform().PivotPoint());
 }
 
 Rect RectTransform::WorldRect() const {
@@ -107,19 +107,19 @@ Rect RectTransform::WorldRect() const {
 
 Vec2 RectTransform::WorldPosition() const {
     _link->Owner->LayOut(Item());
-    return ToCanvasPoint(Item().mapToItem(&_link->Owner->Root(), _link->Transform().PivotPoint()));
+    return ToCanvasPoint(Item().mapToItem(&_link->Owner->Root(), Transform().PivotPoint()));
 }
 
 void RectTransform::SetWorldPosition(Vec2 point) {
     _link->Owner->LayOut(Item());
     const QPointF wanted = Item().parentItem()->mapFromItem(&_link->Owner->Root(), ToStagePoint(point));
-    const Vec2 offset = FromQt(wanted - Item().position() - _link->Transform().PivotPoint());
+    const Vec2 offset = FromQt(wanted - Item().position() - Transform().PivotPoint());
     SetAnchoredPosition({offset.x, -offset.y});
 }
 
 Vec2 RectTransform::ToLocal(Vec2 point) const {
     const QPointF inside = Item().mapFromItem(&_link->Owner->Root(), ToStagePoint(point));
-    return FromQt(inside - _link->Transform().PivotPoint()) * Vec2(1, -1);
+    return FromQt(inside - Transform().PivotPoint()) * Vec2(1, -1);
 }
 
 void RectTransform::SetProperty(const char* name, const Value& value) {
@@ -140,7 +140,11 @@ float RectTransform::NumberProperty(const char* name) const { return PropertyOf(
 
 const std::string& RectTransform::LayoutName() const { return _link->Layout; }
 
-QQuickItem& RectTransform::Item() const { return *_link->Item; }
+QQuickItem& RectTransform::Item() const {
+    if (_link->Item) return *_link->Item;
+    throw std::logic_error(
+        fmt::format("Layout {}: a Repeater removed {}; clone a Template instead", LayoutName(), Object().Path()));
+}
 
 void RectTransform::OnEnable() {
     if (!_link->IsTopLevel) return;

@@ -12,6 +12,7 @@ class QQuickItem;
 
 namespace lf {
 
+class ElementTransform;
 struct ElementLink;
 
 // A rectangle of canvas points.
@@ -71,12 +72,12 @@ public:
 
     // For the canvas's own use.
     QQuickItem& Item() const;
-    ElementLink& Link() const { return *_link; }
 
 private:
     void OnEnable() override;
     void OnDisable() override;
     void OnHierarchyChanged() override;
+    ElementTransform& Transform() const;
     void FollowParent();
     void FollowSiblingOrder();
 

@@ -33,8 +33,6 @@ private:
 
 // The Qt side of a RectTransform.
 struct ElementLink {
-    ElementTransform& Transform();
-
     QPointer<Stage> Owner;
     QPointer<QQuickItem> Item;
     std::string Layout;
@@ -43,7 +41,8 @@ struct ElementLink {
     bool IsTopLevel = false;
     // What was last written to `visible`. An element that code never hides keeps its own binding.
     bool IsShown = true;
-    ElementTransform* AddedTransform = nullptr;
+    // Made on first use; the item owns it.
+    ElementTransform* Transform = nullptr;
 };
 
 }  // namespace lf

@@ -214,6 +214,11 @@ void Stage::SetFontFamily(const QString& family) {
     if (std::exchange(_fontFamily, family) != family) ApplyFont(*_root, family);
 }
 
+void Stage::AddElement(QQuickItem& item, RectTransform& element) {
+    _elements[&item] = &element;
+    connect(&item, &QObject::destroyed, this, [this](const QObject* gone) { _elements.erase(gone); });
+}
+
 void Stage::RemoveElement(QQuickItem& item) {
     _elements.erase(&item);
     item.setVisible(false);

@@ -35,7 +35,7 @@ public:
     const QString& FontFamily() const { return _fontFamily; }
     void SetFontFamily(const QString& family);
 
-    void AddElement(QQuickItem& item, RectTransform& element) { _elements[&item] = &element; }
+    void AddElement(QQuickItem& item, RectTransform& element);
     // Hides the item now and deletes it at the next frame.
     void RemoveElement(QQuickItem& item);
     RectTransform* ElementOf(const QQuickItem& item) const;
@@ -62,7 +62,7 @@ private:
     std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> _layouts;
     std::unique_ptr<QQuickWindow> _window;
     QQuickItem* _root = nullptr;
-    std::unordered_map<const QQuickItem*, RectTransform*> _elements;
+    std::unordered_map<const QObject*, RectTransform*> _elements;
     std::vector<QPointer<QQuickItem>> _removed;
     Scope _frames;
 };
