@@ -13,6 +13,11 @@ struct OnRequestShowAd {
     std::function<void(bool)> OnAdsWatchedAction;
 };
 
+// From the advertisement service to the screen that plays its card. OnClosed must be called exactly once.
+struct OnRequestShowAdCard {
+    std::function<void(bool wasWatched)> OnClosed;
+};
+
 // Raised by a requester that was told true, as it grants its reward.
 struct OnAdsWatched {};
 

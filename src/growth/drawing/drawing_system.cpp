@@ -1,0 +1,269 @@
+#include "growth/drawing/drawing_system.h"
+
+#include "contracts/dialog_events.h"
+#include "contracts/inventory_events.h"
+#include "contracts/reward_events.h"
+#include "contracts/save_keys.h"
+#include "data/save/save_utils.h"
+#include "data/tables/config_table.h"
+#include "data/tables/database_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/waits.h"
+#include "growth/sanctuary/artifact_system.h"
+
+namespace lf {
+namespace {
+
+using Type = EDrawingItemTypes;
+
+constexpr char SourceID[] = "drawing";
+constexpr int LevelRewardTitle = 1100008;
+constexpr int EssenceRowBase = 100;
+constexpr double PollSeconds = 1;
+
+// The types that have a drawing level.
+struct LevelledType {
+    Type type;
+    int rowKey;
+    int DrawingLevelDataField::* rewardItem;
+};
+
+constexpr std::array<LevelledType, 5> LevelledTypes{{
+    {Type::Weapon, 1, &DrawingLevelDataField::RewardItemID_Weapon},
+    {Type::Equipment, 2, &DrawingLevelDataField::RewardItemID_Armor},
+    {Type::Accessorie, 4, &DrawingLevelDataField::RewardItemID_Accessorie},
+    {Type::Artifact, 3, &DrawingLevelDataField::RewardItemID_Artifact},
+    {Type::Pet, 5, &DrawingLevelDataField::RewardItemID_Pet},
+}};
+
+const LevelledType& Describe(Type type) {
+    const auto* found = std::ranges::find(LevelledTypes, type, &LevelledType::type);
+    if (found == LevelledTypes.end()) throw std::out_of_range("drawingItemTypes");
+    return *found;
+}
+
+// A level without a list of its own draws from the nearest one below.
+void FillPicker(WeightedRandomPicker<int>& picker, Type type, int level) {
+    const auto& table = Table<DrawingListDataTable>();
+    const auto pools = table.KeyByDrawingID.find(type);
+    if (pools == table.KeyByDrawingID.end()) return;
+    const auto above = pools->second.upper_bound(level);
+    if (above == pools->second.begin()) return;
+
+    picker.RemoveAll();
+    for (int key : std::prev(above)->second) {
+        const DrawingListDataField& entry = table.Fields.at(key);
+        const int drawn = type == Type::Artifact ? entry.ArtifactID : entry.ItemId;
+        if (!picker.ConstainItem(drawn)) picker.Add(drawn, entry.Percent);
+    }
+}
+
+void Grant(Type type, const ItemCounts& items, int count) {
+    if (type == Type::Artifact) return TriggerEvent(ArtifactSystem::OnRequestAddArtifactItem{items});
+    if (type == Type::Weapon) TriggerEvent(drawing_events::OnDrawedWeapon{count});
+    if (type == Type::Equipment) TriggerEvent(drawing_events::OnDrawedEquip{count});
+    if (type == Type::Accessorie) TriggerEvent(drawing_events::OnDrawedAccessorie{count});
+    TriggerEvent(inventory_events::OnRequestAddItem{items, SourceID});
+}
+
+// The rewards of the levels reached. A stack taller than the ladder was earned at the top, and pays the top's.
+ItemCounts LevelRewards(Type type, int level, int stack) {
+    ItemCounts rewards;
+    for (int reached = level - stack + 1; reached <= level; ++reached) {
+        const auto* row = FindRow<DrawingLevelDataTable>(reached > 1 ? reached : level);
+        if (row) AddCount(rewards, row->*Describe(type).rewardItem, 1);
+    }
+    return rewards;
+}
+
+void ShowNotice(std::string text) {
+    TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(std::move(text))});
+}
+
+}  // namespace
+
+void DrawingSystem::Awake() {
+    for (const auto& levelled : LevelledTypes) {
+        _progress.try_emplace(levelled.type);
+        _randomPickers.try_emplace(levelled.type);
+    }
+    _randomPickers.try_emplace(Type::Essence);
+
+    if (const auto* config = DatabaseManager::Instance().GetTable<ConfigDataTable>()) {
+        _drawing100UnLockLevel = static_cast<int>(config->GetOr("Drawing100_UnLockLevel", _drawing100UnLockLevel));
+        _drawing300UnLockLevel = static_cast<int>(config->GetOr("Drawing300_UnLockLevel", _drawing300UnLockLevel));
+    }
+}
+
+void DrawingSystem::OnEnable() {
+    Scope& scope = WhileEnabled();
+    scope.Listen<OnRequestDrawing>([this](const auto& order) {
+        Log::Info(ToText(order.DrawingType));
+        Serve(order);
+        TriggerEvent(OnFreeOrAddDrawed{});
+    });
+    scope.Listen<OnRequestFreeDrawing>(
+        [this](const auto& order) { ServeFromAllowance(order, _freeDrawingRemain, "Free"); });
+    scope.Listen<OnRequestAdsDrawing>([this](const auto& order) {
+        if (ServeFromAllowance(order, _adsDrawingRemain, "Ads")) TriggerEvent(OnFreeOrAddDrawed{});
+    });
+    scope.Listen<save_events::OnLoaded>([this] {
+        RestoreState();
+        PopulateRandomPickers();
+    });
+}
+
+void DrawingSystem::RestoreState() {
+    Life().Add(SaveUtils::GetOrSetAndObserve(_lastFreeDrawingTime, save_keys::LastFreeDrawingTime));
+    for (auto& [type, progress] : _progress) {
+        DrawingDataConfig fresh;
+        if (const auto* row = FindRow<DrawingDataTable>(GetDrawDataIndex(type))) {
+            fresh.RemainAdsCount = row->AdsCount;
+            fresh.RemainFreeCount = row->FreeCount;
+        }
+        const auto record = SaveManager::Get<DrawingDataConfig>(save_keys::DrawingLevel(type)).value_or(fresh);
+        progress.level.Set(record.Level);
+        progress.exp.Set(record.Exp);
+        progress.rewardStack = record.RewardStack;
+        _adsDrawingRemain[type] = record.RemainAdsCount;
+        _freeDrawingRemain[type] = record.RemainFreeCount;
+    }
+    CaptureState();
+    Life().Run(Every(PollSeconds, [this] { RefreshAtNewDay(); }));
+}
+
+void DrawingSystem::CaptureState() const {
+    for (const auto& [type, progress] : _progress) {
+        SaveManager::TrySet(save_keys::DrawingLevel(type),
+                            DrawingDataConfig{std::to_underlying(type), progress.level.Value(), progress.exp.Value(),
+                                              progress.rewardStack, GetAdsDrawCount(type), GetFreeDrawCount(type)});
+    }
+}
+
+void DrawingSystem::RefreshAtNewDay() {
+    if (_lastFreeDrawingTime.Value().Date() == DateTime::Now().Date()) return;
+    _lastFreeDrawingTime.Set(DateTime::Now());
+    for (const auto& [key, row] : Table<DrawingDataTable>().Fields) {
+        _adsDrawingRemain[row.DrawingList] = row.AdsCount;
+        _freeDrawingRemain[row.DrawingList] = row.FreeCount;
+    }
+    CaptureState();
+    TriggerEvent(OnRefreshAdsDraw{});
+    TriggerEvent(OnRefreshFreeDraw{});
+}
+
+void DrawingSystem::PopulateRandomPickers() {
+    for (auto& [type, picker] : _randomPickers) FillPicker(picker, type, LevelOf(type));
+    ReSeedRandomPickers();
+}
+
+void DrawingSystem::ReSeedRandomPickers() {
+    const auto ticks = static_cast<std::uint64_t>(DateTime::Now().Ticks);
+    const auto seed = static_cast<std::uint16_t>(Random::Range(1, 100) * ticks);
+    for (auto& [type, picker] : _randomPickers) picker.ReSeed(seed);
+}
+
+void DrawingSystem::Serve(const drawing_events::DrawingOrder& order) {
+    const Type type = order.DrawingItemTypes;
+    WeightedRandomPicker<int>& picker = _randomPickers.at(type);
+    const int count = std::max(GetCountByDrawingType(type, order.DrawingType, order.AltarGrade), 0);
+    ItemCounts items;
+    for (int key : picker.GetRandomPick(count)) AddCount(items, key, 1);
+
+    Grant(type, items, count);
+    AddDrawingLevelExp(type, count);
+    TriggerEvent(OnDrawn{type, order.AltarGrade, items});
+    ReSeedRandomPickers();
+}
+
+bool DrawingSystem::ServeFromAllowance(const drawing_events::DrawingOrder& order, DrawsLeft& drawsLeft,
+                                       std::string_view kind) {
+    const auto left = drawsLeft.find(order.DrawingItemTypes);
+    if (left == drawsLeft.end() || left->second <= 0) {
+        const char* lacking = left == drawsLeft.end() ? "Item" : "Item Remain Count";
+        Log::Warning(fmt::format("No {} Drawing {} : {}", kind, lacking, ToText(order.DrawingType)));
+        return false;
+    }
+    Log::Info(fmt::format("OnRequest{}Drawing : {}", kind, ToText(order.DrawingType)));
+    Serve(order);
+    left->second = std::max(left->second - 1, 0);
+    CaptureState();
+    return true;
+}
+
+// One draw gains one level at most. At the top the bar stays full, so that each draw there stacks a reward.
+void DrawingSystem::AddDrawingLevelExp(Type type, int exp) {
+    Progress* progress = _progress.Find(type);
+    if (!progress) return;
+    const int total = progress->exp.Value() + exp;
+    const int needed = GetDrawingLevelMaxExp(type);
+    if (total < needed) {
+        progress->exp.Set(total);
+    } else {
+        const int next = progress->level.Value() + 1;
+        const bool isPastTop = !FindRow<DrawingLevelDataTable>(next);
+        ++progress->rewardStack;
+        progress->level.Set(isPastTop ? GetDrawingMaxLevel() : next);
+        progress->exp.SetAndForceNotify(isPastTop ? needed : total - needed);
+        PopulateRandomPickers();
+    }
+    CaptureState();
+}
+
+void DrawingSystem::GetDrawingLevelReward(Type type) {
+    Progress* progress = _progress.Find(type);
+    if (!progress) return ShowNotice(fmt::format("{}에 해당하는 뽑기 소환 레벨 보상이 없습니다.", ToText(type)));
+    if (progress->rewardStack <= 0) return ShowNotice("획득할 수 있는 뽑기 소환 레벨 보상이 없습니다.");
+
+    const ItemCounts rewards = LevelRewards(type, progress->level.Value(), std::exchange(progress->rewardStack, 0));
+    CaptureState();
+    TriggerEvent(inventory_events::OnRequestAddItem{rewards, SourceID});
+    TriggerEvent(reward_events::OnRequestShow{LthEntry::New(LevelRewardTitle), rewards});
+}
+
+int DrawingSystem::GetDrawDataIndex(Type type, EAltarGrade grade) {
+    if (type != Type::Essence) return Describe(type).rowKey;
+    if (grade < EAltarGrade::Normal || grade > EAltarGrade::Top) throw std::out_of_range("altarGrade");
+    return EssenceRowBase + std::to_underlying(grade);
+}
+
+int DrawingSystem::GetPriceIndex(EDrawingCountType countType) { return std::max(std::to_underlying(countType) - 1, 0); }
+
+int DrawingSystem::GetCountByDrawingType(Type type, EDrawingCountType countType, EAltarGrade grade) {
+    const auto* row = FindRow<DrawingDataTable>(GetDrawDataIndex(type, grade));
+    return row ? row->PriceList.at(GetPriceIndex(countType)).second : -1;
+}
+
+bool DrawingSystem::CanUnLockDrawingButton(Type type, EDrawingCountType countType) const {
+    if (type == Type::Essence) return true;
+    if (countType == EDrawingCountType::Gacha_300) return LevelOf(type) >= _drawing300UnLockLevel;
+    return countType != EDrawingCountType::Gacha_100 || LevelOf(type) >= _drawing100UnLockLevel;
+}
+
+int DrawingSystem::LevelOf(Type type) const { return ContainsType(type) ? _progress.at(type).level.Value() : 1; }
+
+const Reactive<int>* DrawingSystem::GetDrawingLevelReactiveProperty(Type type) const {
+    return ContainsType(type) ? &_progress.at(type).level : nullptr;
+}
+
+const Reactive<int>* DrawingSystem::GetDrawingExpReactiveProperty(Type type) const {
+    return ContainsType(type) ? &_progress.at(type).exp : nullptr;
+}
+
+int DrawingSystem::GetDrawingLevelMaxExp(Type type) const {
+    const auto* row = ContainsType(type) ? FindRow<DrawingLevelDataTable>(LevelOf(type)) : nullptr;
+    return row ? row->Exp : -1;
+}
+
+int DrawingSystem::GetDrawingMaxLevel(Type) { return static_cast<int>(Table<DrawingLevelDataTable>().Fields.size()); }
+
+bool DrawingSystem::IsDrawingLevelReward(Type type) const {
+    return ContainsType(type) && _progress.at(type).rewardStack > 0;
+}
+
+int DrawingSystem::GetFreeDrawCount(Type type) const { return OptionUtils::Get(_freeDrawingRemain, type).value_or(0); }
+
+int DrawingSystem::GetAdsDrawCount(Type type) const { return OptionUtils::Get(_adsDrawingRemain, type).value_or(0); }
+
+}  // namespace lf

@@ -1,0 +1,86 @@
+#include "growth/pets/pet_system.h"
+
+#include <algorithm>
+
+#include "contracts/save_keys.h"
+#include "data/save/save_utils.h"
+#include "data/tables/database_manager.h"
+#include "engine/core/waits.h"
+#include "engine/scene/object_template.h"
+#include "growth/inventory/inventory_system.h"
+
+namespace lf {
+namespace {
+
+constexpr char HeroTag[] = "Player";
+constexpr Vec3 DropOffset{0, 2, 0};
+
+}  // namespace
+
+void PetSystem::OnEnable() {
+    WhileEnabled().Listen<save_events::OnLoaded>([this] { Restore(); });
+    WhileEnabled().Listen<save_events::OnLoadCompleted>([this] { BringDeckIntoPlay(); });
+}
+
+void PetSystem::Restore() {
+    Life().Add(SaveUtils::GetOrSetAndObserve(_realPetDeck, save_keys::PetDeck));
+    for (int key : _realPetDeck) _tempPetDeck.Add(key);
+}
+
+int PetSystem::WorstEquippedPetKey() const { return _tempPetDeck.Count() > 0 ? std::ranges::min(_tempPetDeck) : -1; }
+
+void PetSystem::EquipPet(int petKey) {
+    if (IsEquip(petKey) || _tempPetDeck.Count() >= DeckSize) return;
+    _tempPetDeck.Add(petKey);
+    TriggerEvent(OnEquipPetDeck{petKey});
+    TriggerEvent(OnUpdatePetDeck{petKey});
+}
+
+void PetSystem::UnequipPet(int petKey) {
+    if (!_tempPetDeck.Remove(petKey)) return;
+    TriggerEvent(OnUnequipPetDeck{petKey});
+    TriggerEvent(OnUpdatePetDeck{petKey});
+}
+
+void PetSystem::ConfirmPetDeck() {
+    for (int key : _realPetDeck) InventorySystem::Instance().GetItem(key).RemoveStatModify();
+    _realPetDeck.Clear();
+    for (int key : _tempPetDeck) _realPetDeck.Add(key);
+    BringDeckIntoPlay();
+}
+
+void PetSystem::BringDeckIntoPlay() {
+    for (int key : _realPetDeck) InventorySystem::Instance().GetItem(key).AddStatModify();
+    ClearSpawnedPets();
+    _spawning.Run(SpawnPets(_realPetDeck.Items()));
+    TriggerEvent(stat_events::OnUpdateStat{});
+}
+
+// Also cancels a spawn under way, whose pets would otherwise join the new deck's.
+void PetSystem::ClearSpawnedPets() {
+    _spawning.Clear();
+    for (const auto& pet : std::exchange(_spawnedPets, {})) {
+        if (pet) pet->Destroy();
+    }
+}
+
+Task<> PetSystem::SpawnPets(std::vector<int> petKeys) {
+    for (int key : petKeys) co_await SpawnPet(key);
+}
+
+Task<> PetSystem::SpawnPet(int petKey) {
+    const std::string& address = Row<ItemDataTable>(petKey).ResourceId;
+    const ObjectTemplate* model = co_await Templates::Load(address);
+    const SceneObject* hero = nullptr;
+    co_await WaitUntil([&hero] { return (hero = Scenes::FindWithTag(HeroTag)) != nullptr; });
+
+    SceneObject& pet = model->InstantiateInactive();
+    _spawnedPets.emplace_back(pet);
+    Scenes::MoveToScene(pet, hero->SceneName());
+    pet.SetName("Pet_" + model->Name);
+    pet.LocalPosition = hero->Position() + DropOffset;
+    pet.RequireComponent<IPetCompanion>().Init();
+    pet.Show();
+}
+
+}  // namespace lf
