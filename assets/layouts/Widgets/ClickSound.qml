@@ -5,6 +5,6 @@ import Engine
 Attach {
     type: "SelectableSoundRequester"
 
-    property string soundType: "Button"
+    property string soundType: "Click"
     property string playType: "Up"
 }

@@ -6,6 +6,7 @@ RoundButton {
     objectName: "Button_Close"
     size: 92
     tone: "red"
+    sound: "Close"
     icon: "widgets/cross"
     iconSize: size * 0.52
 

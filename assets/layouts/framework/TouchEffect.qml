@@ -1,0 +1,26 @@
+import QtQuick
+import Engine
+import Widgets
+
+View {
+    sortingLayer: View.Overlay
+    blocksPointer: false
+
+    // At the canvas origin, so that its offset is the pointer's position.
+    Particles {
+        objectName: "Sparks"
+        y: parent.height
+        color: Theme.gold
+        burst: 8
+        rate: 24
+        loop: true
+        playOnEnable: false
+        lifetime: 0.45
+        speed: 170
+        spread: 360
+        startSize: 34
+        endSize: 4
+
+        Attach { type: "TouchEffect" }
+    }
+}
