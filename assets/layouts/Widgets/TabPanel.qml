@@ -1,7 +1,7 @@
 import QtQuick
 import Engine
 
-// The sheet that a tab of the main menu raises over the lower half of the screen, with "Title" and "Button_Close".
+// The sheet that a tab of the main menu raises over the lower half of the screen, with "Title" and "Button_CloseTab".
 // Its children fill the padded inside: 1032 by 820 at the usual height.
 ViewRoot {
     id: tab
@@ -57,9 +57,12 @@ ViewRoot {
         CloseButton {
             id: close
 
+            objectName: "Button_CloseTab"
             x: parent.width - width - 18
             y: 10
             size: 76
+
+            Link { closes: tab.objectName }
         }
     }
 }

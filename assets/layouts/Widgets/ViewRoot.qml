@@ -7,5 +7,7 @@ View {
 
     required property string view
 
+    objectName: view
+
     Attach { type: root.view }
 }

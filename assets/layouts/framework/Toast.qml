@@ -16,6 +16,7 @@ CanvasGroup {
     blocksPointer: false
     visible: false
 
+    Attach { type: "SystemMessageSlot" }
     Box {
         anchors.fill: parent
         radius: height / 2

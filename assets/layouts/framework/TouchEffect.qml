@@ -6,10 +6,8 @@ View {
     sortingLayer: View.Overlay
     blocksPointer: false
 
-    // At the canvas origin, so that its offset is the pointer's position.
     Particles {
         objectName: "Sparks"
-        y: parent.height
         color: Theme.gold
         burst: 8
         rate: 24

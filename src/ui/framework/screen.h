@@ -1,0 +1,20 @@
+#pragma once
+
+// What nearly every screen needs.
+#include "engine/canvas/button.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/label.h"
+#include "engine/canvas/scroll_area.h"
+#include "engine/canvas/slider.h"
+#include "engine/canvas/toggle.h"
+#include "engine/canvas/ui_particles.h"
+#include "ui/framework/controls/better_button.h"
+#include "ui/framework/controls/better_toggle_group.h"
+#include "ui/framework/display/common_texts.h"
+#include "ui/framework/display/display_utils.h"
+#include "ui/framework/red_dots/red_dot_system.h"
+#include "ui/framework/screens/base_popup_view.h"
+#include "ui/framework/screens/element_pool.h"
+#include "ui/framework/screens/presenter.h"
+#include "ui/framework/screens/reactive_utils.h"

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/canvas/button.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/core/tween.h"
+#include "ui/framework/screens/base_view.h"
+
+namespace lf {
+
+// The base of popup views: they rise and fade in, sink and fade out, and close by "Button_Close" and
+// "Button_Background" where the layout has those. A popup counts as shown until its exit has ended.
+class BasePopupView : public BaseView {
+public:
+    static constexpr float Duration = 0.25f;
+
+    // As the entrance starts.
+    Signal<> OnShowEvent;
+    // When the exit has ended.
+    Signal<> OnHideEvent;
+
+    // Hides the popup and wires its buttons.
+    void Initialize() override;
+    // Both first finish the motion that is playing, and play in whatever state the popup is.
+    void Show() override;
+    void Hide() override;
+    void ShowOrHide() { SetShow(!IsShow()); }
+
+    Button* CloseButton() const { return _closeButton; }
+    Button* BackgroundButton() const { return _backgroundButton; }
+
+private:
+    void SetPresence(float presence);
+
+    CanvasGroup& _root = Require<CanvasGroup>(*this);
+    RectTransform& _rootTransform = RectOf(*this);
+    Button* _closeButton = FindOptional<Button>("Button_Close");
+    Button* _backgroundButton = FindOptional<Button>("Button_Background");
+    Vec2 _originalRootPos{0};
+    bool _isInitialized = false;
+    Tween _motion;
+};
+
+}  // namespace lf

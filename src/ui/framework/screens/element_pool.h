@@ -1,0 +1,46 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/canvas/elements.h"
+
+namespace lf {
+
+// The cards or slots of a list whose length changes: clones of a `Template` element, which are kept and used again.
+// The original stays hidden. Wire a card's buttons once, in OnCreated.
+template <class T>
+class ElementPool {
+public:
+    explicit ElementPool(T& original) : _original(original) { original.Object().Hide(); }
+
+    // A new clone, and its place in the list.
+    Signal<T*, int> OnCreated;
+
+    // Shows one more, as it was last left.
+    T& Take() {
+        if (_count == std::ssize(_all)) {
+            _all.push_back(&Clone(_original));
+            OnCreated.Emit(_all.back(), _count);
+        }
+        T& element = *_all[_count++];
+        element.Object().Show();
+        return element;
+    }
+    void Resize(int count) {
+        while (_count < count) Take();
+        while (_count > count) _all[--_count]->Object().Hide();
+    }
+    void Clear() { Resize(0); }
+
+    int Count() const { return _count; }
+    T& operator[](int index) const { return *_all.at(index); }
+    std::span<T* const> Shown() const { return std::span(_all).first(_count); }
+
+private:
+    T& _original;
+    std::vector<T*> _all;
+    int _count = 0;
+};
+
+}  // namespace lf
