@@ -1,0 +1,60 @@
+#include "ui/growth/rewards/universal_reward_result_tab.h"
+
+#include "data/tables/database_manager.h"
+#include "data/tables/item_tables.h"
+
+namespace lf {
+
+void UniversalRewardResultTabView::SetCancelMode(bool isCancelMode) {
+    _closeHint.SetActive(!isCancelMode);
+    CloseButton.SetInteractable(!isCancelMode);
+    Require<BackableButtonHelper>(CloseButton).SetEnabled(!isCancelMode);
+    CancelButton.Object().SetActive(isCancelMode);
+}
+
+void UniversalRewardResultTabView::FitGrid() { RectOf(*this).SetProperty("slotCount", SlotPool.Count()); }
+
+void UniversalRewardResultTabPresenter::OnInitialize() {
+    View().Hide();
+    Listen<OnRequestShow>([this](const OnRequestShow& request) { Reopen(request.Title, {&request.Items, 1}); });
+    Listen<OnRequestSplitShow>([this](const OnRequestSplitShow& request) { Reopen(request.Title, request.Items); });
+    Listen<OnRequestShowWithTimer>([this](const OnRequestShowWithTimer& request) {
+        Reopen(request.Title, {&request.Items, 1});
+        Run(After(request.Duration, [this] { View().Hide(); }));
+    });
+    Listen<OnRequestCancelableShow>([this](const OnRequestCancelableShow& request) {
+        if (!request.AlwaysOpen) View().Hide();
+        Fill(request.Title, {&request.Items, 1}, true);
+    });
+
+    OnClick(View().CloseButton, [this] { View().Hide(); });
+    OnClick(View().CancelButton, [this] {
+        TriggerEvent(OnCanceled{});
+        View().Hide();
+    });
+    OnHidden([this] {
+        View().SlotPool.Clear();
+        TriggerEvent(OnClosed{});
+    });
+}
+
+void UniversalRewardResultTabPresenter::Reopen(const LthEntry& title, std::span<const ItemCounts> groups) {
+    View().Hide();
+    Fill(title, groups, false);
+}
+
+void UniversalRewardResultTabPresenter::Fill(const LthEntry& title, std::span<const ItemCounts> groups,
+                                             bool isCancelMode) {
+    View().SetCancelMode(isCancelMode);
+    View().Title.Apply(title);
+    View().SlotPool.Clear();
+    for (const ItemCounts& items : groups) {
+        for (const auto& [key, count] : items) {
+            if (FindRow<ItemDataTable>(key)) View().SlotPool.Take().Configure(key, count);
+        }
+    }
+    View().FitGrid();
+    View().Show();
+}
+
+}  // namespace lf

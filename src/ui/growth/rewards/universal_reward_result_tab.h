@@ -1,0 +1,46 @@
+#pragma once
+
+#include <span>
+
+#include "contracts/reward_events.h"
+#include "ui/framework/screens/backable_button_helper.h"
+#include "ui/framework/screens/element_pool.h"
+#include "ui/framework/screens/presenter.h"
+#include "ui/growth/slots/drawing_item_slot.h"
+
+namespace lf {
+
+// A title over a grid of items. A tap anywhere closes it, except in cancel mode, where only its button does.
+class UniversalRewardResultTabView : public BaseView {
+public:
+    LocalizationTextHelper& Title = FindText("Title");
+    ElementPool<DrawingItemSlot> SlotPool{Find<DrawingItemSlot>("Slot")};
+    Button& CloseButton = Find<Button>("Button_Close");
+    Button& CancelButton = Find<Button>("Button_Cancel");
+
+    void SetCancelMode(bool isCancelMode);
+    // Sizes the grid for the slots in use.
+    void FitGrid();
+
+private:
+    SceneObject& _closeHint = Find("CloseHint");
+};
+
+// Shows what the player has just received. It grants nothing. Every request replaces what is shown; OnClosed is raised
+// however the popup goes, also between two requests.
+class UniversalRewardResultTabPresenter : public Presenter<UniversalRewardResultTabView> {
+public:
+    using OnRequestShow = reward_events::OnRequestShow;
+    using OnRequestShowWithTimer = reward_events::OnRequestShowWithTimer;
+    using OnRequestCancelableShow = reward_events::OnRequestCancelableShow;
+    using OnRequestSplitShow = reward_events::OnRequestSplitShow;
+    using OnClosed = reward_events::OnClosed;
+    using OnCanceled = reward_events::OnCanceled;
+
+private:
+    void OnInitialize() override;
+    void Reopen(const LthEntry& title, std::span<const ItemCounts> groups);
+    void Fill(const LthEntry& title, std::span<const ItemCounts> groups, bool isCancelMode);
+};
+
+}  // namespace lf
