@@ -1,0 +1,106 @@
+#include "ui/framework/controls/stepper.h"
+#include "ui/framework/effects/motions.h"
+#include "ui/screen_fixture.h"
+
+namespace lf {
+namespace {
+
+using testing::ElementsAre;
+using ControlsTest = ScreenTest;
+
+TEST(CommaNumberTest, GroupsTheIntegerPart) {
+    const std::pair<BigWrapper, const char*> cases[] = {
+        {0, "0"}, {999, "999"}, {1000, "1,000"}, {123456, "123,456"}, {1234567.89, "1,234,567"}, {-100, "-100"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(ToCommaNumber(value), text);
+}
+
+TEST_F(ControlsTest, SliderKeepsAValueBeyondItsFirstRange) {
+    auto& bar = Require<Slider>(LoadQml("Exp", "Bar {}"));
+    Reactive<BigWrapper> value(50), max(200);
+    const Subscription binding = SubscribeToSlider(bar, &value, nullptr, &max);
+    EXPECT_EQ(bar.Value(), 50);
+
+    value.Set(300);
+    max.Set(400);
+    EXPECT_EQ(bar.Value(), 300);
+}
+
+TEST_F(ControlsTest, LongPressRepeatsFromEightTenthsOn) {
+    auto& button = Require<Button>(LoadQml("Step", "ActionButton {}"));
+    int pulses = 0;
+    scope.Add(OnLongPressAsObservable(button, 100, [&] { ++pulses; }));
+
+    for (const auto& [seconds, expected] : {std::pair{0.0, 1}, {0.75, 1}, {1.05, 4}}) {
+        Hold(button, seconds);
+        engine.StepFor(1);
+        EXPECT_EQ(std::exchange(pulses, 0), expected) << seconds;
+    }
+
+    scope.Run(After(0.85, [&] { button.Object().Hide(); }));
+    Hold(button, 2);
+    EXPECT_EQ(std::exchange(pulses, 0), 1);
+
+    button.Object().Show();
+    button.SetInteractable(false);
+    Hold(button, 1);
+    EXPECT_EQ(pulses, 0);
+}
+
+TEST_F(ControlsTest, StepperClampsAndAnnounces) {
+    auto& stepper = Require<Stepper>(LoadQml("Count", "Stepper {}"));
+    std::vector<int> values;
+    scope.Observe(stepper.OnValueChanged, [&](int value) { values.push_back(value); });
+
+    stepper.Setup(5, 1, 3);
+    Tap(stepper.Find("Button_Up"));
+    Tap(stepper.Find("Button_Down"));
+    Tap(stepper.Find("Button_Min"));
+    stepper.SetMin(0);
+    stepper.SetMin(2);
+    stepper.ResetValue();
+    EXPECT_THAT(values, ElementsAre(3, 3, 2, 1, 2, 3));
+    EXPECT_EQ(stepper.Find<Label>("Text_Value").Text(), "3");
+}
+
+TEST_F(ControlsTest, ToggleGroupReportsAChangeOnce) {
+    auto& group = Require<BetterToggleGroup>(LoadQml("Amounts", R"(TabStrip { width: 600; allowSwitchOff: true
+        TabButton { objectName: 'x1'; isOn: true } TabButton { objectName: 'x10' } TabButton { objectName: 'x100' } })"));
+    engine.Step();
+    std::vector<std::string> reports;
+    scope.Observe(group.OnToggleChanged, [&](Toggle* on) { reports.push_back(on ? on->Object().Name() : "none"); });
+
+    for (const char* name : {"x10", "x10"}) {
+        Tap(Element(group, name));
+        engine.Step();
+    }
+    Element<Toggle>(group, "x1").SetIsOn(true);
+    Element<Toggle>(group, "x100").SetIsOn(true);
+    engine.StepFor(0.1);
+    EXPECT_THAT(reports, ElementsAre("x10", "none", "x100"));
+    EXPECT_EQ(group.CurrentIndex(), 2);
+}
+
+TEST_F(ControlsTest, WaitForButtonsGivesTheOneClicked) {
+    auto& row = LoadQml("Buttons", "Row { ActionButton {} ActionButton {} ActionButton {} }");
+    const auto buttons = row.GetComponentsInChildren<Button>();
+    Task<int> wait = TaskUtils::WaitForButtons(buttons);
+    Tap(*buttons[1]);
+    engine.Step();
+    ASSERT_TRUE(wait.IsDone());
+    EXPECT_EQ(wait.Result(), 1);
+}
+
+TEST_F(ControlsTest, FiniteMotionJumpsToItsEndWhenHiddenAndReplaysFromItsStart) {
+    auto& box = LoadQml("Riser", R"(Item { Attach { type: 'MotionRectTransform'
+        property bool isStartOnEnable: true; property string ease: 'Linear'; property int loops: 2
+        property string loopType: 'Incremental'; property var position: ({target: [0, 50], isRelative: true}) } })");
+    engine.StepFor(1);
+    EXPECT_NEAR(RectOf(box).AnchoredPosition().y, 25, 1);
+    box.Hide();
+    EXPECT_EQ(RectOf(box).AnchoredPosition().y, 100);
+    box.Show();
+    EXPECT_EQ(RectOf(box).AnchoredPosition().y, 0);
+}
+
+}  // namespace
+}  // namespace lf

@@ -1,0 +1,129 @@
+#include "ui/framework/screens/backable_button_helper.h"
+#include "ui/framework/screens/queryable_view.h"
+#include "ui/screen_fixture.h"
+
+namespace lf {
+
+using testing::ElementsAre;
+
+struct Ping {};
+
+struct SamplePopupView : BasePopupView {};
+struct SamplePopupPresenter : Presenter<SamplePopupView> {
+    void OnInitialize() override {}
+};
+
+struct SampleTabView : BaseView {};
+struct SampleTabPresenter : Presenter<SampleTabView> {
+    void OnInitialize() override {
+        Listen<Ping>([] {});
+        if (View().Object().Name() == "Faulty") View().Find("Missing");
+    }
+};
+
+struct SampleQueryView : BaseView, IQueryableView {
+    void InitializeQuery() override { Shines = GetList<Image>("Shine"); }
+    std::vector<Image*> Shines;
+};
+struct SampleQueryPresenter : Presenter<SampleQueryView> {
+    void OnInitialize() override {}
+};
+
+namespace {
+
+class ScreensTest : public ScreenTest {
+protected:
+    ScreensTest() {
+        RegisterScreens<SamplePopupPresenter, SampleTabPresenter, SampleQueryPresenter>(ComponentRegistry::Get());
+    }
+
+    static BasePopupView& LoadPopup(const std::string& name) {
+        return Require<BasePopupView>(LoadQml(name, "Popup { view: 'SamplePopupView'; objectName: '" + name + "' }"));
+    }
+};
+
+TEST_F(ScreensTest, FailedBindingIsLoggedAndLeavesNoListener) {
+    const Ref faulty = LoadQml("Faulty", "ViewRoot { view: 'SampleTabView'; objectName: 'Faulty' }");
+    LoadQml("Sound", "ViewRoot { view: 'SampleTabView' }");
+    Bind();
+    expectedErrors = 1;
+    EXPECT_FALSE(faulty);
+    EXPECT_EQ(EventBus::ListenerCount<Ping>(), 1);
+
+    PresenterManager::Instance().Object().Hide();
+    EXPECT_EQ(EventBus::ListenerCount<Ping>(), 0);
+}
+
+TEST_F(ScreensTest, QueryListsStopAtTheFirstGap) {
+    auto& view = Require<SampleQueryView>(LoadQml("Query", R"(ViewRoot { view: 'SampleQueryView'
+        Repeater { model: ['Shine00', ' Shine01 ', 'Shine03']
+            Image { Attach { type: 'QueryableElement'; property string key: modelData } } } })"));
+    Bind();
+    EXPECT_EQ(view.Shines.size(), 2);
+}
+
+TEST_F(ScreensTest, ShowingDuringTheExitFinishesItFirst) {
+    auto& popup = LoadPopup("Mail");
+    Bind();
+    std::vector<std::string> events;
+    scope.Observe(popup.OnShowEvent, [&] { events.emplace_back("show"); });
+    scope.Observe(popup.OnHideEvent, [&] { events.emplace_back("hide"); });
+
+    popup.Show();
+    EXPECT_EQ(RectOf(popup).AnchoredPosition().y, -100);
+    popup.Hide();
+    engine.StepFor(0.1);
+    EXPECT_TRUE(popup.IsShow());
+    popup.Show();
+    engine.StepFor(1);
+
+    EXPECT_THAT(events, ElementsAre("show", "hide", "show"));
+    EXPECT_TRUE(popup.IsShow());
+    EXPECT_EQ(RectOf(popup).AnchoredPosition().y, 0);
+    EXPECT_EQ(Require<CanvasGroup>(popup).Alpha(), 1);
+}
+
+TEST_F(ScreensTest, BackKeyClosesTheNewestPopupOnly) {
+    auto& first = LoadPopup("First");
+    auto& second = LoadPopup("Second");
+    Bind();
+    second.Show();
+    first.Show();
+
+    PressBack();
+    engine.StepFor(0.3);
+    EXPECT_FALSE(first.IsShow());
+    EXPECT_TRUE(second.IsShow());
+
+    first.Show();
+    BackableButtonHelper::BackAll();
+    engine.StepFor(0.3);
+    EXPECT_FALSE(first.IsShow() || second.IsShow());
+    EXPECT_EQ(BackableButtonHelper::GetStackCount(), 0);
+}
+
+TEST_F(ScreensTest, LinksReachLayoutsThatAreLoadedLater) {
+    auto& menu = LoadQml("Menu", R"(View {
+        TabStrip { allowSwitchOff: true
+            TabButton { objectName: 'ToBag'; Link { shows: 'Bag' } }
+            TabButton { objectName: 'ToShop'; Link { shows: 'Shop' } } }
+        ActionButton { objectName: 'ToMail'; y: 200; Link { opens: 'Mail' } } })");
+    auto& bag = LoadQml("Bag", "TabPanel { view: 'SampleTabView'; objectName: 'Bag' }");
+    auto& shop = LoadQml("Shop", "TabPanel { view: 'SampleTabView'; objectName: 'Shop' }");
+    auto& mail = LoadPopup("Mail");
+    Bind();
+
+    Tap(Element(menu, "ToBag"));
+    EXPECT_TRUE(bag.IsActive());
+    Tap(Element(menu, "ToShop"));
+    EXPECT_TRUE(shop.IsActive() && !bag.IsActive());
+    PressBack();
+    EXPECT_FALSE(shop.IsActive());
+    EXPECT_FALSE(Element<Toggle>(menu, "ToShop").IsOn());
+
+    Tap(Element(menu, "ToMail"));
+    EXPECT_TRUE(mail.IsShow());
+}
+
+}  // namespace
+}  // namespace lf
