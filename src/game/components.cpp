@@ -4,6 +4,8 @@
 #include "app/sound/sound_components.h"
 #include "engine/canvas/layouts.h"
 #include "engine/scene/component_registry.h"
+#include "ui/framework/framework_components.h"
+#include "ui/growth/rewards/reward_components.h"
 
 namespace lf {
 
@@ -11,6 +13,8 @@ void RegisterComponents(ComponentRegistry& registry) {
     Layouts::Register(registry);
     RegisterShellComponents(registry);
     RegisterSoundComponents(registry);
+    RegisterFrameworkComponents(registry);
+    RegisterRewardScreens(registry);
 }
 
 }  // namespace lf

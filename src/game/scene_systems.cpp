@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "contracts/scene_names.h"
+#include "ui/framework/red_dots/red_dot_system.h"
 
 namespace lf {
 namespace {
@@ -95,7 +96,7 @@ protected:
 
         // CreatePersistent<GameSettingSystem>();
 
-        // Create<RedDotSystem>();
+        Create<RedDotSystem>();
 
         // CreatePersistent<OfflineRewardSystem>();
 

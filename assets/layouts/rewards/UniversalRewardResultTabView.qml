@@ -40,6 +40,7 @@ ViewRoot {
     ScrollGrid {
         id: grid
 
+        objectName: "Grid"
         anchors.horizontalCenter: parent.horizontalCenter
         y: band.y + 110
         width: popup.columns * popup.pitch + 8

@@ -36,7 +36,13 @@ T& Element(ElementRoot root, std::string_view path) {
     return Element(root, path).RequireComponent<T>();
 }
 
-inline RectTransform& RectOf(ElementRoot element) { return element.Object.RequireComponent<RectTransform>(); }
+// Another component of the same element.
+template <class T>
+T& Require(ElementRoot element) {
+    return element.Object.RequireComponent<T>();
+}
+
+inline RectTransform& RectOf(ElementRoot element) { return Require<RectTransform>(element); }
 
 // The same component on a clone of its element, which is a layout's root or wrapped in `Template`. The clone is fresh
 // from the layout and comes last under `parent` (by default the original's).

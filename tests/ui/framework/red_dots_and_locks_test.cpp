@@ -1,4 +1,5 @@
 #include "contracts/dialog_events.h"
+#include "contracts/progress_events.h"
 #include "data/rules/player_progress.h"
 #include "data/tables/content_lock_table.h"
 #include "data/tables/database_manager.h"

@@ -28,6 +28,9 @@ void UniversalRewardResultTabPresenter::OnInitialize() {
     });
 
     OnClick(View().CloseButton, [this] { View().Hide(); });
+    Observe(View().Grid.Tapped, [this] {
+        if (View().CloseButton.Interactable()) View().Hide();
+    });
     OnClick(View().CancelButton, [this] {
         TriggerEvent(OnCanceled{});
         View().Hide();

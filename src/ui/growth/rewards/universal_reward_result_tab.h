@@ -3,6 +3,7 @@
 #include <span>
 
 #include "contracts/reward_events.h"
+#include "engine/canvas/scroll_area.h"
 #include "ui/framework/screens/backable_button_helper.h"
 #include "ui/framework/screens/element_pool.h"
 #include "ui/framework/screens/presenter.h"
@@ -15,6 +16,7 @@ class UniversalRewardResultTabView : public BaseView {
 public:
     LocalizationTextHelper& Title = FindText("Title");
     ElementPool<DrawingItemSlot> SlotPool{Find<DrawingItemSlot>("Slot")};
+    ScrollArea& Grid = Find<ScrollArea>("Grid");
     Button& CloseButton = Find<Button>("Button_Close");
     Button& CancelButton = Find<Button>("Button_Cancel");
 
