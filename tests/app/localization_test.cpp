@@ -17,9 +17,9 @@ constexpr int OutOf = 10017;
 TEST(CompositeFormatTest, FillsPadsAndRefuses) {
     const std::vector<std::string> arguments{"a", "한글"};
     const std::pair<std::string_view, std::optional<std::string>> cases[] = {
-        {"{1}{0}{1}", "한글a한글"}, {"{{{0}}}", "{a}"},      {"[{1,4}|{0,-3:N0}]", "[  한글|a  ]"},
-        {"{1,1}", "한글"},          {"{2}", std::nullopt},   {"{0", std::nullopt},
-        {"a}", std::nullopt},       {"{}", std::nullopt},    {"{0,}", std::nullopt},
+        {"{1}{0}{1}", "한글a한글"}, {"{{{0}}}", "{a}"},     {"[{1,4}|{0,-3:N0}]", "[  한글|a  ]"},
+        {"{1,1}", "한글"},          {"{2}", std::nullopt},  {"{0", std::nullopt},
+        {"a}", std::nullopt},       {"{}", std::nullopt},   {"{0,}", std::nullopt},
         {"{-1}", std::nullopt},     {"{0x}", std::nullopt},
     };
     for (const auto& [pattern, expected] : cases) EXPECT_EQ(CompositeFormat(pattern, arguments), expected) << pattern;

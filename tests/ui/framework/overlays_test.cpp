@@ -38,7 +38,8 @@ TEST_F(OverlaysTest, DialogActionCanOpenTheNextDialog) {
 
 TEST_F(OverlaysTest, OlderToastDoesNotHideANewerOne) {
     constexpr int NotEnoughGold = 42;
-    auto& slot = *LoadAndBind<SystemMessageView>("framework/SystemMessageView").Slots.at(ESystemMessageType::ErrorNormal);
+    auto& slot =
+        *LoadAndBind<SystemMessageView>("framework/SystemMessageView").Slots.at(ESystemMessageType::ErrorNormal);
     TriggerEvent(OnRequestShowMessage{NotEnoughGold});
     engine.StepFor(1.2);
     TriggerEvent(OnRequestShowMessage{NotEnoughGold});

@@ -51,7 +51,8 @@ TEST_F(RewardPopupTest, TimedFormClosesItself) {
 }
 
 TEST_F(RewardPopupTest, CancelModeRefreshesInPlaceUntilTheBackKeyCancels) {
-    for (int step = 1; step <= 3; ++step) TriggerEvent(reward_events::OnRequestCancelableShow{title, {{Gold, step}}, true});
+    for (int step = 1; step <= 3; ++step)
+        TriggerEvent(reward_events::OnRequestCancelableShow{title, {{Gold, step}}, true});
     Tap(popup.Title);
     EXPECT_THAT(Counts(), ElementsAre("3"));
     PressBack();

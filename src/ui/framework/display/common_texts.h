@@ -3,8 +3,8 @@
 // The keys of texts that many screens share.
 namespace lf::common_texts {
 
-inline constexpr int Value = 10001;    // {0}
-inline constexpr int OutOf = 10017;    // {0}/{1}
+inline constexpr int Value = 10001;  // {0}
+inline constexpr int OutOf = 10017;  // {0}/{1}
 inline constexpr int Complete = 10104;
 inline constexpr int Claim = 2030005;
 inline constexpr int Claimed = 2030007;

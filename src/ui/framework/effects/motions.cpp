@@ -45,7 +45,8 @@ Tracks ElementTracks(const Props& props, RectTransform& rect) {
         AddTrack(tracks, props, "position", Vec3(rect.WorldPosition(), 0),
                  [&rect](Vec3 value) { rect.SetWorldPosition(value); });
     }
-    AddTrack(tracks, props, "rotation", Vec3(0, 0, rect.Rotation()), [&rect](Vec3 value) { rect.SetRotation(value.z); });
+    AddTrack(tracks, props, "rotation", Vec3(0, 0, rect.Rotation()),
+             [&rect](Vec3 value) { rect.SetRotation(value.z); });
     AddTrack(tracks, props, "scale", Vec3(rect.Scale(), 1), [&rect](Vec3 value) { rect.SetScale(value); });
     return tracks;
 }
@@ -91,8 +92,10 @@ Tracks MotionImage::Prepare(const Props& props) {
 Tracks MotionRectTransform::Prepare(const Props& props) {
     RectTransform& rect = RectOf(*this);
     Tracks tracks;
-    AddTrack(tracks, props, "position", rect.AnchoredPosition(), [&rect](Vec2 value) { rect.SetAnchoredPosition(value); });
-    if (props.contains("size")) AddTrack(tracks, props, "size", rect.Size(), [&rect](Vec2 value) { rect.SetSize(value); });
+    AddTrack(tracks, props, "position", rect.AnchoredPosition(),
+             [&rect](Vec2 value) { rect.SetAnchoredPosition(value); });
+    if (props.contains("size"))
+        AddTrack(tracks, props, "size", rect.Size(), [&rect](Vec2 value) { rect.SetSize(value); });
     return tracks;
 }
 
