@@ -12,3 +12,9 @@ set(LANTERNFALL_COMMUNITY_URL "https://lanternfall.example/community" CACHE STRI
 
 set(LANTERNFALL_GENERATED "${CMAKE_BINARY_DIR}/generated")
 configure_file(cmake/build_settings.h.in "${LANTERNFALL_GENERATED}/include/build_settings.h" @ONLY ESCAPE_QUOTES)
+
+set(LANTERNFALL_ATTRIBUTION_KEY "LocalAttributionKey001" CACHE STRING "Developer key at the attribution service; empty turns it off")
+set(LANTERNFALL_LOUNGE_ID "portal_game_4developer" CACHE STRING "The community lounge's identifier")
+set(LANTERNFALL_PORTAL_CLIENT_ID "" CACHE STRING "Client id at the lounge's portal")
+set(LANTERNFALL_PORTAL_CLIENT_SECRET "" CACHE STRING "Client secret at the lounge's portal")
+configure_file(cmake/service_settings.h.in "${LANTERNFALL_GENERATED}/include/service_settings.h" @ONLY ESCAPE_QUOTES)

@@ -123,7 +123,7 @@ TEST_P(Services, RanksAreUniqueAndTheLatestPostWins) {
     EXPECT_EQ(Ok("leaderboard.own", {{"board", "b"}}, ann)["rank"], 2);
     EXPECT_THAT(post(cat, 101), ElementsAre("bob", "ann", "cat"));
     EXPECT_THAT(post(bob, 0), ElementsAre("ann", "cat"));
-    EXPECT_EQ(Refused("leaderboard.own", {{"board", "b"}}, bob), "NotFound");
+    EXPECT_TRUE(Ok("leaderboard.own", {{"board", "b"}}, bob).is_null());
 }
 
 TEST_P(Services, ChatKeepsOrderSendersAndOwnership) {

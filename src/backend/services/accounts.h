@@ -2,7 +2,7 @@
 
 #include "backend/api/call.h"
 
-// Players. Each sign-in answers {playerId, accessToken, sessionToken}: the first token authenticates requests for an
+// Players. Each sign-in answers {playerId, accessToken, expiresIn, sessionToken}: the first token authenticates requests for an
 // hour, and the second stays on the device to fetch new ones.
 namespace lf::backend::accounts {
 

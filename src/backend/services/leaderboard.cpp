@@ -45,8 +45,7 @@ json OwnEntry(Call& call) {
         "    (other.score > own.score OR (other.reached, other.player) < (own.reached, own.player))) "
         "FROM scores own JOIN players ON id = own.player WHERE own.player = ? AND own.board = ?",
         {call.Player, Board(call)});
-    if (!own) throw Refusal(RefusalKind::NotFound, "The player is not on this board");
-    return Entry(*own, own->Integer(3));
+    return own ? Entry(*own, own->Integer(3)) : json();
 }
 
 json Tier(Call& call) {

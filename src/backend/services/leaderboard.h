@@ -8,7 +8,7 @@ namespace lf::backend::leaderboard {
 
 // {board, score, metadata}. The latest post wins, and 0 takes the player off the board.
 nlohmann::json Post(Call& call);
-nlohmann::json OwnEntry(Call& call);  // {board} -> entry
+nlohmann::json OwnEntry(Call& call);  // {board} -> entry, or null
 nlohmann::json Tier(Call& call);      // {board, tier, includeMetadata} -> [entry]
 
 }  // namespace lf::backend::leaderboard

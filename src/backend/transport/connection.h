@@ -13,6 +13,8 @@ class Connection {
 public:
     virtual ~Connection() = default;
     virtual std::future<std::string> Send(std::string request) = 0;
+    // False while the machine has no network that could lead to the handler.
+    virtual bool HasRoute() const { return true; }
 };
 
 // A handler in this process, on a thread of its own so that the caller never waits for the disk. What has been sent

@@ -1,4 +1,6 @@
+#include <QHostAddress>
 #include <QNetworkAccessManager>
+#include <QNetworkInformation>
 #include <QNetworkReply>
 #include <QThread>
 
@@ -9,6 +11,8 @@ namespace {
 
 // The game's own time-out stands still while the game is paused, so a silent server is given up on here too.
 constexpr int TransferTimeoutMilliseconds = 20'000;
+// What a proxy in front of the server may answer.
+constexpr int TooManyRequests = 429;
 
 QUrl EndpointOf(const std::string& server) {
     QUrl url(QString::fromStdString(server), QUrl::StrictMode);
@@ -28,6 +32,10 @@ public:
         _request.setTransferTimeout(TransferTimeoutMilliseconds);
         // Requests hold credentials, which must not follow a redirect to another host.
         _request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+        if (const QString host = _request.url().host(); host != "localhost" && !QHostAddress(host).isLoopback() &&
+            QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
+            _networkState = QNetworkInformation::instance();
+        }
         _network->moveToThread(&_thread);
         QObject::connect(&_thread, &QThread::finished, _network, &QObject::deleteLater);
         _thread.start();
@@ -48,18 +56,25 @@ public:
         return future;
     }
 
+    bool HasRoute() const override {
+        return !_networkState || _networkState->reachability() != QNetworkInformation::Reachability::Disconnected;
+    }
+
 private:
     static void Finish(QNetworkReply& reply, std::promise<std::string>& answer) {
         reply.deleteLater();
         // A refusal is an answer too, although its status is an error.
         if (reply.isOpen() && reply.header(QNetworkRequest::ContentTypeHeader).toString().contains("json")) {
             answer.set_value(reply.readAll().toStdString());
+        } else if (reply.attribute(QNetworkRequest::HttpStatusCodeAttribute) == TooManyRequests) {
+            answer.set_value(R"({"error":{"kind":"RateLimited","message":"Too many requests"}})");
         } else {
             answer.set_exception(std::make_exception_ptr(std::runtime_error(reply.errorString().toStdString())));
         }
     }
 
     QNetworkRequest _request;
+    const QNetworkInformation* _networkState = nullptr;  // Null when it is unknown or does not matter.
     QThread _thread;
     QNetworkAccessManager* _network;  // Deleted by its thread.
 };

@@ -1,0 +1,158 @@
+// UgsService: start-up, the sign-ins, the session guard and the account.
+#include "online/cloud/ugs_service.h"
+
+#include "engine/core/log.h"
+#include "engine/platform/assets.h"
+#include "online/cloud/cloud_items.h"
+#include "online/cloud/plain_text.h"
+#include "online/library/backend_client.h"
+#include "online/library/secure_random.h"
+
+namespace lf {
+namespace {
+
+constexpr char EnvironmentAsset[] = "online/ugs-environment.txt";
+constexpr int LeastSessionId = 1'000'000'000;
+
+BackendClient& Backend() { return BackendClient::Get(); }
+
+bool IsBlank(const std::optional<std::string>& text) { return !text || plain_text::Trim(*text).empty(); }
+
+}  // namespace
+
+UgsService::UgsService() {
+    ExceptionToNetError.insert({
+        {typeid(AuthenticationException), NetError::Ugs::AuthenticationFailed()},
+        {typeid(SessionEndedException), NetError::Ugs::InvalidSession()},
+        {typeid(RequestFailedException), NetError::Ugs::RequestFailed()},
+        {typeid(LeaderboardsException), NetError::Ugs::LeaderboardFailed()},
+        {typeid(LeaderboardsValidationException), NetError::Ugs::LeaderboardsValidation()},
+        {typeid(CloudSaveException), NetError::Ugs::CloudSaveFailed()},
+        {typeid(CloudSaveValidationException), NetError::Ugs::CloudSaveValidation()},
+        {typeid(CloudSaveRateLimitedException), NetError::Ugs::CloudSaveRateLimited()},
+        {typeid(CloudCodeException), NetError::Ugs::CloudCodeException()},
+        {typeid(CloudCodeRateLimitedException), NetError::Ugs::CloudCodeRateLimitedException()},
+    });
+}
+
+NetTask<> UgsService::Initialize() {
+    return Communicate<Unit>([this]() -> NetTask<> {
+        const std::string environment(plain_text::Trim(Assets::Read(EnvironmentAsset)));
+        Log::Info("ugs environment: " + environment);
+        co_await Backend().Initialize(environment);
+        _isInitialized = true;
+        co_return Ok{};
+    });
+}
+
+bool UgsService::IsSignedIn() const { return Backend().IsSignedIn(); }
+
+std::string UgsService::PlayerId() const { return Backend().PlayerId(); }
+
+NetTask<> UgsService::SignInWithAuto() {
+    return Communicate<Unit>([this]() -> NetTask<> {
+        co_await WithoutTimeout(Backend().SignInWithCachedSession());
+        co_await SaveSession();
+        co_return Ok{};
+    });
+}
+
+NetTask<AuthSave> UgsService::SignInWithGoogle(GoogleUserInfo info) {
+    LoginType = ELoginType::Google;
+    return Communicate<AuthSave>([this, info = std::move(info)]() -> NetTask<AuthSave> {
+        co_await Backend().SignInWithIdToken(info.Token);
+        co_await SaveSession();
+        co_return Ok{AuthSave{ELoginType::Google}};
+    });
+}
+
+NetTask<AuthSave> UgsService::SignInWithGuest(AuthSave authSave) {
+    LoginType = ELoginType::Guest;
+    return Communicate<AuthSave>([this, stored = std::move(authSave)]() -> NetTask<AuthSave> {
+        const bool isNew = IsBlank(stored.Username);
+        const std::string username = isNew ? "g_" + CreateRandom(18, false) : *stored.Username;
+        // The fixed pieces make sure of a capital, a small letter and a special character.
+        const std::string password = IsBlank(stored.Password) ? "L" + CreateRandom(27, true) + "f!" : *stored.Password;
+        if (isNew) {
+            co_await Backend().SignUp(username, password);
+        } else {
+            co_await Backend().SignInWithPassword(username, password);
+        }
+        co_await SaveSession();
+        co_return Ok{AuthSave{ELoginType::Guest, username, password}};
+    });
+}
+
+void UgsService::SignOut() {
+    if (!IsSignedIn()) return;
+    ReportQueue::Get().Flush();
+    Backend().SignOut();
+}
+
+std::string UgsService::CreateRandom(int length, bool canSpecialChar) {
+    constexpr std::string_view Alphabet =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890!@#$%^&*()_+-=[]{};':,.<>?";
+    const auto choices = static_cast<int>(canSpecialChar ? Alphabet.size() : Alphabet.find('!'));
+    std::string text;
+    while (std::ssize(text) < length) text += Alphabet[SecureRandom(0, choices - 1)];
+    return text;
+}
+
+Task<> UgsService::SaveSession() {
+    _sessionID = SecureRandom(LeastSessionId, std::numeric_limits<int>::max() - 1);
+    return cloud_items::Save(cloud_items::SessionId, _sessionID);
+}
+
+Task<bool> UgsService::IsValidSession() const {
+    const auto stored = co_await cloud_items::Load(cloud_items::SessionId);
+    co_return stored && stored->Value.get<int>() == _sessionID;
+}
+
+Task<bool> UgsService::WasSetPlayerNameImpl() {
+    const auto flag = co_await cloud_items::Load(cloud_items::WasSetPlayerName);
+    co_return flag && flag->Value.get<bool>();
+}
+
+NetTask<bool> UgsService::WasSetPlayerName() {
+    return Guarded<bool>([]() -> NetTask<bool> { co_return Ok{co_await WasSetPlayerNameImpl()}; });
+}
+
+NetTask<> UgsService::SetPlayerName(std::string name) {
+    return Guarded<Unit>([name = std::move(name)]() -> NetTask<> {
+        co_await Backend().Call("auth.setName", {{"name", name}});
+        co_await cloud_items::Save(cloud_items::WasSetPlayerName, true);
+        co_return Ok{};
+    });
+}
+
+NetTask<std::string> UgsService::GetPlayerName() {
+    return Guarded<std::string>([]() -> NetTask<std::string> {
+        co_return Ok{(co_await Backend().Call("auth.info")).at("name").get<std::string>()};
+    });
+}
+
+NetTask<bool> UgsService::IsGoogleLinked() {
+    return Guarded<bool>([]() -> NetTask<bool> {
+        co_return Ok{!IsBlank((co_await Backend().Call("auth.info")).at("account").get<std::string>())};
+    });
+}
+
+NetTask<> UgsService::LinkToGoogle(GoogleUserInfo info) {
+    return Guarded<Unit>([info = std::move(info)]() -> NetTask<> {
+        co_await Backend().Call("auth.link", {{"idToken", info.Token}});
+        co_return Ok{};
+    });
+}
+
+NetTask<> UgsService::DeleteAccountUgs() {
+    return Communicate<Unit>([]() -> NetTask<> {
+        co_await Backend().DeleteAccount();
+        co_return Ok{};
+    });
+}
+
+void UgsService::SendEvent(Report event) const {
+    if (LoginType != ELoginType::Guest) ReportQueue::Get().Add(EReportKind::Analytics, std::move(event));
+}
+
+}  // namespace lf

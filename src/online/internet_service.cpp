@@ -1,0 +1,39 @@
+#include "online/internet_service.h"
+
+#include "engine/core/log.h"
+#include "engine/platform/device.h"
+#include "online/library/backend_client.h"
+
+namespace lf {
+namespace {
+
+constexpr double TimeoutSeconds = 15;
+
+}  // namespace
+
+InternetService::InternetService() { ExceptionToNetError[typeid(OperationCanceledException)] = NetError::Timeout(); }
+
+bool InternetService::IsConnected() {
+    return Device::Get().Reachability != EReachability::NotReachable && BackendClient::Get().HasRoute();
+}
+
+std::shared_ptr<InternetService::Request> InternetService::BeginRequest() {
+    auto request = std::make_shared<Request>(Request{Time::Now() + TimeoutSeconds});
+    _request = request;
+    return request;
+}
+
+NetError InternetService::ToNetError(const std::exception& failure) const {
+    const auto known = ExceptionToNetError.find(typeid(failure));
+    NetError error = known != ExceptionToNetError.end() ? known->second : NetError::UnknownException();
+    error.ExceptionOrNull = std::current_exception();
+    return error;
+}
+
+NetError InternetService::LogFailure(NetError error) {
+    const std::string message = error.ExceptionMessage();
+    Log::Error(fmt::format("{}, {}", error, message.empty() ? "null" : message));
+    return error;
+}
+
+}  // namespace lf
