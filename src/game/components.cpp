@@ -6,6 +6,7 @@
 #include "engine/scene/component_registry.h"
 #include "ui/framework/framework_components.h"
 #include "ui/growth/rewards/reward_components.h"
+#include "ui/title/title_components.h"
 
 namespace lf {
 
@@ -14,6 +15,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterShellComponents(registry);
     RegisterSoundComponents(registry);
     RegisterFrameworkComponents(registry);
+    RegisterTitleComponents(registry);
     RegisterRewardScreens(registry);
 }
 

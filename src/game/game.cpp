@@ -4,6 +4,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scenes.h"
 #include "game/components.h"
+#include "game/online_setup.h"
 
 namespace lf {
 
@@ -11,6 +12,7 @@ Game::Game(const GameOptions& options) : _engine(options.Engine) {
     // First, so that Qt is running for all that follows.
     Canvas::Current();
     RegisterComponents(ComponentRegistry::Get());
+    ConnectOnlineServices(options.ServerUrl);
     if (!options.FirstScene.empty()) Scenes::Load(options.FirstScene);
 }
 

@@ -52,7 +52,8 @@ Task<std::optional<NetError>> ClientManager::Initialize() {
     Log::Info("Consent has been provided. The SDK is now collecting data!");
 
     if (!_playGamesService.IsInitialized()) {
-        if (const NetResult<> started = co_await _playGamesService.Initialize(); started.IsError()) co_return started.E();
+        if (const NetResult<> started = co_await _playGamesService.Initialize(); started.IsError())
+            co_return started.E();
     }
     _googleLoginService.Initialize();
     _attributionService.Initialize();

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <map>
-#include <thread>
 
 #include <fmt/format.h>
 
@@ -79,9 +78,7 @@ void Driver::Quit() { _game.reset(); }
 
 void Driver::Step(float seconds) {
     _game->Step(seconds);
-    const bool isWaiting = IsWaitingForOutside && IsWaitingForOutside();
-    if (isWaiting) std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
-    if (isWaiting || Time::FrameCount() % FramesBetweenQtTurns == 0) {
+    if (Time::FrameCount() % FramesBetweenQtTurns == 0) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QtRuntime::FinishAnimations();

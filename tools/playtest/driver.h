@@ -72,9 +72,6 @@ public:
     const std::vector<std::string>& Errors() const { return _errors; }
     const DriverOptions& Options() const { return _options; }
 
-    // While this says true, frames take their real time: a server cannot answer on a simulated clock.
-    std::function<bool()> IsWaitingForOutside;
-
 private:
     void Launch();
     Vec2 Reach(const std::function<SceneObject&()>& find);

@@ -49,7 +49,10 @@ std::string HolderOf(Call& call, const std::string& token, const TokenKind& kind
 
 json Grant(Call& call, const std::string& player, const std::string& sessionToken) {
     call.Db.Execute("DELETE FROM tokens WHERE player = ? AND expires <= ?", {player, call.Now});
-    return {{"playerId", player}, {"accessToken", Issue(call, player, AccessToken)}, {"expiresIn", std::chrono::seconds(AccessToken.Life).count()}, {"sessionToken", sessionToken}};
+    return {{"playerId", player},
+            {"accessToken", Issue(call, player, AccessToken)},
+            {"expiresIn", std::chrono::seconds(AccessToken.Life).count()},
+            {"sessionToken", sessionToken}};
 }
 
 json StartSession(Call& call, const std::string& player) {

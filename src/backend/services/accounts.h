@@ -2,8 +2,8 @@
 
 #include "backend/api/call.h"
 
-// Players. Each sign-in answers {playerId, accessToken, expiresIn, sessionToken}: the first token authenticates requests for an
-// hour, and the second stays on the device to fetch new ones.
+// Players. Each sign-in answers {playerId, accessToken, expiresIn, sessionToken}: the first token authenticates
+// requests for an hour, and the second stays on the device to fetch new ones.
 namespace lf::backend::accounts {
 
 nlohmann::json SignUp(Call& call);              // {username, password}

@@ -32,7 +32,8 @@ public:
         _request.setTransferTimeout(TransferTimeoutMilliseconds);
         // Requests hold credentials, which must not follow a redirect to another host.
         _request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-        if (const QString host = _request.url().host(); host != "localhost" && !QHostAddress(host).isLoopback() &&
+        if (const QString host = _request.url().host();
+            host != "localhost" && !QHostAddress(host).isLoopback() &&
             QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
             _networkState = QNetworkInformation::instance();
         }

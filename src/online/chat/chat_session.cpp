@@ -73,7 +73,8 @@ Task<> ChatSession::Send(std::string channel, std::string text) {
 Task<std::vector<ChatMessage>> ChatSession::History(std::string channel, int count, ChatHistoryQueryOptions options) {
     using std::chrono::milliseconds;
     json query{{"channel", channel}, {"limit", count}, {"upTo", Joined(channel).LastNumber}};
-    if (options.TimeStart) query["maxAge"] = std::chrono::ceil<milliseconds>(DateTime::Now() - *options.TimeStart).count();
+    if (options.TimeStart)
+        query["maxAge"] = std::chrono::ceil<milliseconds>(DateTime::Now() - *options.TimeStart).count();
     if (options.TimeEnd) query["minAge"] = std::chrono::floor<milliseconds>(DateTime::Now() - *options.TimeEnd).count();
 
     const json lines = co_await Backend().Call("chat.history", std::move(query));

@@ -15,7 +15,9 @@ public:
     Answer<> DeleteAll() override { return Ugs().DeleteAll(); }
     Answer<> RemoveBestScore() override { return Ugs().RemoveBestScore(); }
     Answer<> DeleteAccountUgs() override { return Ugs().DeleteAccountUgs(); }
-    Answer<std::string> LoggingValues(TrackingDataDTO report) override { return Ugs().LoggingValues(std::move(report)); }
+    Answer<std::string> LoggingValues(TrackingDataDTO report) override {
+        return Ugs().LoggingValues(std::move(report));
+    }
     Answer<std::string> OnUploadSaveDataJson(std::string json) override {
         return Ugs().OnUploadSaveDataJson(std::move(json));
     }

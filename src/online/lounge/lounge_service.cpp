@@ -43,7 +43,8 @@ NetTask<> LoungeService::ExecuteFeed(std::int64_t feedId, bool isTempFeedId) {
 
 NetTask<> LoungeService::ExecuteFeedWriting(int boardId, std::string title, std::string text,
                                             std::string imageFilePath) {
-    return Show({ELoungePage::FeedWriting, boardId, false, std::move(title), std::move(text), std::move(imageFilePath)});
+    return Show(
+        {ELoungePage::FeedWriting, boardId, false, std::move(title), std::move(text), std::move(imageFilePath)});
 }
 
 NetTask<> LoungeService::SetCanWriteFeedByScreenshot(bool enabled) {

@@ -14,7 +14,8 @@ constexpr char TokenKey[] = "push_token";
 std::string InstallationToken() {
     if (!Preferences::HasKey(TokenKey)) {
         constexpr int Most = std::numeric_limits<int>::max();
-        Preferences::SetString(TokenKey, fmt::format("local-{:08x}{:08x}", SecureRandom(0, Most), SecureRandom(0, Most)));
+        Preferences::SetString(TokenKey,
+                               fmt::format("local-{:08x}{:08x}", SecureRandom(0, Most), SecureRandom(0, Most)));
     }
     return Preferences::GetString(TokenKey);
 }

@@ -57,7 +57,8 @@ void AttributionService::SendLevelAchievedEvent(int level) {
 }
 
 void AttributionService::SendGameLoadCompletionEvent(bool isSuccess, std::string exceptionToString) {
-    Send({"af_game_load_completion", {{"af_success", Text(isSuccess)}, {"af_description", std::move(exceptionToString)}}});
+    Send({"af_game_load_completion",
+          {{"af_success", Text(isSuccess)}, {"af_description", std::move(exceptionToString)}}});
 }
 
 void AttributionService::SendDiamondAmountChangedEvent(const BigWrapper& quantity) {

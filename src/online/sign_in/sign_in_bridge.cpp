@@ -10,7 +10,8 @@ namespace {
 std::string NewGuid() {
     std::string guid = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
     for (char& digit : guid) {
-        if (digit == 'x' || digit == 'y') digit = "0123456789abcdef"[digit == 'x' ? SecureRandom(0, 15) : SecureRandom(8, 11)];
+        if (digit == 'x' || digit == 'y')
+            digit = "0123456789abcdef"[digit == 'x' ? SecureRandom(0, 15) : SecureRandom(8, 11)];
     }
     return guid;
 }

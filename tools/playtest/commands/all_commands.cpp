@@ -4,12 +4,14 @@ namespace lf::playtest {
 
 void AddInputCommands(CommandTable& table);
 void AddLookingCommands(CommandTable& table);
+void AddOnlineCommands(CommandTable& table);
 void AddTimeCommands(CommandTable& table);
 
 CommandTable AllCommands() {
     CommandTable table;
     AddInputCommands(table);
     AddLookingCommands(table);
+    AddOnlineCommands(table);
     AddTimeCommands(table);
     return table;
 }
