@@ -23,7 +23,7 @@ Item {
         visible: card.highlighted
         anchors.fill: parent
         radius: Theme.radius
-        color: "#30ffd35c"
+        color: "#286f8cff"
         bottomColor: "#08ffd35c"
         borderColor: Theme.gold
         borderWidth: 5

@@ -33,7 +33,6 @@ Toggle {
         anchors.fill: parent
         anchors.leftMargin: box.height + Theme.gap
         align: Qt.AlignLeft
-        bold: true
         opacity: box.usable ? 1 : 0.5
     }
 }

@@ -41,7 +41,7 @@ TapArea {
             width: parent.width - 20
             height: label.text ? parent.height - label.height - 10 : Math.min(60, parent.height - 16)
             radius: 14
-            color: "#d8171230"
+            color: "#f0140f28"
 
             Row {
                 objectName: "Price"

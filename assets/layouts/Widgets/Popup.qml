@@ -8,8 +8,8 @@ ViewRoot {
 
     default property alias content: frame.content
     property alias titleKey: frame.titleKey
-    property alias panelWidth: frame.width
-    property alias panelHeight: frame.height
+    property real panelWidth: 960
+    property real panelHeight: contentHeight + frame.chrome
     // Set this in place of panelHeight to make the panel fit what it holds.
     property real contentHeight: 1060
     // Without it there is no cross, and a tap beside the panel does nothing.
@@ -24,7 +24,8 @@ ViewRoot {
 
         objectName: "Frame"
         anchors.centerIn: parent
-        height: popup.contentHeight + chrome
+        width: popup.panelWidth
+        height: popup.panelHeight
     }
     CloseButton {
         visible: popup.closable

@@ -14,7 +14,7 @@ ViewRoot {
         height: 250
         blocksPointer: false
 
-        Image { anchors.fill: parent; picture: "widgets/band"; stretch: true }
+        Band { anchors.fill: parent }
         Icon {
             anchors.horizontalCenter: parent.horizontalCenter
             y: -80

@@ -22,14 +22,11 @@ ViewRoot {
         picture: "ui/rays"
         opacity: 0.75
     }
-    Image {
+    Band {
         id: band
 
         anchors.verticalCenter: parent.verticalCenter
-        width: parent.width
         height: grid.height + 160
-        picture: "widgets/band"
-        stretch: true
     }
     Ribbon {
         id: ribbon
