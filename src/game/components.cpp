@@ -2,8 +2,10 @@
 
 #include "app/shell_components.h"
 #include "app/sound/sound_components.h"
+#include "data/save/save_manager.h"
 #include "engine/canvas/layouts.h"
 #include "engine/scene/component_registry.h"
+#include "game/game_manager.h"
 #include "ui/framework/framework_components.h"
 #include "ui/growth/rewards/reward_components.h"
 #include "ui/title/title_components.h"
@@ -12,6 +14,7 @@ namespace lf {
 
 void RegisterComponents(ComponentRegistry& registry) {
     Layouts::Register(registry);
+    registry.Add<GameManager, SaveManager>();
     RegisterShellComponents(registry);
     RegisterSoundComponents(registry);
     RegisterFrameworkComponents(registry);

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/command_line.h"
+#include "playtest/bot/bot.h"
 #include "playtest/script.h"
 #include "playtest/tour/tour.h"
 #include "playtest/validate/validate.h"
@@ -66,6 +67,16 @@ bool Validate(Arguments arguments) {
     return RunValidate(folders.empty() ? std::nullopt : std::optional(folders.front())) == EXIT_SUCCESS;
 }
 
+bool PlayAsBot(Arguments arguments) {
+    const CommandLine commandLine(arguments, {"--hours", "--seed", "--data-dir", "--report"});
+    Bot bot(OptionsFrom(commandLine), commandLine.Value("--report") == "progress");
+    BotReport report = bot.Play(ParseNumber(commandLine.Value("--hours").value_or("1")));
+    bot.Quit();
+    report.Errors = static_cast<int>(bot.Errors().size());
+    fmt::print("{}\n", report.ToJson());
+    return report.Errors == 0;
+}
+
 struct Mode {
     std::string_view Name;
     std::string_view Options;
@@ -75,6 +86,7 @@ struct Mode {
 constexpr Mode Modes[] = {
     {"run", "[--data-dir DIR] [--seed N] [--language L] [--server URL] [--scene NAME|none] SCRIPT|-", Run},
     {"tour", "[--language L] [--seed N] [--only AREA] --out DIR", TakeTour},
+    {"bot", "[--hours H] [--seed N] [--data-dir DIR] [--report progress]", PlayAsBot},
     {"validate", "[ASSETS_DIR]", Validate},
 };
 
