@@ -7,6 +7,7 @@
 #include "engine/scene/component_registry.h"
 #include "game/game_manager.h"
 #include "ui/framework/framework_components.h"
+#include "ui/growth/growth_tab/growth_tab_components.h"
 #include "ui/growth/rewards/reward_components.h"
 #include "ui/title/title_components.h"
 
@@ -20,6 +21,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterFrameworkComponents(registry);
     RegisterTitleComponents(registry);
     RegisterRewardScreens(registry);
+    RegisterGrowthTabScreens(registry);
 }
 
 }  // namespace lf

@@ -1,0 +1,38 @@
+import QtQuick
+import Engine
+import Widgets
+
+// The growth tab: four pages under one switcher. A page is 1032 by 844.
+TabPanel {
+    view: "GrowthTabView"
+    titleKey: 2100000
+    icon: "ui/tab_growth"
+    panelTop: 700
+
+    TabStrip {
+        id: switcher
+
+        objectName: "Contents"
+
+        TabButton {
+            objectName: "Tap_Stat"; icon: "stats/atk"; labelKey: 2100001; isOn: true
+            RedDot { name: "GROWTH_STAT"; parentName: "GROWTH" }
+        }
+        TabButton {
+            objectName: "Tap_LevelUp"; icon: "stats/point"; labelKey: 2100002
+            RedDot { name: "GROWTH_LEVEL"; parentName: "GROWTH" }
+        }
+        TabButton {
+            objectName: "Tap_Skill"; icon: "ui/skill"; labelKey: 2100003
+            RedDot { name: "GROWTH_SKILL"; parentName: "GROWTH" }
+        }
+        TabButton {
+            objectName: "Tap_Advancement"; icon: "ui/advancement"; labelKey: 2100004
+            RedDot { name: "GROWTH_ADVANCEMENT"; parentName: "GROWTH" }
+        }
+    }
+    Item {
+        anchors.fill: parent
+        anchors.topMargin: switcher.height + 12
+    }
+}
