@@ -9,6 +9,7 @@
 #include "ui/framework/framework_components.h"
 #include "ui/growth/growth_tab/growth_tab_components.h"
 #include "ui/growth/rewards/reward_components.h"
+#include "ui/hud/hud_components.h"
 #include "ui/title/title_components.h"
 
 namespace lf {
@@ -22,6 +23,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterTitleComponents(registry);
     RegisterRewardScreens(registry);
     RegisterGrowthTabScreens(registry);
+    RegisterHudScreens(registry);
 }
 
 }  // namespace lf

@@ -1,0 +1,16 @@
+import QtQuick
+import Engine
+import Widgets
+
+// A round button at the side of the field. It opens a window, and carries that window's red dot.
+RoundButton {
+    id: button
+
+    property string opens
+    property string dot
+
+    size: 100
+
+    Link { opens: button.opens }
+    RedDot { name: button.dot; offsetX: -8; offsetY: -8 }
+}
