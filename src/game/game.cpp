@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "game/components.h"
 #include "game/online_setup.h"
+#include "growth/locks/hero_progress.h"
 
 namespace lf {
 
@@ -13,6 +14,7 @@ Game::Game(const GameOptions& options) : _engine(options.Engine) {
     Canvas::Current();
     RegisterComponents(ComponentRegistry::Get());
     ConnectOnlineServices(options.ServerUrl);
+    SetPlayerProgress(std::make_shared<HeroProgress>());
     if (!options.FirstScene.empty()) Scenes::Load(options.FirstScene);
 }
 

@@ -5,6 +5,27 @@
 #include <fmt/format.h>
 
 #include "contracts/scene_names.h"
+#include "growth/buffs/buff_system.h"
+#include "growth/cosmetics/character_adorn_system.h"
+#include "growth/drawing/drawing_system.h"
+#include "growth/inventory/inventory_system.h"
+#include "growth/inventory/item_level_buff_system.h"
+#include "growth/inventory/random_box_system.h"
+#include "growth/locks/contents_locker_system.h"
+#include "growth/pets/pet_system.h"
+#include "growth/profile/game_setting_system.h"
+#include "growth/profile/player_info_system.h"
+#include "growth/sanctuary/altar_system.h"
+#include "growth/sanctuary/artifact_system.h"
+#include "growth/sanctuary/essence_system.h"
+#include "growth/sanctuary/slate_system.h"
+#include "growth/skills/skill_level_buff_system.h"
+#include "growth/skills/skill_system.h"
+#include "growth/stats/advancement_system.h"
+#include "growth/stats/growth_stat_system.h"
+#include "growth/stats/levelup_stat_system.h"
+#include "growth/stats/stat_system.h"
+#include "online/ads/ads_system.h"
 #include "ui/framework/red_dots/red_dot_system.h"
 
 namespace lf {
@@ -46,47 +67,47 @@ protected:
 
         // Create<StageRewardSystem>();
 
-        // Create<DrawingSystem>();
+        Create<DrawingSystem>();
 
-        // Create<InventorySystem>();
+        Create<InventorySystem>();
 
-        // Create<RandomBoxSystem>();
+        Create<RandomBoxSystem>();
 
-        // CreatePersistent<StatSystem>();
+        CreatePersistent<StatSystem>();
 
-        // CreatePersistent<GrowthStatSystem>();
+        CreatePersistent<GrowthStatSystem>();
 
-        // CreatePersistent<LevelupStatSystem>();
+        CreatePersistent<LevelupStatSystem>();
 
-        // CreatePersistent<AdvancementSystem>();
+        CreatePersistent<AdvancementSystem>();
 
-        // CreatePersistent<CharacterAdornSystem>();
+        CreatePersistent<CharacterAdornSystem>();
 
-        // CreatePersistent<PlayerInfoSystem>();
+        CreatePersistent<PlayerInfoSystem>();
 
-        // Create<PetSystem>();
+        Create<PetSystem>();
 
-        // Create<ArtifactSystem>();
+        Create<ArtifactSystem>();
 
-        // Create<AltarSystem>();
+        Create<AltarSystem>();
 
-        // Create<SlateSystem>();
+        Create<SlateSystem>();
 
-        // Create<EssenceSystem>();
+        Create<EssenceSystem>();
 
-        // Create<SkillSystem>();
+        Create<SkillSystem>();
 
         // Create<SpawnerSystem>();
 
-        // Create<BuffSystem>();
+        Create<BuffSystem>();
 
-        // Create<ItemLevelBuffSystem>();
+        Create<ItemLevelBuffSystem>();
 
-        // Create<SkillLevelBuffSystem>();
+        Create<SkillLevelBuffSystem>();
 
         // Create<TerrainSystem>();
 
-        // CreatePersistent<AdsSystem>();
+        CreatePersistent<AdsSystem>();
 
         // Create<ShopSystem>();
 
@@ -94,7 +115,7 @@ protected:
 
         // Create<DungeonRewardSystem>();
 
-        // CreatePersistent<GameSettingSystem>();
+        CreatePersistent<GameSettingSystem>();
 
         Create<RedDotSystem>();
 
@@ -102,7 +123,7 @@ protected:
 
         // Create<ChatSystem>();
 
-        // Create<ContentsLockerSystem>();
+        Create<ContentsLockerSystem>();
     }
 };
 

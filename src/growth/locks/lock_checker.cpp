@@ -1,5 +1,6 @@
 #include "growth/locks/lock_checker.h"
 
+#include "app/localization/lock_hints.h"
 #include "contracts/dialog_events.h"
 #include "data/rules/lock_rules.h"
 
@@ -36,6 +37,11 @@ LthEntry LockChecker::GetLockMessage() const {
 
 void LockChecker::RequestShowLockMessage() const {
     TriggerEvent(dialog_events::OnRequestShow{.Description = GetLockMessage()});
+}
+
+void LockChecker::SetFormat(LocalizationTextHelper& label) const {
+    if (_type != ELockType::AdsWatchedCount) RequireSupported();
+    if (_type != ELockType::None) SetFormatWithLockType(label, _type, _goal);
 }
 
 void LockChecker::RequireSupported() const {

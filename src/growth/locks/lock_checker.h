@@ -1,12 +1,13 @@
 #pragma once
 
 #include "contracts/lock_types.h"
-#include "contracts/stage_types.h"
 #include "engine/core/reactive.h"
 #include "engine/core/scope.h"
 #include "foundation/lth_entry.h"
 
 namespace lf {
+
+class LocalizationTextHelper;
 
 // One condition that keeps a piece of content closed: a flag that follows the player's progress, and the message
 // that says what opens it. AlchemyCount and AdsWatchedCount cannot be watched: they throw std::out_of_range.
@@ -27,14 +28,7 @@ public:
     LthEntry GetLockMessage() const;
     void RequestShowLockMessage() const;
     // Gives the label the message's arguments and leaves its key.
-    void SetFormat(auto& label) const {
-        if (_type != ELockType::AdsWatchedCount) RequireSupported();
-        if (_type == ELockType::StageClear) {
-            label.SetFormat(ChapterOf(_goal), StageNoOf(_goal));
-        } else if (_type != ELockType::None && _type != ELockType::UpdateLock) {
-            label.SetFormat(_goal);
-        }
-    }
+    void SetFormat(LocalizationTextHelper& label) const;
 
 private:
     template <class Event>

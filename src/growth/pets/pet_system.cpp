@@ -15,6 +15,12 @@ namespace {
 constexpr char HeroTag[] = "Player";
 constexpr Vec3 DropOffset{0, 2, 0};
 
+// A scene's systems load before its hero is spawned.
+Task<const SceneObject*> WaitForHero() {
+    co_await WaitUntil([] { return Scenes::FindWithTag(HeroTag) != nullptr; });
+    co_return Scenes::FindWithTag(HeroTag);
+}
+
 }  // namespace
 
 void PetSystem::OnEnable() {
@@ -65,14 +71,14 @@ void PetSystem::ClearSpawnedPets() {
 }
 
 Task<> PetSystem::SpawnPets(std::vector<int> petKeys) {
+    if (petKeys.empty()) co_return;
+    co_await WaitForHero();
     for (int key : petKeys) co_await SpawnPet(key);
 }
 
 Task<> PetSystem::SpawnPet(int petKey) {
-    const std::string& address = Row<ItemDataTable>(petKey).ResourceId;
-    const ObjectTemplate* model = co_await Templates::Load(address);
-    const SceneObject* hero = nullptr;
-    co_await WaitUntil([&hero] { return (hero = Scenes::FindWithTag(HeroTag)) != nullptr; });
+    const ObjectTemplate* model = co_await Templates::Load(Row<ItemDataTable>(petKey).ResourceId);
+    const SceneObject* hero = co_await WaitForHero();
 
     SceneObject& pet = model->InstantiateInactive();
     _spawnedPets.emplace_back(pet);

@@ -2,6 +2,7 @@
 
 namespace lf::playtest {
 
+void AddGrowthCommands(CommandTable& table);
 void AddInputCommands(CommandTable& table);
 void AddLookingCommands(CommandTable& table);
 void AddOnlineCommands(CommandTable& table);
@@ -9,6 +10,7 @@ void AddTimeCommands(CommandTable& table);
 
 CommandTable AllCommands() {
     CommandTable table;
+    AddGrowthCommands(table);
     AddInputCommands(table);
     AddLookingCommands(table);
     AddOnlineCommands(table);
