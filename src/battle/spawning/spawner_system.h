@@ -54,6 +54,7 @@ private:
     void Awake() override;
     void Update() override;
     void OnDisable() override;
+    void ForgetMonsters();
     void Teleport(SceneObject& object, const Vec3& position, const Quat& rotation);
 
     ISpawnInspector* _spawnInspector = nullptr;

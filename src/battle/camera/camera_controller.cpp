@@ -1,0 +1,82 @@
+#include "battle/camera/camera_controller.h"
+
+#include "battle/camera/character_player_camera.h"
+#include "engine/camera/virtual_camera.h"
+
+namespace lf {
+namespace {
+
+constexpr float OverheadAngle = 80;
+// The dot product of two rotations below which they are about half a turn apart.
+constexpr float HalfTurnApart = 0.1f;
+
+}  // namespace
+
+CameraController::CameraController(const Props& props)
+    : _camera(Object().RequireComponent<VirtualCamera>()),
+      _defaultAngle(props.value("defaultAngle", 45.0f)),
+      _defaultDistance(_camera.Distance),
+      _zoomDistance(props.value("zoomDistance", 0.8f)),
+      _superZoomDistance(props.value("superZoomDistance", 0.5f)),
+      _rotateSpeed(props.value("rotateSpeed", 10.0f)) {
+    Pitch(_defaultAngle);
+}
+
+void CameraController::OnEnable() {
+    WhileEnabled().Listen<OnRequestCameraModeChange>(
+        [this](const OnRequestCameraModeChange& request) { SwitchCameraMode(request.CameraMode); });
+    WhileEnabled().Listen<OnRequestCameraZoomChange>(
+        [this](const OnRequestCameraZoomChange& request) { SwitchCameraZoom(request.CameraZoom); });
+}
+
+CharacterPlayerCamera* CameraController::PlayerCamera() const {
+    return _camera.Follow ? _camera.Follow->GetComponent<CharacterPlayerCamera>() : nullptr;
+}
+
+void CameraController::Pitch(float degrees) { Object().SetRotation(FromEulerDegrees({degrees, 0, 0})); }
+
+void CameraController::SwitchCameraMode(ECameraMode mode) {
+    _currentCameraMode = mode;
+    if (mode == ECameraMode::None) return;
+    Pitch(mode == ECameraMode::Overhead ? OverheadAngle : _defaultAngle);
+    if (mode == ECameraMode::DynamicMode) LoadTarget();
+}
+
+void CameraController::SwitchCameraZoom(ECameraZoom cameraZoom) {
+    switch (cameraZoom) {
+        case ECameraZoom::Far:
+            _camera.Distance = _defaultDistance;
+            break;
+        case ECameraZoom::Middle:
+            _camera.Distance = _defaultDistance * _zoomDistance;
+            break;
+        case ECameraZoom::Near:
+            _camera.Distance = _defaultDistance * _superZoomDistance;
+            break;
+        default:
+            throw std::invalid_argument("cameraZoom must be Far, Middle or Near");
+    }
+    _currentCameraZoom = cameraZoom;
+}
+
+void CameraController::LoadTarget() {
+    const CharacterPlayerCamera* hero = PlayerCamera();
+    const SceneObject* target = hero ? hero->CharacterTarget() : nullptr;
+    if (!target) return;
+    const Vec3 toTarget = target->Position() - hero->Object().Position();
+    _targetYaw = glm::degrees(std::atan2(toTarget.x, toTarget.z));
+}
+
+// Every frame rather than every physics step, or the picture would turn in jerks.
+void CameraController::Update() {
+    if (_currentCameraMode != ECameraMode::DynamicMode) return;
+    LoadTarget();
+
+    const Quat current = Object().Rotation();
+    if (_targetYaw == 0 && std::abs(glm::dot(current, NoRotation)) < HalfTurnApart) return;
+    const Quat desired = FromEulerDegrees({_defaultAngle, _targetYaw, 0});
+    Object().SetRotation(
+        glm::normalize(glm::slerp(current, desired, std::min(Time::DeltaTime() * _rotateSpeed, 1.0f))));
+}
+
+}  // namespace lf

@@ -1,0 +1,128 @@
+#include "battle/dungeon/dungeon_controllers.h"
+
+#include "battle/dungeon/dungeon_drop.h"
+#include "battle/dungeon/dungeon_reward_system.h"
+#include "battle/dungeon/dungeon_system.h"
+#include "battle/spawning/spawner_system.h"
+#include "battle/spawning/wave_spawn_inspector.h"
+#include "contracts/cutscene_events.h"
+#include "contracts/hud_events.h"
+#include "data/tables/dungeon_tables.h"
+
+namespace lf {
+
+using cutscene_events::OnRequestCutsceneStart;
+using dungeon_events::OnDungeonWaveSet;
+using spawner_events::OnAllMonsterSpawned;
+
+DungeonSystemController_Gold::DungeonSystemController_Gold(const Props& props)
+    : DungeonController(props), _minMonsterCount(props.value("minMonsterCount", 5)) {}
+
+int DungeonSystemController_Gold::ClearCountOf(const DungeonDataField& dungeon) const { return dungeon.ClearCount; }
+
+void DungeonSystemController_Gold::Begin() {
+    ReportProgress(Data().ClearCount);
+    DispatchWave();
+}
+
+void DungeonSystemController_Gold::DispatchWave() {
+    SpawnGroups();
+    TriggerEvent(OnAllMonsterSpawned{});
+}
+
+void DungeonSystemController_Gold::OnKill(const OnMonsterDead& monster) {
+    DungeonDrop::DropFromPoolOf(Object(), monster.MonsterPosition);
+    RaiseCount();
+    ReportProgress(Data().ClearCount);
+    if (AliveCount() <= _minMonsterCount) DispatchWave();
+}
+
+Task<> DungeonSystemController_Gold::WindDown() {
+    SpawnerSystem::Instance().DisposeAll();
+    return GatherDrops();
+}
+
+float DungeonSystemController_Gold::RewardMultiplier() const {
+    return static_cast<float>(CurrentWaveCount()) / static_cast<float>(Data().ClearCount);
+}
+
+int DungeonSystemController_Enchant::ClearCountOf(const DungeonDataField& dungeon) const {
+    return dungeon.MobCount01 + dungeon.MobCount02;
+}
+
+void DungeonSystemController_Enchant::Begin() {
+    ReportProgress(Data().ClearCount);
+    SpawnGroups();
+    TriggerEvent(OnAllMonsterSpawned{});
+}
+
+void DungeonSystemController_Enchant::OnKill(const OnMonsterDead& monster) {
+    DungeonDrop::DropFromPoolOf(Object(), monster.MonsterPosition);
+    RaiseCount();
+    ReportProgress(Data().ClearCount);
+    if (AliveCount() == 0) DungeonSystem::Instance().Stop();
+}
+
+// In these rows the column holds the number of monsters, the boss included.
+int DungeonSystemController_Holy::ClearCountOf(const DungeonDataField& dungeon) const { return dungeon.WaveCount; }
+
+void DungeonSystemController_Holy::Begin() {
+    TriggerEvent(OnDungeonWaveSet{CurrentWaveCount(), false});
+    SpawnGroups();
+    Spawn(ArenaBossPoint(), Data().BossMonsterKey, true);
+    TriggerEvent(OnAllMonsterSpawned{});
+    TriggerEvent(hud_events::OnRequestShowBossHealthBar{});
+    ReportProgress(Data().TotalMonsterCount());
+}
+
+void DungeonSystemController_Holy::OnKill(const OnMonsterDead&) {
+    RaiseCount();
+    ReportProgress(Data().TotalMonsterCount());
+    if (AliveCount() == 0) DungeonSystem::Instance().Stop();
+}
+
+const WaveSpawnInspector* DungeonSystemController_Magic::CurrentWaveSpawnInspector() const {
+    return Scenes::FindFirst<WaveSpawnInspector>();
+}
+
+void DungeonSystemController_Magic::DispatchWave() {
+    const WaveSpawnInspector& points = *CurrentWaveSpawnInspector();
+    const int wave = CurrentWaveCount();
+    if (wave < std::ssize(Data().Monsters)) {
+        const auto side = wave == 0 ? ESpawnPointType::Front : ESpawnPointType::Back;
+        const auto [mobID, count] = Data().Monsters[wave];
+        for (int i = 0; i < count; ++i) Spawn(VectorUtils::X0Y(points.GetSpawnPoint(side)), mobID);
+        TriggerEvent(OnAllMonsterSpawned{});
+    } else {
+        const Vec3 spot = VectorUtils::X0Y(points.GetBossSpawnPoint(ESpawnPointType::Front));
+        TriggerEvent(OnRequestCutsceneStart{ECutsceneType::Dungeon, Spawn(spot, Data().BossMonsterKey, true)});
+    }
+    ReportProgress(Data().ClearCount);
+}
+
+void DungeonSystemController_Magic::OnKill(const OnMonsterDead&) {
+    if (AliveCount() > 0) return ReportProgress(Data().ClearCount);
+    RaiseCount();
+    if (CurrentWaveCount() < Data().ClearCount) return DispatchWave();
+    ReportProgress(Data().ClearCount);
+    DungeonSystem::Instance().Stop();
+}
+
+void DungeonSystemController_Advancement::StartDungeon() {
+    if (DungeonRewardSystem::StartDungeonID() > 0) return;
+    TriggerEvent(dungeon_events::OnRequestStartDungeon{AdvancementDungeonKeyBase + 1, false});
+}
+
+void DungeonSystemController_Advancement::Begin() {
+    TriggerEvent(OnDungeonWaveSet{CurrentWaveCount(), false});
+    TriggerEvent(OnRequestCutsceneStart{ECutsceneType::Dungeon, Spawn(ArenaBossPoint(), Data().BossMonsterKey, true)});
+    TriggerEvent(OnAllMonsterSpawned{});
+}
+
+void DungeonSystemController_Advancement::OnKill(const OnMonsterDead&) {
+    if (AliveCount() > 0) return;
+    RaiseCount();
+    DungeonSystem::Instance().Stop();
+}
+
+}  // namespace lf

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+
+#include "contracts/cutscene_events.h"
+#include "engine/physics/layers.h"
+#include "kit/characters/character.h"
+#include "kit/damage/health.h"
+
+namespace lf {
+
+class CharacterMovement;
+class HealthBar;
+class Weapon;
+struct MonsterDataField;
+
+// Makes a pooled character into the monster of one table row: its health, points, weapon, speeds and brain (of the
+// children "NormalBrain" and "BossBrain"). A boss also plays its part in its entrance. All that it starts ends with
+// this use of the pooled object.
+class MonsterController : public Component {
+public:
+    using OnRequestMonsterBigger = cutscene_events::OnRequestMonsterBigger;
+
+    MonsterController();
+
+    // Called for each spawn, while the monster is placed but still hidden.
+    void Init(int id, int mobID, const MonsterDataField& row, bool isBoss);
+    // An ordinary monster is held there for its first half second.
+    void SetInitialPosition(const Vec3& position) { _initialPosition = position; }
+    void SetAI(bool isBoss);
+    void AttachModel();
+
+    int ID() const { return _id; }
+    int MobID() const { return _mobID; }
+    bool IsBoss() const { return _isBoss; }
+    Health& GetHealth() const { return _health; }
+
+private:
+    void OnEnable() override;
+    void FixedUpdate() override;
+    void OnBossHit();
+    Task<> ArmWeapon();
+    void HoldInPlace(bool isHeld);
+
+    void BeginEntrance(ECutsceneType type);
+    void EndEntrance();
+    Task<> Descend(float seconds);
+    Task<> GrowAndLand();
+
+    Character& _character;
+    Health& _health;
+    HealthBar* _healthBar;
+    CharacterMovement& _movement;
+    Weapon& _weapon;
+    AIBrain& _normalBrain;
+    AIBrain& _bossBrain;
+    const Vec3 _fullScale;
+    const LayerMask _blockedBy;
+
+    int _id = 0;
+    int _mobID = 0;
+    bool _isBoss = false;
+    Vec3 _initialPosition{0};
+    // Counts up while a new monster waits on its spawn point.
+    std::optional<float> _secondsHeld;
+    // What Init has subscribed to.
+    Scope _bindings;
+};
+
+}  // namespace lf

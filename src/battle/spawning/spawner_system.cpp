@@ -1,0 +1,128 @@
+#include "battle/spawning/spawner_system.h"
+
+#include <set>
+
+#include "battle/monsters/monster_controller.h"
+#include "battle/spawning/monster_mulitple_pooller.h"
+#include "battle/spawning/spawn_inspector.h"
+#include "data/tables/database_manager.h"
+#include "data/tables/stage_tables.h"
+#include "kit/damage/health.h"
+#include "kit/level_manager.h"
+
+namespace lf {
+namespace {
+
+constexpr int PoolSize = 30;
+constexpr int HiddenPhysicsSteps = 5;
+constexpr char NoModel[] = "0";
+
+Task<> ShowAfterTeleport(Ref<SceneObject> object) {
+    for (int step = 0; step < HiddenPhysicsSteps; ++step) co_await NextStep(EFrameStep::FixedUpdate);
+    if (object) object->Show();
+}
+
+}  // namespace
+
+void SpawnerSystem::Awake() {
+    const SceneObject* spawnPoints = Scenes::FindWithTag(ISpawnInspector::Tag);
+    if (!spawnPoints) throw std::logic_error("The scene " + Scenes::ActiveName() + " has no spawn points");
+    _spawnInspector = &spawnPoints->RequireComponent<ISpawnInspector>();
+    _monsterPool = Scenes::FindFirst<MonsterMulitplePooller>();
+}
+
+void SpawnerSystem::OnDisable() {
+    _models.clear();
+    ForgetMonsters();
+}
+
+int SpawnerSystem::Spawn(const Vec3& position, int mobID, bool isBoss) {
+    const MonsterDataField& row = Row<MonsterDataTable>(mobID);
+    SceneObject* object = MonsterPool().GetPooledGameObjectOfType(row.ResourceId);
+    if (!object) throw std::logic_error("The model " + row.ResourceId + " has not been loaded");
+
+    const int id = ++_lastId;
+    auto& monster = object->RequireComponent<MonsterController>();
+    object->SetPosition(position);
+    object->SetRotation(NoRotation);
+    monster.Init(id, mobID, row, isBoss);
+    monster.SetInitialPosition(position);
+    object->Show();
+
+    _deathWatches[id] = monster.GetHealth().OnDeath.Subscribe([=, this] {
+        _deaths.push_back({id, mobID, isBoss, object->Position()});
+        _deathWatches.erase(id);
+    });
+    _monsters[id] = &monster;
+    if (std::ranges::find(_placed, object) == _placed.end()) _placed.push_back(object);
+    TriggerEvent(OnMonsterSpawned{id, mobID, isBoss, object->Position()});
+    return id;
+}
+
+void SpawnerSystem::Update() {
+    while (!_deaths.empty()) {
+        const OnMonsterDead death = _deaths.front();
+        _deaths.pop_front();
+        _monsters.erase(death.ID);
+        TriggerEvent(death);
+    }
+}
+
+void SpawnerSystem::Despawn(int id) {
+    if (_deathWatches.contains(id)) _monsters.at(id)->GetHealth().Kill();
+}
+
+void SpawnerSystem::DisposeAll() {
+    ForgetMonsters();
+    for (SceneObject* object : std::exchange(_placed, {})) object->Hide();
+}
+
+void SpawnerSystem::ForgetMonsters() {
+    _deathWatches.clear();
+    _deaths.clear();
+    _monsters.clear();
+}
+
+Task<> SpawnerSystem::LoadMonsters(std::vector<int> mobIDs) {
+    std::vector<std::string> ids;
+    for (const int mobID : mobIDs) {
+        if (const auto* row = FindRow<MonsterDataTable>(mobID)) ids.push_back(row->ResourceId);
+    }
+    return LoadAssetAndPooling(std::move(ids));
+}
+
+Task<> SpawnerSystem::LoadAssetAndPooling(std::vector<std::string> ids) {
+    std::vector<Task<>> loads;
+    for (const std::string& id : std::set(ids.begin(), ids.end())) loads.push_back(RegisterMonster(id));
+    co_await WhenAll(std::move(loads));
+    MonsterPool().FillObjectPool();
+}
+
+Task<> SpawnerSystem::RegisterMonster(std::string id) {
+    if (id == NoModel || _models.contains(id)) co_return;
+    const AddressableInstance model = co_await AddressableInstance::Create(id);
+    if (_models.try_emplace(id, model).second) MonsterPool().AddPool(*model, PoolSize);
+}
+
+Task<> SpawnerSystem::WaitForLoad() const {
+    return WaitUntil([this] { return !MonsterPool().Pool().empty(); });
+}
+
+void SpawnerSystem::MoveToStartWhenBossWave(Character& hero) {
+    const SceneObject& point = _spawnInspector->PlayerSpawnPointWhenBossWave();
+    Teleport(hero.Object(), point.Position(), point.Rotation());
+    if (SceneObject* model = hero.Model()) model->SetRotation(point.Rotation());
+}
+
+void SpawnerSystem::MoveToInitialPosition(Character& character) {
+    Teleport(character.Object(), LevelManager::Instance().InitialSpawnPoint().LocalPosition, Object().Rotation());
+}
+
+void SpawnerSystem::Teleport(SceneObject& object, const Vec3& position, const Quat& rotation) {
+    object.Hide();
+    object.SetPosition(position);
+    object.SetRotation(rotation);
+    Life().Run(ShowAfterTeleport(object));
+}
+
+}  // namespace lf

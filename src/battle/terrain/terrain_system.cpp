@@ -1,0 +1,84 @@
+#include "battle/terrain/terrain_system.h"
+
+#include "contracts/dungeon_events.h"
+#include "contracts/stage_events.h"
+#include "data/tables/database_manager.h"
+#include "data/tables/dungeon_tables.h"
+#include "data/tables/stage_tables.h"
+#include "engine/world/terrain.h"
+
+namespace lf {
+namespace {
+
+// Puts `next` where `placed` stood, and remembers it in its place.
+void Replace(Ref<SceneObject>& placed, SceneObject& next) {
+    if (placed) {
+        next.LocalPosition = placed->LocalPosition;
+        next.LocalRotation = placed->LocalRotation;
+        next.LocalScale = placed->LocalScale;
+        placed->Destroy();
+    }
+    placed = next;
+}
+
+}  // namespace
+
+void TerrainSystem::Awake() {
+    _mapSpawnPoint = Scenes::FindFirst<MapSpawnPoint>();
+    const SceneObject& map = _mapSpawnPoint->Object();
+    if (auto* terrain = map.GetComponentInChildren<Terrain>()) _terrain.Placed = terrain->Object();
+
+    const auto objects = map.Subtree();
+    const auto boundary =
+        std::ranges::find_if(objects, [](auto* object) { return object->Name().contains("Boundary"); });
+    if (boundary != objects.end()) _boundary.Placed = *boundary;
+}
+
+void TerrainSystem::OnEnable() {
+    using namespace dungeon_events;
+    using namespace stage_events;
+    WhileEnabled().Listen<OnStageChanged>([this](const OnStageChanged& stage) { Dress(stage.StageKey, false); });
+    WhileEnabled().Listen<OnStartedDungeon>([this](const OnStartedDungeon& run) { Dress(run.DungeonKey, true); });
+    // A run may fail without having started, and the scene's start-up waits for a terrain all the same.
+    WhileEnabled().Listen<OnEndedDungeon>([this](const OnEndedDungeon& run) { Dress(run.DungeonKey, true); });
+}
+
+void TerrainSystem::OnDisable() {
+    _loading.Cancel();
+    _terrain.Instance.Dispose();
+    _boundary.Instance.Dispose();
+}
+
+// A newer request cancels the older, so that the field cannot end up with the models of a stage that was left.
+void TerrainSystem::Dress(int key, bool isDungeon) { _loading = LoadResources(key, isDungeon).Logged(); }
+
+Task<> TerrainSystem::LoadResources(int key, bool isDungeon) {
+    const auto namesOf = [](const auto& row) { return std::pair(row.TurrainName, row.BoundaryName); };
+    const auto [terrain, boundary] =
+        isDungeon ? namesOf(Row<DungeonDataTable>(key)) : namesOf(Row<StageDataTable>(key));
+    co_await LoadTerrain(terrain);
+    co_await LoadBoundary(boundary);
+}
+
+Task<> TerrainSystem::WaitForLoad() const {
+    return WaitUntil([this] { return !_terrain.Instance.IsEmpty() && !_boundary.Instance.IsEmpty(); });
+}
+
+Task<> TerrainSystem::LoadTerrain(std::string name) {
+    if (name == _terrain.Name) co_return;
+    _terrain.Instance = co_await AddressableInstance::Create(name);
+    _terrain.Name = name;
+    if (!_terrain.Instance->HasComponent(TypeName<Terrain>())) co_return;
+
+    Replace(_terrain.Placed, _terrain.Instance->Instantiate(&_mapSpawnPoint->Object()));
+    _terrain.Placed->LocalPosition = Vec3(0);
+}
+
+Task<> TerrainSystem::LoadBoundary(std::string name) {
+    if (name == _boundary.Name) co_return;
+    _boundary.Instance = co_await AddressableInstance::Create(name);
+    _boundary.Name = name;
+    Replace(_boundary.Placed, _boundary.Instance->Instantiate(&_mapSpawnPoint->Object()));
+}
+
+}  // namespace lf
