@@ -2,7 +2,9 @@
 
 #include "ui/framework/controls/better_button.h"
 #include "ui/framework/controls/better_toggle_group.h"
+#include "ui/framework/controls/cost_button.h"
 #include "ui/framework/controls/stepper.h"
+#include "ui/framework/locks/unlock_screen.h"
 #include "ui/framework/effects/hider_by_scene.h"
 #include "ui/framework/effects/motions.h"
 #include "ui/framework/effects/selectable_sound_requester.h"
@@ -21,12 +23,12 @@ namespace lf {
 
 void RegisterFrameworkComponents(ComponentRegistry& registry) {
     registry.Add<LocalizationTextHelper, QueryableElement, ViewLink, BackableButtonHelper>();
-    registry.Add<BetterButton, BetterToggleGroup, Stepper>();
+    registry.Add<BetterButton, BetterToggleGroup, CostButton, Stepper>();
     registry.Add<MotionCanvasGroup, MotionImage, MotionRectTransform, MotionTransform>();
     registry.Add<SelectableSoundRequester, TouchEffect, HiderByScence, TestTextLogger>();
     registry.Add<RedDotElement, ContentLockElement, SystemMessageSlot>();
     RegisterScreens<WindowOkNoPresenter, InputterPopupPresenter, SystemMessagePresenter, NetworkWaitPresenter,
-                    LoadingRectPresenter>(registry);
+                    LoadingRectPresenter, UnlockScreenPresenter>(registry);
 }
 
 }  // namespace lf

@@ -1,3 +1,5 @@
+#include "growth/inventory/inventory_system.h"
+#include "ui/framework/controls/cost_button.h"
 #include "ui/framework/controls/stepper.h"
 #include "ui/framework/effects/motions.h"
 #include "ui/screen_fixture.h"
@@ -78,6 +80,22 @@ TEST_F(ControlsTest, ToggleGroupReportsAChangeOnce) {
     engine.StepFor(0.1);
     EXPECT_THAT(reports, ElementsAre("x10", "none", "x100"));
     EXPECT_EQ(group.CurrentIndex(), 2);
+}
+
+TEST_F(ControlsTest, CostButtonFollowsOnlyItsLatestPrice) {
+    auto& inventory = CreateSystem<InventorySystem>();
+    auto& button = Require<CostButton>(LoadQml("Price", "CostButton {}"));
+    const auto add = [&](int key, int count) { inventory.GetItem(key).Add(count); };
+    button.SetupAndObserveCost(item_keys::Diamond, 7);
+    button.SetupAndObserveCost(item_keys::Gold, 50);
+
+    add(item_keys::Gold, 49);
+    EXPECT_EQ(button.CostText().Text(), "<color=#E70000>49</color>/50");
+    add(item_keys::Gold, 1);
+    add(item_keys::Diamond, 3);
+    EXPECT_EQ(button.CostText().Text(), "50/50");
+    button.SetInteractable(false);
+    EXPECT_EQ(button.CostText().Text(), "-");
 }
 
 TEST_F(ControlsTest, WaitForButtonsGivesTheOneClicked) {

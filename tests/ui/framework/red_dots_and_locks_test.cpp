@@ -3,6 +3,8 @@
 #include "data/rules/player_progress.h"
 #include "data/tables/content_lock_table.h"
 #include "data/tables/database_manager.h"
+#include "growth/locks/contents_locker_system.h"
+#include "ui/framework/locks/unlock_screen.h"
 #include "ui/screen_fixture.h"
 
 namespace lf {
@@ -75,6 +77,27 @@ TEST_F(ContentLockTest, CoverExplainsItselfUntilTheStageIsCleared) {
     Tap(button);
     EXPECT_EQ(clicks, 1);
     EXPECT_THAT(messages, testing::ElementsAre(row.LockName));
+}
+
+TEST_F(ContentLockTest, ContentsThatOpenTogetherAreAnnouncedInTurn) {
+    SetPlayerProgress(std::make_shared<NewPlayer>());
+    OrderedMap<int, ContentLockDataField> rows;
+    rows[1] = {1, common_texts::Claim, ELockType::StageClear, 105, common_texts::OutOf};
+    rows[2] = {2, common_texts::Free, ELockType::StageClear, 105, common_texts::OutOf};
+    DatabaseManager::Instance().Substitute<ContentLockDataTable>(rows);
+    CreateSystem<ContentsLockerSystem>();
+    auto& banner = LoadAndBind<UnlockScreenView>("framework/UnlockScreenView");
+
+    TriggerEvent(progress_events::OnBestStageChanged{105});
+    std::vector<std::string> titles;
+    for (int i = 0; i < 2; ++i) {
+        engine.StepFor(1.2);
+        EXPECT_TRUE(banner.IsShow());
+        titles.push_back(banner.Find<Label>("Title").PlainText());
+        engine.StepFor(1.3);
+    }
+    EXPECT_THAT(titles, testing::UnorderedElementsAre("Claim unlocked!", "Free unlocked!"));
+    EXPECT_FALSE(banner.IsShow());
 }
 
 }  // namespace

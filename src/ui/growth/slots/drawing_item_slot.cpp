@@ -4,6 +4,8 @@
 #include "data/tables/database_manager.h"
 #include "data/tables/item_tables.h"
 #include "engine/core/tween.h"
+#include "growth/inventory/base_item.h"
+#include "growth/sanctuary/artifact_item.h"
 #include "ui/framework/display/display_utils.h"
 
 namespace lf {
@@ -41,8 +43,10 @@ void DrawingItemSlot::Configure(int key, const BigWrapper& count) {
     for (UiParticles* effect : _gradeUIParticles) effect->Object().Hide();
 }
 
-void DrawingItemSlot::Configure(const ArtifactDataField& artifact, const BigWrapper& count) {
-    ShowPicture(artifact.Grade, artifact.Icon);
+void DrawingItemSlot::Configure(const BaseItem& item, const BigWrapper& count) { Configure(item.Key(), count); }
+
+void DrawingItemSlot::Configure(const ArtifactItem& artifact, const BigWrapper& count) {
+    ShowPicture(artifact.Peek().Grade, artifact.Icon());
     if (_textCount) {
         _textCount->SetText(count.ToUnitString());
         _textCount->Object().Show();

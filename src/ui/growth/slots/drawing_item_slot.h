@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/tables/sanctuary_tables.h"
+#include "contracts/item_types.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/ui_particles.h"
@@ -11,6 +11,9 @@
 
 namespace lf {
 
+class ArtifactItem;
+class BaseItem;
+
 // Shows a granted or drawn item, and on request reveals it with the fanfare that its grade deserves.
 class DrawingItemSlot : public Widget {
 public:
@@ -18,7 +21,9 @@ public:
 
     // A row of the item table. A count of 0 is not shown. It hides the effects of an earlier reveal.
     void Configure(int key, const BigWrapper& count = 0);
-    void Configure(const ArtifactDataField& artifact, const BigWrapper& count);
+    void Configure(const BaseItem& item, const BigWrapper& count);
+    // An artifact always shows its count, and never a quality.
+    void Configure(const ArtifactItem& artifact, const BigWrapper& count);
 
     // Legend to Ancient get the grade reveal, lower grades the normal one; `isSkip` gives the normal one, silently.
     Task<> ShowEffectByGrade(EGrade grade, bool isSkip = false);
