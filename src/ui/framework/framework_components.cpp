@@ -5,6 +5,7 @@
 #include "ui/framework/controls/cost_button.h"
 #include "ui/framework/controls/stepper.h"
 #include "ui/framework/locks/unlock_screen.h"
+#include "ui/framework/effects/content_tracking.h"
 #include "ui/framework/effects/hider_by_scene.h"
 #include "ui/framework/effects/motions.h"
 #include "ui/framework/effects/selectable_sound_requester.h"
@@ -26,6 +27,7 @@ void RegisterFrameworkComponents(ComponentRegistry& registry) {
     registry.Add<BetterButton, BetterToggleGroup, CostButton, Stepper>();
     registry.Add<MotionCanvasGroup, MotionImage, MotionRectTransform, MotionTransform>();
     registry.Add<SelectableSoundRequester, TouchEffect, HiderByScence, TestTextLogger>();
+    registry.Add<TrackToggleEvent, TrackButtonEvent, TrackContentsEvent>();
     registry.Add<RedDotElement, ContentLockElement, SystemMessageSlot>();
     RegisterScreens<WindowOkNoPresenter, InputterPopupPresenter, SystemMessagePresenter, NetworkWaitPresenter,
                     LoadingRectPresenter, UnlockScreenPresenter>(registry);
