@@ -2,8 +2,11 @@
 
 namespace lf::playtest {
 
+void TourOverlays(Tour& tour);
+
 std::vector<TourArea> AllTourAreas() {
     std::vector<TourArea> areas;
+    areas.push_back({"overlays", TourOverlays});
     return areas;
 }
 
