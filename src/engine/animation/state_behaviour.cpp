@@ -18,10 +18,11 @@ void StateBehaviour::OnStateChanged(Animator& animator, const Animator::Change& 
     const auto isInMachine = [this](const AnimatorGraph::State* state) {
         return state && !_machine.empty() && state->Machine == _machine;
     };
-    if (change.From && change.From->Name == _state) OnStateExit(animator);
-    if (isInMachine(change.From) && !isInMachine(change.To)) OnStateMachineExit(animator);
-    if (isInMachine(change.To) && !isInMachine(change.From)) OnStateMachineEnter(animator);
-    if (change.To && change.To->Name == _state) OnStateEnter(animator);
+    const auto isWatched = [&](const AnimatorGraph::State* state, const AnimatorGraph::State* other) {
+        return state && (state->Name == _state || (isInMachine(state) && !isInMachine(other)));
+    };
+    if (isWatched(change.From, change.To)) OnExit(animator);
+    if (isWatched(change.To, change.From)) OnEnter(animator);
 }
 
 }  // namespace lf

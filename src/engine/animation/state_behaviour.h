@@ -12,10 +12,8 @@ class StateBehaviour : public Component {
 protected:
     explicit StateBehaviour(const Props& props);
 
-    virtual void OnStateEnter(Animator&) {}
-    virtual void OnStateExit(Animator&) {}
-    virtual void OnStateMachineEnter(Animator&) {}
-    virtual void OnStateMachineExit(Animator&) {}
+    virtual void OnEnter(Animator& animator) = 0;
+    virtual void OnExit(Animator& animator) = 0;
 
 private:
     void Awake() override;

@@ -60,6 +60,11 @@ void WorldCanvas::Draw(const Decal& decal) {
     Draw(DrawList::Sprite{decal.Id, {across, down, origin}, decal.Style, decal.Layer, place.z});
 }
 
+float WorldCanvas::CameraYaw() const {
+    const float across = _projection.DirectionToCamera({1, 0, 0}).x;
+    return glm::degrees(std::atan2(-_projection.DirectionToCamera({0, 0, 1}).x, across));
+}
+
 float WorldCanvas::ScreenAngle(glm::vec3 direction) const {
     const glm::vec3 turned = _projection.DirectionToCamera(direction);
     return glm::degrees(std::atan2(-turned.y, turned.x));

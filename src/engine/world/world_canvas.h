@@ -47,6 +47,8 @@ public:
 
     // The clockwise angle at which a world direction shows on the screen; 0 is to the right.
     float ScreenAngle(glm::vec3 direction) const;
+    // The yaw at which a decal lies square to the screen.
+    float CameraYaw() const;
 
 private:
     const Projection& _projection;

@@ -1,0 +1,36 @@
+#include "battle/actor_components.h"
+
+#include "battle/ai/ai_action_animation_runner.h"
+#include "battle/ai/ai_action_attack_sequnce.h"
+#include "battle/ai/ai_action_change_target.h"
+#include "battle/ai/facing_actions.h"
+#include "battle/damage/character_skill_damage_trigger.h"
+#include "battle/damage/damage_updater.h"
+#include "battle/damage/delay_skill_damage_on_touch.h"
+#include "battle/damage/projectile.h"
+#include "battle/damage/weapon_damage_share.h"
+#include "battle/hero/state_behaviours.h"
+#include "battle/hero/weapon_auto_aim.h"
+#include "battle/monsters/boss_spawn_effects.h"
+#include "battle/monsters/character_boss_skill.h"
+#include "battle/monsters/dissolve_animation.h"
+#include "battle/monsters/monster_controller.h"
+#include "battle/monsters/shadow_mesh_helper.h"
+#include "battle/pets/ai_action_follow_target.h"
+#include "battle/pets/pet_controller.h"
+#include "battle/pets/set_offset.h"
+#include "engine/scene/component_registry.h"
+
+namespace lf {
+
+void RegisterActorComponents(ComponentRegistry& registry) {
+    registry.Add<SetBoolBehaviour, SetSkillEventBehaviour, WeaponAutoAim>();
+    registry.Add<MonsterController, DissolveAnimation, ShadowMeshHelper>();
+    registry.Add<CharacterBossSkill, CharacterBossAnimationEventListener, BossSpawnEffects>();
+    registry.Add<PetController, AIActionFollowTarget, SetOffset>();
+    registry.Add<DamageUpdater, DelaySkillDamageOnTouch, CharacterSkillDamageTrigger, WeaponDamageShare, Projectile>();
+    registry.Add<AIActionChangeTarget, AIActionLookAtTarget, AIActionForceLockAtTarget, AIActionMoveToTargetWithState,
+                 AIActionMovePatrolRandom, AIActionAnimationRunner, AIActionAttackSequnce>();
+}
+
+}  // namespace lf

@@ -1,0 +1,31 @@
+#include "battle/monsters/dissolve_animation.h"
+
+#include "engine/core/waits.h"
+#include "engine/world/figure.h"
+#include "kit/feedbacks.h"
+#include "kit/pools/poolable_object.h"
+
+namespace lf {
+namespace {
+
+constexpr float DissolveSeconds = 0.9f;
+
+}  // namespace
+
+void DissolveAnimation::Awake() {
+    _poolableObject = Object().GetComponentInParent<PoolableObject>();
+    if (!_poolableObject) return;
+    if (const Feedbacks* death = Feedbacks::Below(_poolableObject->Object(), "DeathFeedback")) {
+        Life().Observe(death->OnPlayed, [this] { StartDissolve(); });
+    }
+}
+
+void DissolveAnimation::StartDissolve() {
+    if (!_poolableObject || !IsActiveAndEnabled()) return;
+    Figure* figure = Object().GetComponent<Figure>();
+    if (!figure) return _poolableObject->ReturnToPool();
+    figure->Dissolve(DissolveSeconds);
+    WhileEnabled().Run(After(DissolveSeconds, [this] { _poolableObject->ReturnToPool(); }));
+}
+
+}  // namespace lf

@@ -1,0 +1,160 @@
+#include "battle/monsters/monster_controller.h"
+
+#include "contracts/battle_settings.h"
+#include "contracts/spawner_events.h"
+#include "data/tables/database_manager.h"
+#include "data/tables/stage_tables.h"
+#include "engine/core/tween.h"
+#include "engine/core/waits.h"
+#include "engine/world/health_bar.h"
+#include "growth/stats/stat_system.h"
+#include "kit/brains/ai_brain.h"
+#include "kit/characters/character_controller.h"
+#include "kit/characters/character_movement.h"
+#include "kit/damage/damage_on_touch.h"
+#include "kit/weapons/character_handle_weapon.h"
+
+namespace lf {
+namespace {
+
+constexpr AnimatorId AttackSpeedParameter = "AttackSpeed";
+constexpr AnimatorId MoveSpeedParameter = "MoveSpeed";
+constexpr float Thousandth = 0.001f;
+constexpr float BasisPoint = 0.0001f;
+constexpr float SpawnHoldSeconds = 0.5f;
+constexpr float FallSeconds = 2.6f;
+constexpr float GrowSeconds = 0.5f;
+constexpr float LandSeconds = 0.5f;
+
+// The growth factor is a 32-bit float on purpose: the tables are balanced against its inexact powers.
+BigWrapper HealthOf(const MonsterDataField& row) {
+    return row.HP * BigWrapper(static_cast<float>(row.ExponentValue_HP) * BasisPoint).Pow(row.MonsterLevel);
+}
+
+CombatPoints PointsOf(const MonsterDataField& row) { return {row.Miss, row.Hit, row.DEF, row.Penetration}; }
+
+void Arm(DamageOnTouch& area, const MonsterDataField& row) {
+    const BigWrapper weakening = StatSystem::HasInstance() ? StatSystem::Instance().MobATKPer() : 0;
+    area.SetDamage(BigWrapper::Max(row.ATK - row.ATK * weakening, 0));
+    area.Stats = {PointsOf(row)};
+}
+
+}  // namespace
+
+MonsterController::MonsterController()
+    : _character(Object().RequireComponent<Character>()),
+      _health(Object().RequireComponent<Health>()),
+      _healthBar(Object().GetComponent<HealthBar>()),
+      _movement(Object().RequireComponent<CharacterMovement>()),
+      _weapon(Object().RequireComponent<CharacterHandleWeapon>().CurrentWeapon()),
+      _normalBrain(Object().Require<AIBrain>("NormalBrain")),
+      _bossBrain(Object().Require<AIBrain>("BossBrain")),
+      _fullScale(Object().LocalScale),
+      _blockedBy(_character.Controller().Body().BlockedBy) {}
+
+void MonsterController::Init(int id, int mobID, const MonsterDataField& row, bool isBoss) {
+    _id = id;
+    _mobID = mobID;
+    _isBoss = isBoss;
+    _bindings.Clear();
+    _bindings.Observe(BattleSettings::Current().IsDamage, [this](bool isOn) { _health.IsFloatingTextFeedback = isOn; });
+    if (isBoss) _bindings.Observe(_health.OnHit, [this] { OnBossHit(); });
+
+    _health.InitialHealth = _health.MaximumHealth = HealthOf(row);
+    _health.Points = PointsOf(row);
+    _health.ResetHealthToMaxHealth();
+    _weapon.TimeBetweenUses = static_cast<float>(row.ATKCooltime) * Thousandth;
+    _movement.WalkSpeed = _movement.MovementSpeed = static_cast<float>(row.MoveSpeed) * Thousandth;
+
+    if (!_character.GetAnimator()) AttachModel();
+    if (Animator* animator = _character.GetAnimator()) {
+        animator->SetFloat(AttackSpeedParameter, static_cast<float>(row.ATKSpeed) * Thousandth);
+        animator->SetFloat(MoveSpeedParameter, _movement.MovementSpeed);
+    }
+    SetAI(isBoss);
+    Object().LocalScale = _fullScale;
+    Object().LocalPosition.y = 0;
+    _initialPosition = Object().Position();
+}
+
+void MonsterController::SetAI(bool isBoss) {
+    (isBoss ? _normalBrain : _bossBrain).Object().Hide();
+    _character.SetBrain(isBoss ? _bossBrain : _normalBrain);
+    _character.UnFreeze();
+    HoldInPlace(!isBoss);
+}
+
+void MonsterController::AttachModel() {
+    if (const auto* animator = Object().GetComponentInChildren<Animator>()) _character.SetModel(&animator->Object());
+}
+
+void MonsterController::OnEnable() {
+    Scope& use = WhileEnabled();
+    use.Run(ArmWeapon());
+    if (!_isBoss) return;
+
+    using namespace cutscene_events;
+    use.Listen<OnCutsceneStarted>([this](const OnCutsceneStarted& event) { BeginEntrance(event.CutsceneType); });
+    use.Listen<OnCutsceneCompleted>([this] { EndEntrance(); });
+    use.Listen<OnRequestMonsterBigger>([this] { WhileEnabled().Run(GrowAndLand()); });
+}
+
+void MonsterController::FixedUpdate() {
+    if (!_secondsHeld) return;
+    Object().SetPosition({_initialPosition.x, 0, _initialPosition.z});
+    *_secondsHeld += Time::DeltaTime();
+    if (*_secondsHeld > SpawnHoldSeconds) HoldInPlace(false);
+}
+
+// The crowd may not push it meanwhile, or it would tremble on its spot.
+void MonsterController::HoldInPlace(bool isHeld) {
+    _secondsHeld = isHeld ? std::optional(0.0f) : std::nullopt;
+    _movement.SetEnabled(!isHeld);
+    _character.Controller().Body().BlockedBy = isHeld ? LayerMask() : _blockedBy;
+}
+
+void MonsterController::OnBossHit() {
+    TriggerEvent(spawner_events::OnBossHpChanged(_health.CurrentHealth(), _health.MaximumHealth));
+}
+
+Task<> MonsterController::ArmWeapon() {
+    if (!_healthBar) co_return;
+    // A boss's bar is the one at the top of the screen.
+    _healthBar->SetEnabled(!_isBoss);
+    _healthBar->Initialization();
+
+    co_await NextFrame();
+    if (_isBoss) _weapon.DelayBeforeUse = 0;
+    const MonsterDataField* row = FindRow<MonsterDataTable>(_mobID);
+    if (row && _weapon.DamageArea()) Arm(*_weapon.DamageArea(), *row);
+}
+
+// It neither fights nor can be found while the camera is on it.
+void MonsterController::BeginEntrance(ECutsceneType type) {
+    _movement.SetEnabled(false);
+    _character.Freeze();
+    _character.Controller().Body().SetEnabled(false);
+    if (type == ECutsceneType::Dungeon) Object().LocalScale = Vec3(0);
+    if (type == ECutsceneType::BossCutScene) WhileEnabled().Run(Descend(FallSeconds));
+}
+
+void MonsterController::EndEntrance() {
+    _movement.SetEnabled(true);
+    _character.UnFreeze();
+    _character.Controller().Body().SetEnabled(!_health.IsDead());
+}
+
+Task<> MonsterController::Descend(float seconds) {
+    return Animate({.From = Object().LocalPosition.y, .To = 0, .Duration = seconds, .Ease = EEase::InQuad},
+                   [this](float height) { Object().LocalPosition.y = height; });
+}
+
+Task<> MonsterController::GrowAndLand() {
+    const Vec3 from = Object().LocalScale;
+    co_await Animate({.Duration = GrowSeconds, .Ease = EEase::InQuad},
+                     [this, from](float share) { Object().LocalScale = Lerp(from, _fullScale, share); });
+    co_await Descend(LandSeconds);
+    TriggerEvent(cutscene_events::OnRequestShowBossSpawnEffect{EBossSpanwEffectType::Land});
+}
+
+}  // namespace lf

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace lf {
+
+// A pet on the field. It only keeps the hero company: the brain on its child "PetBrain" follows him about.
+class PetController : public Component {
+public:
+    // Called when the pet has been placed above the field.
+    void Init();
+    void SetAI() const;
+    void StickToFloor() const;
+
+private:
+    void Start() override { SetAI(); }
+    void FixedUpdate() override;
+};
+
+}  // namespace lf
