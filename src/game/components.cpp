@@ -3,7 +3,10 @@
 #include "app/shell_components.h"
 #include "app/sound/sound_components.h"
 #include "data/save/save_manager.h"
+#include "battle/actor_components.h"
 #include "engine/canvas/layouts.h"
+#include "engine/world/world_components.h"
+#include "kit/kit_components.h"
 #include "engine/scene/component_registry.h"
 #include "game/game_manager.h"
 #include "ui/framework/framework_components.h"
@@ -17,6 +20,9 @@ namespace lf {
 void RegisterComponents(ComponentRegistry& registry) {
     Layouts::Register(registry);
     registry.Add<GameManager, SaveManager>();
+    RegisterWorldComponents(registry);
+    RegisterKitComponents(registry);
+    RegisterActorComponents(registry);
     RegisterShellComponents(registry);
     RegisterSoundComponents(registry);
     RegisterFrameworkComponents(registry);

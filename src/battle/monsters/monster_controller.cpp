@@ -1,6 +1,6 @@
 #include "battle/monsters/monster_controller.h"
 
-#include "contracts/battle_settings.h"
+#include "growth/profile/game_setting_system.h"
 #include "contracts/spawner_events.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/stage_tables.h"
@@ -57,7 +57,9 @@ void MonsterController::Init(int id, int mobID, const MonsterDataField& row, boo
     _mobID = mobID;
     _isBoss = isBoss;
     _bindings.Clear();
-    _bindings.Observe(BattleSettings::Current().IsDamage, [this](bool isOn) { _health.IsFloatingTextFeedback = isOn; });
+    if (const auto* settings = GameSettingSystem::TryGetInstance()) {
+        _bindings.Observe(settings->IsDamage, [this](bool isOn) { _health.IsFloatingTextFeedback = isOn; });
+    }
     if (isBoss) _bindings.Observe(_health.OnHit, [this] { OnBossHit(); });
 
     _health.InitialHealth = _health.MaximumHealth = HealthOf(row);

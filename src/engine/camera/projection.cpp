@@ -16,6 +16,13 @@ Projection::Projection(const CameraView& view, glm::vec2 screenSize)
       _center(screenSize.x / 2, screenSize.y * view.ScreenY),
       _focalLength(screenSize.y / 2 / std::tan(glm::radians(view.FieldOfView) / 2)) {}
 
+std::optional<glm::vec3> Projection::FloorAt(glm::vec2 screen) const {
+    const glm::vec2 offset = screen - _center;
+    const glm::vec3 ray = glm::transpose(_turn) * glm::vec3(offset.x, -offset.y, _focalLength);
+    if (ray.y >= 0) return {};
+    return _position - ray * (_position.y / ray.y);
+}
+
 bool Projection::Sees(glm::vec3 camera, float radius) const {
     if (camera.z < NearPlane) return false;
     const glm::vec2 point = ToScreen(camera);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -34,6 +36,8 @@ public:
         return _center + glm::vec2(camera.x, -camera.y) * PixelsPerUnit(camera.z);
     }
 
+    // The point of the floor that shows there; none above the horizon.
+    std::optional<glm::vec3> FloorAt(glm::vec2 screen) const;
     // Whether any of a ball about a point in camera space is on the screen.
     bool Sees(glm::vec3 camera, float radius) const;
 

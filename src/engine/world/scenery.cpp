@@ -12,7 +12,6 @@ namespace lf {
 namespace {
 
 constexpr Vec2 Foot{0.5f, 240.0f / 256};
-constexpr float ShadowOpacity = 0.6f;
 constexpr float LightOpacity = 0.42f;
 constexpr float SeeThroughOpacity = 0.35f;
 
@@ -27,7 +26,6 @@ float OpacityAt(const Vec3& inCamera, float size) {
 
 Scenery::Scenery(const Props& props)
     : _plantings(ReadProps<std::vector<Planting>>(props.at("plantings"))),
-      _shadow(SpriteCatalog::Current().Find("fx/shadow")),
       _glow(SpriteCatalog::Current().Find("fx/glow")) {
     VisualRandom random(props.value("seed", 1));
     for (const Planting& planting : _plantings) {
@@ -72,10 +70,6 @@ void Scenery::DrawProp(WorldCanvas& canvas, const Prop& prop, const Vec3& positi
     if (kind.Light > 0) {
         const SpriteStyle light{.Tint = kind.LightColor, .Opacity = LightOpacity * (1 + 0.12f * wave(5))};
         canvas.Draw(Decal{_glow, position, Vec2(kind.Light), 0, light, EDrawLayer::GroundLight});
-    }
-    if (kind.Shadow > 0) {
-        canvas.Draw(
-            Decal{_shadow, position, Vec2(prop.Size * kind.Shadow), 0, {.Opacity = ShadowOpacity}, EDrawLayer::Shadow});
     }
     if (kind.Flat) {
         canvas.Draw(Decal{prop.Picture, position, Vec2(prop.Size), prop.Yaw, {.Opacity = kind.Opacity}});

@@ -27,13 +27,11 @@ struct Planting {
     VisualRange Yaw{0, 360};  // of a flat one
     float Opacity = 1;
     float Sway = 0;    // degrees in the wind
-    float Shadow = 0;  // its width, as a share of the size
     float Light = 0;   // the width of the pool of light about it
     Rgb LightColor{0xffc465};
 };
 BOOST_DESCRIBE_STRUCT(Planting, (),
-                      (Pictures, From, To, Spacing, Jitter, Chance, Mirrored, Size, Flat, Yaw, Opacity, Sway, Shadow,
-                       Light, LightColor))
+                      (Pictures, From, To, Spacing, Jitter, Chance, Mirrored, Size, Flat, Yaw, Opacity, Sway, Light, LightColor))
 
 // Dresses the field with "plantings", the same way each time for one "seed". Nothing collides with it, and a prop
 // that stands between the camera and the middle of the picture turns see-through.
@@ -57,7 +55,6 @@ private:
 
     std::vector<Planting> _plantings;
     std::vector<Prop> _props;
-    SpriteId _shadow;
     SpriteId _glow;
 };
 

@@ -11,14 +11,14 @@ class CharacterController : public Component {
 public:
     static constexpr float DefaultMapSide = 75;
 
-    CharacterController();
+    explicit CharacterController(const Props& props = Props::object());
 
     Collider& Body() const { return _body; }
     // Throws it along the floor; the heavier its body, the less.
     void Impact(const Vec3& direction, float force);
     void MovePosition(const Vec3& position);
 
-    Vec2 MapSize{DefaultMapSide};
+    Vec2 MapSize;  // x, z
     // Units a second, while FreeMovement is on.
     Vec3 CurrentMovement{0};
     Vec3 CurrentDirection = Forward;

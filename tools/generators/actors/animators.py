@@ -29,19 +29,19 @@ def hold(value, start=0.2, end=0.8):
 
 
 BREATHE = {"body.squash": [0, 0.035, 0], "head.angle": swing(1.5), "arm.angle": swing(4), "arm_back.angle": swing(-5),
-           "tail.angle": swing(4), "wing.angle": swing(7)}
+           "tail.angle": swing(4), "wing.squash": [0.04, -0.1, 0.04]}
 RUN = {"root.y": [0, 9, 0, 9, 0], "root.angle": 5, "body.squash": [0.04, -0.03, 0.04, -0.03, 0.04],
        "leg_front.angle": swing(34), "leg_back.angle": swing(-34), "arm.angle": swing(-14), "arm_back.angle": swing(20),
-       "head.angle": [2, -2, 2, -2, 2], "tail.angle": [8, 18, 8, 18, 8], "wing.angle": swing(14)}
+       "head.angle": [2, -2, 2, -2, 2], "tail.angle": [8, 18, 8, 18, 8], "wing.squash": [0.05, -0.2, 0.05]}
 HOP = {"root.y": [[0, 0], [0.18, 0], [0.5, 42], [0.82, 0]], "root.angle": [[0, 0], [0.3, 8], [0.75, -5], [1, 0]],
        "root.squash": [[0, 0.08], [0.15, 0.2], [0.32, -0.16], [0.6, -0.04], [0.86, 0.2], [1, 0.08]],
        "head.angle": swing(6), "arm.angle": swing(15), "leg_front.angle": swing(15), "leg_back.angle": swing(-15)}
-HOVER = {"root.y": [22, 36, 22], "wing.angle": [-22, 24, -22, 24, -22], "tail.angle": swing(8), "arm.angle": swing(9),
+HOVER = {"root.y": [22, 36, 22], "wing.squash": [0.08, -0.24, 0.08, -0.24, 0.08], "tail.angle": swing(8), "arm.angle": swing(9),
          "arm_back.angle": swing(-9), "body.squash": swing(0.025)}
 SCUTTLE = {"root.y": [0, 3, 0, 3, 0], "leg_front.angle": [-11, 11, -11, 11, -11], "leg_back.angle": [11, -11, 11, -11, 11],
            "tail.angle": swing(9), "arm.angle": swing(9), "head.angle": swing(3)}
 LUMBER = {"root.y": [0, 5, 0, 5, 0], "root.angle": swing(3), "leg_front.angle": swing(18), "leg_back.angle": swing(-18),
-          "arm.angle": swing(-12), "arm_back.angle": swing(12), "tail.angle": swing(7), "wing.angle": swing(12)}
+          "arm.angle": swing(-12), "arm_back.angle": swing(12), "tail.angle": swing(7), "wing.squash": [0.04, -0.12, 0.04]}
 
 # name: (idle pose, moving pose, units covered by one cycle, height kept while attacking)
 GAITS = {
@@ -89,7 +89,7 @@ def boss(gait):
               "head.angle": inhale_and_blow(-20, 10), "arm.angle": inhale_and_blow(-30, 25),
               "wing.angle": inhale_and_blow(25, -20)}
     skills = [
-        ("Bite", 1.2, leap, [[0, "ShowDecal"], [0.55, "TriggerMeleeAttack"], [1, "HideDecal"]]),
+        ("Bite", 1.2, leap, [[0.55, "TriggerMeleeAttack"], [1, "HideDecal"]]),
         ("Hurl", 1.0, hurl, [[0.5, "TriggerProjectileAttack"]]),
         ("Breath", 1.7, breath, [[0.38, "TriggerBreathAttack"]]),
     ]
@@ -134,9 +134,9 @@ def hero():
         state("Death", 0.9, COLLAPSE, to("Idle", Alive=True)),
     ]
     for number, pose in enumerate(COMBO, 1):
-        states.append(state(f"Attack{number}", 0.5, pose, dash, to("Walk", Walking=True),
+        states.append(state(f"Attack{number}", 0.6, pose, dash, to("Walk", Walking=True),
                             then(f"Attack{number % len(COMBO) + 1}", Attacking=True), then("Idle"), speed="AttackSpeed",
-                            fadeIn=0.03, events=[[0.36, "SpawnProjectile"], [0.36, f"PlayAttack{number}Effect"]]))
+                            fadeIn=0.03, events=[[0.34, "SpawnProjectile"]]))
     for name, pose in CASTS.items():
         states.append(state(name, 0.5, pose, then("Idle"), machine="Skills",
                             events=[[0, "SetSkillLock"], [0.9, "SetUnSkillLock"]]))

@@ -1,0 +1,64 @@
+#include "battle/hero/character_player_avatar.h"
+
+#include "engine/core/waits.h"
+#include "engine/world/figure.h"
+#include "growth/cosmetics/character_adorn_system.h"
+#include "kit/feedbacks.h"
+
+namespace lf {
+namespace {
+
+std::string AddressOf(const std::string& name) { return name.contains('/') ? name : "avatars/" + name; }
+
+}  // namespace
+
+CharacterPlayerAvatar::CharacterPlayerAvatar(const Props& props)
+    : _avatarContainer(Object().Require("Avatar")),
+      _flickerDuration(props.value("flickerDuration", 0.3f)),
+      _flickerColor(props.value("flickerColor", Rgb{0xff1414})),
+      _flickerCount(props.value("flickerCount", 5)) {}
+
+void CharacterPlayerAvatar::Awake() {
+    using Request = CharacterAdornSystem::OnRequestChangeAvatar;
+    Life().Listen<Request>([this](const Request& request) { Life().Run(Swap(request.AvatarName)); });
+    if (const Feedbacks* hurt = Feedbacks::Below(Object(), "DamageFeedback")) {
+        Life().Observe(hurt->OnPlayed, [this] { FlickerAvatar(); });
+    }
+}
+
+void CharacterPlayerAvatar::Start() {
+    auto* adorns = CharacterAdornSystem::TryGetInstance();
+    if (SceneObject* held = adorns ? adorns->ReattachAdorns(EAdornType::Avatar, _avatarContainer) : nullptr) Wear(*held);
+}
+
+// A swap that fails leaves him as he was, and lets the next one go ahead.
+Task<> CharacterPlayerAvatar::Swap(std::string name) {
+    const int turn = _swapsAskedFor++;
+    co_await WaitUntil([this, turn] { return _swapsEnded == turn; });
+    const Subscription endTurn([this] { ++_swapsEnded; });
+
+    auto& adorns = CharacterAdornSystem::Instance();
+    SceneObject* avatar = co_await adorns.SwapAdornAsync(EAdornType::Avatar, _avatarContainer, AddressOf(name));
+    if (!avatar) co_return;
+    Wear(*avatar);
+    TriggerEvent(CharacterAdornSystem::OnAvatarChanged{name});
+}
+
+void CharacterPlayerAvatar::Wear(SceneObject& avatar) {
+    for (SceneObject* worn : _avatarContainer.Children()) {
+        if (worn != &avatar) worn->Destroy();
+    }
+    if (auto* own = avatar.GetComponent<Animator>()) {
+        own->SetEnabled(false);
+        Object().RequireComponent<Animator>().SetGraph(own->Graph());
+    }
+    Owner().ForceInit();
+}
+
+void CharacterPlayerAvatar::FlickerAvatar() const {
+    for (Figure* figure : _avatarContainer.GetComponentsInChildren<Figure>()) {
+        figure->Flash(_flickerColor, _flickerDuration, _flickerCount);
+    }
+}
+
+}  // namespace lf

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/task.h"
+#include "engine/world/draw_list.h"
+#include "kit/characters/character_ability.h"
+
+namespace lf {
+
+// Dresses the hero in the chosen avatar, one at a time under the child "Avatar", and flickers it when he is hurt.
+// Swaps are made in the order they were asked for.
+class CharacterPlayerAvatar : public CharacterAbility {
+public:
+    explicit CharacterPlayerAvatar(const Props& props = Props::object());
+
+    void FlickerAvatar() const;
+
+private:
+    void Awake() override;
+    void Start() override;
+    Task<> Swap(std::string name);
+    void Wear(SceneObject& avatar);
+
+    SceneObject& _avatarContainer;
+    float _flickerDuration;
+    Rgb _flickerColor;
+    int _flickerCount;
+    int _swapsAskedFor = 0;
+    int _swapsEnded = 0;
+};
+
+}  // namespace lf
