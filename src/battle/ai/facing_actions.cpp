@@ -11,13 +11,16 @@ AIActionLookAtTarget::AIActionLookAtTarget(const Props& props)
       _interpolate(props.value("interpolate", false)),
       _interpolateRate(props.value("interpolateRate", 5.0f)) {}
 
-void AIActionLookAtTarget::Initialization() { _orientation = &Owner().Object().RequireComponent<CharacterOrientation>(); }
+void AIActionLookAtTarget::Initialization() {
+    _orientation = &Owner().Object().RequireComponent<CharacterOrientation>();
+}
 
 void AIActionLookAtTarget::PerformAction() {
     if (!Brain().Target()) return;
     Vec3 direction = Brain().Target()->Position() - Owner().Object().Position();
     if (_interpolate) {
-        direction = Lerp(_orientation->CurrentDirection(), direction, 1 - std::exp(-_interpolateRate * Time::DeltaTime()));
+        direction =
+            Lerp(_orientation->CurrentDirection(), direction, 1 - std::exp(-_interpolateRate * Time::DeltaTime()));
     }
     _orientation->ForcedRotation = true;
     _orientation->ForcedRotationDirection = {direction.x, 0, direction.z};

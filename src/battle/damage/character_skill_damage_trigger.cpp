@@ -6,9 +6,9 @@
 namespace lf {
 
 void CharacterSkillDamageTrigger::OnEnable() {
-    WhileEnabled().Observe(Object().RequireComponent<Health>().OnSkillDamage, [](int skillID, const BigWrapper& damage) {
-        TriggerEvent(SkillSystem::OnSkillDamaged{skillID, damage});
-    });
+    WhileEnabled().Observe(
+        Object().RequireComponent<Health>().OnSkillDamage,
+        [](int skillID, const BigWrapper& damage) { TriggerEvent(SkillSystem::OnSkillDamaged{skillID, damage}); });
 }
 
 }  // namespace lf

@@ -45,7 +45,8 @@ void DamageUpdater::OnHitEvent() const {
 }
 
 void DamageUpdater::OnHitEventPooler() const {
-    if (auto* pooler = Object().GetComponent<SimpleObjectPooler>()) pooler->ShowAt(Object().Position(), Object().Rotation());
+    if (auto* pooler = Object().GetComponent<SimpleObjectPooler>())
+        pooler->ShowAt(Object().Position(), Object().Rotation());
 }
 
 void DamageUpdater::OnHitEventPoolerByPlayer(const Health& target) const {

@@ -26,7 +26,9 @@ void Projectile::Awake() {
     Life().Observe(Object().RequireComponent<Collider>().OnTriggerEnter, [this] { Explode(); });
 }
 
-void Projectile::Update() { Object().SetPosition(Object().Position() + VectorUtils::XY0(_velocity) * Time::DeltaTime()); }
+void Projectile::Update() {
+    Object().SetPosition(Object().Position() + VectorUtils::XY0(_velocity) * Time::DeltaTime());
+}
 
 void Projectile::Explode() {
     if (Object().IsDestroyed()) return;

@@ -59,7 +59,8 @@ Vec3 CharacterPlayerAIDash::Destination() const {
 }
 
 void CharacterPlayerAIDash::ShowDashEffect() const {
-    for (ParticleSystem* effect : Object().Require("DashEffect").GetComponentsInChildren<ParticleSystem>()) effect->Play();
+    for (ParticleSystem* effect : Object().Require("DashEffect").GetComponentsInChildren<ParticleSystem>())
+        effect->Play();
 }
 
 void CharacterPlayerAIDash::EnableDashCollider() {

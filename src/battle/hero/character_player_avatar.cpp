@@ -28,7 +28,8 @@ void CharacterPlayerAvatar::Awake() {
 
 void CharacterPlayerAvatar::Start() {
     auto* adorns = CharacterAdornSystem::TryGetInstance();
-    if (SceneObject* held = adorns ? adorns->ReattachAdorns(EAdornType::Avatar, _avatarContainer) : nullptr) Wear(*held);
+    if (SceneObject* held = adorns ? adorns->ReattachAdorns(EAdornType::Avatar, _avatarContainer) : nullptr)
+        Wear(*held);
 }
 
 // A swap that fails leaves him as he was, and lets the next one go ahead.

@@ -8,7 +8,8 @@
 namespace lf {
 
 void CharacterPlayerTeleporter::OnEnable() {
-    WhileEnabled().Listen<stage_events::OnStageChanged>([this] { SpawnerSystem::Instance().MoveToInitialPosition(Owner()); });
+    WhileEnabled().Listen<stage_events::OnStageChanged>(
+        [this] { SpawnerSystem::Instance().MoveToInitialPosition(Owner()); });
 }
 
 void CharacterTeleporter::OnEnable() {

@@ -11,7 +11,9 @@ SetBoolBehaviour::SetBoolBehaviour(const Props& props)
       _valueOnExit(props.value("onExit", false)) {}
 
 SetSkillEventBehaviour::SetSkillEventBehaviour(const Props& props)
-    : StateBehaviour(props), _triggerOnEnter(props.value("onEnter", true)), _triggerOnExit(props.value("onExit", true)) {}
+    : StateBehaviour(props),
+      _triggerOnEnter(props.value("onEnter", true)),
+      _triggerOnExit(props.value("onExit", true)) {}
 
 void SetSkillEventBehaviour::OnEnter(Animator&) {
     if (_triggerOnEnter) TriggerEvent(skill_events::OnSkillStart{});

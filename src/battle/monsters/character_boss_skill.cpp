@@ -36,7 +36,9 @@ void CharacterBossSkill::OnEnable() {
     HideDecal();
 }
 
-bool CharacterBossSkill::LockSkill() const { return Owner().GetAnimator() && Owner().GetAnimator()->GetBool(LockParameter); }
+bool CharacterBossSkill::LockSkill() const {
+    return Owner().GetAnimator() && Owner().GetAnimator()->GetBool(LockParameter);
+}
 
 void CharacterBossSkill::ProcessAbility() {
     if (_canAttackSkill || LockSkill()) return;

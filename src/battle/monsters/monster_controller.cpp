@@ -1,12 +1,12 @@
 #include "battle/monsters/monster_controller.h"
 
-#include "growth/profile/game_setting_system.h"
 #include "contracts/spawner_events.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/stage_tables.h"
 #include "engine/core/tween.h"
 #include "engine/core/waits.h"
 #include "engine/world/health_bar.h"
+#include "growth/profile/game_setting_system.h"
 #include "growth/stats/stat_system.h"
 #include "kit/brains/ai_brain.h"
 #include "kit/characters/character_controller.h"

@@ -18,7 +18,9 @@ void PetController::Init() {
     if (shadow) shadow->SetSkin(Object().GetComponentInChildren<Figure>());
 }
 
-void PetController::SetAI() const { Object().RequireComponent<Character>().SetBrain(Object().Require<AIBrain>("PetBrain")); }
+void PetController::SetAI() const {
+    Object().RequireComponent<Character>().SetBrain(Object().Require<AIBrain>("PetBrain"));
+}
 
 void PetController::StickToFloor() const {
     const Vec3 position = Object().Position();

@@ -26,12 +26,13 @@ struct Planting {
     bool Flat = false;
     VisualRange Yaw{0, 360};  // of a flat one
     float Opacity = 1;
-    float Sway = 0;    // degrees in the wind
-    float Light = 0;   // the width of the pool of light about it
+    float Sway = 0;   // degrees in the wind
+    float Light = 0;  // the width of the pool of light about it
     Rgb LightColor{0xffc465};
 };
 BOOST_DESCRIBE_STRUCT(Planting, (),
-                      (Pictures, From, To, Spacing, Jitter, Chance, Mirrored, Size, Flat, Yaw, Opacity, Sway, Light, LightColor))
+                      (Pictures, From, To, Spacing, Jitter, Chance, Mirrored, Size, Flat, Yaw, Opacity, Sway, Light,
+                       LightColor))
 
 // Dresses the field with "plantings", the same way each time for one "seed". Nothing collides with it, and a prop
 // that stands between the camera and the middle of the picture turns see-through.

@@ -10,7 +10,8 @@ constexpr float WeakestImpact = 0.05f;
 
 }  // namespace
 
-CharacterController::CharacterController(const Props& props) : MapSize(props.value("mapSize", Vec2(DefaultMapSide))), _body(Object().RequireComponent<Collider>()) {}
+CharacterController::CharacterController(const Props& props)
+    : MapSize(props.value("mapSize", Vec2(DefaultMapSide))), _body(Object().RequireComponent<Collider>()) {}
 
 void CharacterController::Impact(const Vec3& direction, float force) {
     _impact = Normalized(Vec3(direction.x, 0, direction.z)) * force / _body.Mass;
