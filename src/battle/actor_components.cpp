@@ -9,6 +9,17 @@
 #include "battle/damage/delay_skill_damage_on_touch.h"
 #include "battle/damage/projectile.h"
 #include "battle/damage/weapon_damage_share.h"
+#include "battle/hero/character_collision.h"
+#include "battle/hero/character_player_ai_dash.h"
+#include "battle/hero/character_player_animation_event_listener.h"
+#include "battle/hero/character_player_avatar.h"
+#include "battle/hero/character_player_dash.h"
+#include "battle/hero/character_player_stat.h"
+#include "battle/hero/character_player_stat_updater.h"
+#include "battle/hero/character_player_switch_type.h"
+#include "battle/hero/character_player_wing.h"
+#include "battle/hero/character_restricter.h"
+#include "battle/hero/character_teleporters.h"
 #include "battle/hero/state_behaviours.h"
 #include "battle/hero/weapon_auto_aim.h"
 #include "battle/monsters/boss_spawn_effects.h"
@@ -24,6 +35,10 @@
 namespace lf {
 
 void RegisterActorComponents(ComponentRegistry& registry) {
+    registry.Add<CharacterPlayerStat, CharacterPlayerStatUpdater, CharacterPlayerSwitchType,
+                 CharacterPlayerAnimationEventListener, CharacterPlayerAvatar, CharacterPlayerWing>();
+    registry.Add<CharacterPlayerDash, CharacterPlayerAIDash, CharacterCollision, CharacterPlayerTeleporter,
+                 CharacterTeleporter, CharacterRestricter>();
     registry.Add<SetBoolBehaviour, SetSkillEventBehaviour, WeaponAutoAim>();
     registry.Add<MonsterController, DissolveAnimation, ShadowMeshHelper>();
     registry.Add<CharacterBossSkill, CharacterBossAnimationEventListener, BossSpawnEffects>();

@@ -53,7 +53,7 @@ void CharacterPlayerAIDash::LateProcessAbility() {
 
 Vec3 CharacterPlayerAIDash::Destination() const {
     const WaveSystem& waves = WaveSystem::Instance();
-    const auto side = WaveSystem::SideOf(waves.WaveCounter().Value());
+    const auto side = WaveSystem::SideOf(waves.WaveCounter().Current());
     const Vec3 point = waves.SpawnInspector().GetPlayerDashPoint(side).Position();
     return point - Normalized(point - Object().Position()) * (_isBoss ? _bossOffset : _normalOffset);
 }
