@@ -37,6 +37,7 @@ TapArea {
         objectName: "Text"
         anchors.horizontalCenter: parent.horizontalCenter
         y: button.size - 24
+        z: 60  // over a lock cover
         width: button.size + 28
         height: 38
         size: Theme.tiny

@@ -16,6 +16,15 @@ TEST(CommaNumberTest, GroupsTheIntegerPart) {
     for (const auto& [value, text] : cases) EXPECT_EQ(ToCommaNumber(value), text);
 }
 
+TEST(DisplayUtilsTest, MapsEnumerationsToTheEndsOfTheirRanges) {
+    EXPECT_EQ(StatTypeUtils::ToLocalizationKey(EStats::Superx2CriDmg), 11030);
+    EXPECT_EQ(StatTypeUtils::ToStatNameLocalizationKey(EStats::CriPer), 1025);
+    EXPECT_EQ(StatTypeUtils::ToLocalizationKey(EStats::BuffGoldPer), common_texts::Value);
+    EXPECT_EQ(DrawingUtils::GetLocalizationID(EDrawingItemTypes::Pet, EDrawingCountType::Gacha_300), 10290);
+    EXPECT_EQ(GradeUtils::ToLocalizationKey(EGrade::Transcendence), 11101);
+    EXPECT_THROW(GradeUtils::GetColor(EGrade::None), std::out_of_range);
+}
+
 TEST_F(ControlsTest, SliderKeepsAValueBeyondItsFirstRange) {
     auto& bar = Require<Slider>(LoadQml("Exp", "Bar {}"));
     Reactive<BigWrapper> value(50), max(200);

@@ -12,7 +12,10 @@ void UniversalRewardResultTabView::SetCancelMode(bool isCancelMode) {
     CancelButton.Object().SetActive(isCancelMode);
 }
 
-void UniversalRewardResultTabView::FitGrid() { RectOf(*this).SetProperty("slotCount", SlotPool.Count()); }
+void UniversalRewardResultTabView::FitGrid() {
+    RectOf(*this).SetProperty("slotCount", SlotPool.Count());
+    Grid.SetOffset({0, 0});
+}
 
 void UniversalRewardResultTabPresenter::OnInitialize() {
     View().Hide();

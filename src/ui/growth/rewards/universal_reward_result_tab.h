@@ -21,7 +21,7 @@ public:
     Button& CancelButton = Find<Button>("Button_Cancel");
 
     void SetCancelMode(bool isCancelMode);
-    // Sizes the grid for the slots in use.
+    // Sizes the grid for the slots in use, and scrolls it to the top.
     void FitGrid();
 
 private:
