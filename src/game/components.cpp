@@ -4,6 +4,7 @@
 #include "app/sound/sound_components.h"
 #include "battle/actor_components.h"
 #include "data/save/save_manager.h"
+#include "battle/field_components.h"
 #include "engine/canvas/layouts.h"
 #include "engine/scene/component_registry.h"
 #include "engine/world/world_components.h"
@@ -25,6 +26,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterActorComponents(registry);
     RegisterShellComponents(registry);
     RegisterSoundComponents(registry);
+    RegisterFieldComponents(registry);
     RegisterFrameworkComponents(registry);
     RegisterTitleComponents(registry);
     RegisterRewardScreens(registry);

@@ -6,6 +6,8 @@
 #include "app/presenters/presenter_manager.h"
 #include "app/scenes/scene_loading_manager.h"
 #include "app/scenes/startup_state.h"
+#include "battle/spawning/spawner_system.h"
+#include "battle/terrain/terrain_system.h"
 #include "contracts/application_utils.h"
 #include "data/save/auth_save_file.h"
 #include "data/save/save_manager.h"
@@ -84,6 +86,8 @@ Task<std::optional<GameManager::Failure>> GameManager::Prepare(std::string scene
 
     co_await PresenterManager::Instance().CreatePresenters();
     if (load.Result == SaveManager::ELoadResult::NoSave) co_await SaveManager::TrySave();
+    co_await TerrainSystem::Instance().WaitForLoad();
+    co_await SpawnerSystem::Instance().WaitForLoad();
     co_return std::nullopt;
 }
 

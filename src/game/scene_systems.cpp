@@ -4,6 +4,16 @@
 
 #include <fmt/format.h>
 
+#include "battle/camera/camera_system.h"
+#include "battle/cutscene/cutscene_system.h"
+#include "battle/stage/stage_system.h"
+#include "battle/stage/wave_system.h"
+#include "battle/stage/stage_reward_system.h"
+#include "battle/spawning/spawner_system.h"
+#include "battle/terrain/terrain_system.h"
+#include "battle/dungeon/dungeon_system.h"
+#include "battle/dungeon/dungeon_reward_system.h"
+#include "battle/stage/offline_reward_system.h"
 #include "contracts/scene_names.h"
 #include "growth/buffs/buff_system.h"
 #include "growth/cosmetics/character_adorn_system.h"
@@ -34,7 +44,7 @@ namespace {
 class GameplaySystemsAssemble : public SystemsAssemble {
 protected:
     // The order is behaviour: listeners run newest first, so the last system here is the first to bind its save.
-    void ReserveAll([[maybe_unused]] bool isStage) {
+    void ReserveAll(bool isStage) {
         // Create<TutorialSystem>();
 
         // Create<RouletteSystem>();
@@ -57,15 +67,15 @@ protected:
 
         // CreatePersistent<RepeatQuestSystem>();
 
-        // Create<CameraSystem>();
+        Create<CameraSystem>();
 
-        // Create<CutsceneSystem>();
+        Create<CutsceneSystem>();
 
-        // if (isStage) Create<StageSystem>();
+        if (isStage) Create<StageSystem>();
 
-        // if (isStage) Create<WaveSystem>();
+        if (isStage) Create<WaveSystem>();
 
-        // Create<StageRewardSystem>();
+        Create<StageRewardSystem>();
 
         Create<DrawingSystem>();
 
@@ -97,7 +107,7 @@ protected:
 
         Create<SkillSystem>();
 
-        // Create<SpawnerSystem>();
+        Create<SpawnerSystem>();
 
         Create<BuffSystem>();
 
@@ -105,21 +115,21 @@ protected:
 
         Create<SkillLevelBuffSystem>();
 
-        // Create<TerrainSystem>();
+        Create<TerrainSystem>();
 
         CreatePersistent<AdsSystem>();
 
         // Create<ShopSystem>();
 
-        // if (!isStage) Create<DungeonSystem>();
+        if (!isStage) Create<DungeonSystem>();
 
-        // Create<DungeonRewardSystem>();
+        Create<DungeonRewardSystem>();
 
         CreatePersistent<GameSettingSystem>();
 
         Create<RedDotSystem>();
 
-        // CreatePersistent<OfflineRewardSystem>();
+        CreatePersistent<OfflineRewardSystem>();
 
         // Create<ChatSystem>();
 

@@ -1,0 +1,80 @@
+#include "battle/camera/camera_controller.h"
+#include "battle/camera/camera_shaker.h"
+#include "battle/camera/camera_system.h"
+#include "battle/cutscene/cutscene_system.h"
+#include "battle/monsters/monster_controller.h"
+#include "battle/stage/stage_controller.h"
+#include "contracts/hud_events.h"
+#include "engine/camera/camera_brain.h"
+#include "engine/platform/application.h"
+#include "engine/platform/audio.h"
+#include "journeys/battle_journey.h"
+
+namespace lf::playtest {
+namespace {
+
+using namespace camera_events;
+using BattleCamera = BattleJourney;
+
+TEST_F(BattleCamera, FollowsTheChosenViewAndZoom) {
+    auto& controller = *Scenes::FindFirst<CameraController>();
+    const auto sight = [] { return CameraBrain::Instance().View().Rotation * Forward; };
+    controller.SwitchCameraZoom(ECameraZoom::Far);
+    const float far = controller.Camera().Distance;
+    TriggerEvent(OnRequestCameraZoomChange{ECameraZoom::Near});
+    EXPECT_THROW(controller.SwitchCameraZoom(ECameraZoom::None), std::invalid_argument);
+    EXPECT_EQ(controller.Camera().Distance, far / 2);
+
+    TriggerEvent(OnRequestCameraModeChange{ECameraMode::Overhead});
+    Step();
+    EXPECT_NEAR(sight().y, -std::sin(glm::radians(80.0f)), 1e-4);
+
+    TriggerEvent(OnRequestCameraModeChange{ECameraMode::DynamicMode});
+    KillAllMonsters();  // The second wave comes from behind.
+    WaitUntil([&] { return sight().z < 0; }, "the camera to turn round", 10);
+}
+
+TEST_F(BattleCamera, ShakesThatOverlapEndWhereTheyBegan) {
+    const SceneObject& camera = CameraBrain::Instance().Object();
+    CameraShaker::ShakeCamera();
+    Wait(0.2);
+    EXPECT_NE(camera.LocalPosition, Vec3(0));
+    CameraShaker::ShakeCamera();
+    Wait(0.6);
+    EXPECT_EQ(camera.LocalPosition, Vec3(0));
+}
+
+TEST_F(BattleCamera, IdlingAsksOnceForPowerSaveWhichSilencesAndSlowsTheDrawing) {
+    const EventLog<hud_events::OnRequestShowSaveModePopup> requests;
+    Scenes::FindFirst<StageController>()->PowerSaveTimeout = 2;
+    Wait(5);
+    EXPECT_EQ(requests.size(), 1);
+
+    for (const bool state : {true, false}) {
+        TriggerEvent(OnRequestSetPowerSaveMode{state});
+        EXPECT_EQ(Application::Screen().DrawInterval, state ? 6 : 1);
+        EXPECT_EQ(Audio::IsMuted(), state);
+    }
+}
+
+TEST_F(BattleCamera, AnEntranceTakesTheCameraAndAllowsNoSecond) {
+    KillAllMonsters();
+    KillAllMonsters();
+    const auto& [id, boss] = *SpawnerSystem::Instance().Monsters().begin();
+    const EventLog<CutsceneSystem::OnCutsceneStarted> starts;
+    const EventLog<OnBlendCompleted> blends;
+
+    for (int request = 0; request < 2; ++request) {
+        TriggerEvent(CutsceneSystem::OnRequestCutsceneStart{ECutsceneType::BossCutScene, id});
+    }
+    EXPECT_GT(boss->Object().Position().y, 60);
+    Wait(5.5);
+    EXPECT_FALSE(CutsceneSystem::Instance().IsPlaying());
+    EXPECT_EQ(boss->Object().Position().y, 0);
+    EXPECT_EQ(starts.size(), 1);
+    ASSERT_EQ(blends.size(), 2);
+    EXPECT_EQ(blends[1].CameraName, "BattleCamera");
+}
+
+}  // namespace
+}  // namespace lf::playtest

@@ -1,0 +1,214 @@
+#include <malloc.h>
+
+#include "battle/dungeon/dungeon_reward_system.h"
+#include "battle/dungeon/dungeon_system.h"
+#include "contracts/dialog_events.h"
+#include "contracts/hud_events.h"
+#include "contracts/item_keys.h"
+#include "contracts/reward_events.h"
+#include "contracts/save_events.h"
+#include "data/tables/database_manager.h"
+#include "data/tables/dungeon_tables.h"
+#include "growth/stats/advancement_system.h"
+#include "journeys/battle_journey.h"
+
+namespace lf::playtest {
+namespace {
+
+using dungeon_events::OnEndedDungeon;
+using testing::IsEmpty;
+
+constexpr int FirstEnchant = 100001, FirstGold = 200001, FirstAdvancement = AdvancementDungeonKeyBase + 1;
+
+class DungeonRun : public BattleJourney {
+protected:
+    static DungeonRewardSystem& Rewards() { return DungeonRewardSystem::Instance(); }
+
+    void Enter(int key, bool isAutoEnter = false) {
+        TriggerEvent(DungeonSystem::OnRequestStartDungeon{key, isAutoEnter});
+        WaitForStart();
+    }
+    int WaitForStart() {
+        const EventLog<DungeonSystem::OnStartedDungeon> starts;
+        WaitUntil([&] { return !starts.empty() && StartupState::IsLoadCompleted(); }, "the start of the run");
+        return starts.front().DungeonKey;
+    }
+    OnEndedDungeon WaitForEnd() {
+        const EventLog<OnEndedDungeon> ends;
+        WaitUntil([&] { return !ends.empty(); }, "the end of the run", 90);
+        return ends.front();
+    }
+};
+
+struct Dungeon {
+    std::string Scene;
+    EDungeonType Type;
+    bool HasBoss;
+};
+
+class EachDungeon : public DungeonRun, public testing::WithParamInterface<Dungeon> {
+protected:
+    static const std::vector<int>& Levels() { return Table<DungeonDataTable>().KeysOfDungeonType.at(GetParam().Type); }
+};
+
+TEST_P(EachDungeon, AClearPaysWhatThePopupShows) {
+    const EventLog<inventory_events::OnRequestAddItem> grants;
+    const EventLog<reward_events::OnRequestShowWithTimer> popups;
+    const EventLog<hud_events::OnRequestShowBossHealthBar> bossBars;
+    MakeHeroMighty();
+    Boost(EStats::GetGoldPer, 2'500);
+    Enter(Levels().front());
+    EXPECT_TRUE(Scenes::IsLoaded(GetParam().Scene));
+
+    EXPECT_TRUE(WaitForEnd().IsSuccess);
+    EXPECT_EQ(bossBars.size(), GetParam().HasBoss ? 1 : 0);
+    ASSERT_EQ(popups.size(), 1);
+    EXPECT_EQ(popups[0].Items, GrantedBy("dungeonReward", grants));
+    WaitForScene(scene_names::Stage);
+    EXPECT_TRUE(Rewards().IsClearedDungeon(Levels().front()));
+}
+
+TEST_P(EachDungeon, ADefeatPaysNothingAndLeadsHome) {
+    const EventLog<inventory_events::OnRequestAddItem> grants;
+    const EventLog<continue_events::OnRequestShow> popups;
+    Enter(Levels().back(), true);
+
+    EXPECT_FALSE(WaitForEnd().IsSuccess);
+    EXPECT_EQ(popups.size(), 1);
+    WaitForScene(scene_names::Stage);
+    EXPECT_THAT(GrantedBy("dungeonReward", grants), IsEmpty());
+    EXPECT_FALSE(Rewards().IsClearedDungeon(Levels().back()));
+    EXPECT_EQ(DungeonRewardSystem::FailedDungeonType(), GetParam().Type);
+}
+
+TEST_P(EachDungeon, ATimeOutIsNoClear) {
+    Boost(EStats::HP, BigWrapper(1'000'000'000) * 1'000'000'000);
+    Enter(Levels().at(5));
+    const double start = Time::Now();
+    EXPECT_FALSE(WaitForEnd().IsSuccess);
+    EXPECT_GT(Time::Now() - start, DungeonSystem::Instance().CurrentDungeon().ClearTime);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dungeons, EachDungeon,
+                         testing::Values(Dungeon{"Dungeon_Enchant", EDungeonType::Enchant, false},
+                                         Dungeon{"Dungeon_Gold", EDungeonType::Treasure, false},
+                                         Dungeon{"Dungeon_Magic", EDungeonType::Magic, true},
+                                         Dungeon{"Dungeon_Holy", EDungeonType::Holy, true},
+                                         Dungeon{"Dungeon_Pet", EDungeonType::Pet, true},
+                                         Dungeon{"Dungeon_Advancement", EDungeonType::Upgrade, true}),
+                         [](const auto& info) { return info.param.Scene; });
+
+TEST_F(DungeonRun, TheGoldDungeonPaysByKillsHoweverItEnds) {
+    Enter(FirstGold);
+    for (int wave = 0; wave < 3; ++wave) KillAllMonsters();
+    DungeonSystem::Instance().Stop();
+    DungeonSystem::Instance().ForceStop();
+
+    const OnEndedDungeon end = WaitForEnd();
+    EXPECT_TRUE(end.IsSuccess);
+    EXPECT_EQ(end.RewardMultiplier, 1.5f);
+}
+
+TEST_F(DungeonRun, TheExitFailsTheRunEvenPastItsGoal) {
+    const EventLog<OnEndedDungeon> ends;
+    Enter(FirstGold);
+    for (int wave = 0; wave < 3; ++wave) KillAllMonsters();
+    DungeonSystem::Instance().ForceStop();
+    WaitForScene(scene_names::Stage);
+    ASSERT_EQ(ends.size(), 1);
+    EXPECT_FALSE(ends[0].IsSuccess);
+}
+
+TEST_F(DungeonRun, ARunStoppedWhileLoadingFailsUnderItsKeyAndSpawnsNothing) {
+    TriggerEvent(DungeonSystem::OnRequestStartDungeon{FirstGold, false});
+    WaitUntil(DungeonSystem::HasInstance, "the dungeon's systems");
+    const EventLog<SpawnerSystem::OnMonsterSpawned> spawns;
+    DungeonSystem::Instance().Stop();
+
+    const OnEndedDungeon end = WaitForEnd();
+    EXPECT_EQ(end.DungeonKey, FirstGold);
+    EXPECT_FALSE(end.IsSuccess);
+    EXPECT_THAT(spawns, IsEmpty());
+    WaitForScene(scene_names::Stage);
+}
+
+TEST_F(DungeonRun, ARewardPopupLeftOpenDoesNotCutTheResultShort) {
+    Enter(FirstEnchant);
+    TriggerEvent(reward_events::OnRequestShow{LthEntry::New(reward_events::RewardTitle), item_keys::Gold, 1});
+    KillAllMonsters();
+    const double won = Time::Now();
+    WaitForEnd();
+    EXPECT_GT(Time::Now() - won, 5);
+}
+
+TEST_F(DungeonRun, AutoEnterChainsLevelsUntilTheLast) {
+    TriggerEvent(DungeonSystem::OnRequestStartDungeon{12345, false});
+    const int last = Table<DungeonDataTable>().KeysOfDungeonType.at(EDungeonType::Enchant).back();
+    Enter(last - 1, true);
+    KillAllMonsters();
+    EXPECT_EQ(WaitForStart(), last);
+    KillAllMonsters();
+    WaitForScene(scene_names::Stage);
+    EXPECT_TRUE(Rewards().IsClearedDungeon(last));
+}
+
+TEST_F(DungeonRun, QuittingRightAfterAnAdvancementKeepsItsBonus) {
+    const int fourthStep = FirstAdvancement + 10;
+    Enter(fourthStep);
+    KillAllMonsters();
+    WaitForEnd();
+    ComeBackAfter(0);
+    EXPECT_TRUE(Rewards().IsClearedDungeon(fourthStep));
+    EXPECT_EQ(AdvancementSystem::Instance().CurrentAdvancement().Value(), 11);
+}
+
+TEST_F(DungeonRun, ASweepTakesExactlyItsTickets) {
+    const int ticket = item_keys::TreasureDungeonTicket;
+    TriggerEvent(inventory_events::OnRequestAddItem{ticket, 3 - Owned(ticket), "test"});
+    const BigWrapper gold = Owned(item_keys::Gold);
+    const EventLog<dialog_events::OnRequestShow> notices;
+
+    for (const int refused : {4, 0, -2}) Rewards().Sweep(FirstGold, refused);
+    EXPECT_EQ(notices.size(), 1);
+    EXPECT_EQ(Owned(ticket), 3);
+
+    Rewards().Sweep(FirstGold, 3);
+    ComeBackAfter(0);
+    EXPECT_EQ(Owned(ticket), 0);
+    EXPECT_EQ(Owned(item_keys::Gold) - gold,
+              3 * Row<DungeonRewardDataTable>(FirstGold).SweepRewardItems.at(item_keys::Gold));
+    EXPECT_EQ(Rewards().UsedSweepCounts().at(EDungeonType::Treasure).Value(), 3);
+    EXPECT_FALSE(Rewards().IsClearedDungeon(FirstGold));
+}
+
+TEST_F(DungeonRun, LongRunOfFiftyTripsLeavesNothingBehind) {
+    const auto makeTrips = [this](int count) {
+        for (int trip = 0; trip < count; ++trip) {
+            Enter(std::array{FirstEnchant, FirstGold, 400001, 500001, FirstAdvancement, 700001}[trip % 6]);
+            Wait(1);
+            DungeonSystem::Instance().ForceStop();
+            WaitForScene(scene_names::Stage);
+        }
+    };
+    const auto stats = [] {
+        const StatSystem& hero = StatSystem::Instance();
+        return std::tuple(hero.FinalDamage().Value(), hero.HP().Value(), hero.DEF().Value(), hero.ATKSpeed());
+    };
+
+    const auto statsBefore = stats();
+    makeTrips(6);  // Fills the caches.
+    const auto listeners = EventBus::TotalListenerCount();
+    const int tasks = LiveTaskCount();
+    const double memory = mallinfo2().uordblks;
+    makeTrips(54);
+
+    EXPECT_EQ(stats(), statsBefore);
+    EXPECT_EQ(EventBus::TotalListenerCount(), listeners);
+    // A save or a check for updates may be under way.
+    EXPECT_LE(LiveTaskCount(), tasks + 10);
+    EXPECT_LE(mallinfo2().uordblks, memory * 1.1);
+    RecordProperty("bytes_grown", static_cast<int>(mallinfo2().uordblks - memory));
+}
+
+}  // namespace
+}  // namespace lf::playtest
