@@ -47,7 +47,8 @@ protected:
     static ItemCounts GrantedBy(const std::string& source, const std::vector<inventory_events::OnRequestAddItem>& log) {
         ItemCounts items;
         for (const auto& grant : log) {
-            if (grant.SourceID == source) items.insert(items.end(), grant.DrawingItems.begin(), grant.DrawingItems.end());
+            if (grant.SourceID == source)
+                items.insert(items.end(), grant.DrawingItems.begin(), grant.DrawingItems.end());
         }
         return items;
     }

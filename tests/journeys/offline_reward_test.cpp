@@ -20,7 +20,8 @@ protected:
 TEST_F(OfflineRewardJourney, TimeAwayPaysUpToTwentyHours) {
     EXPECT_FALSE(OfflineRewardSystem::Instance().IsShowOfflineReward().Value());
 
-    for (const auto [away, paid] : {std::pair(10 * Minute, 10 * Minute), {30 * Hour, 20 * Hour}, {Minute, 0}, {-Hour, 0}}) {
+    for (const auto [away, paid] :
+         {std::pair(10 * Minute, 10 * Minute), {30 * Hour, 20 * Hour}, {Minute, 0}, {-Hour, 0}}) {
         SCOPED_TRACE(away);
         const BigWrapper gold = Owned(item_keys::Gold), diamonds = Owned(item_keys::Diamond);
         ComeBackAfter(away);

@@ -156,7 +156,8 @@ TEST_F(StageJourney, OfSeveralStageSwitchesTheLatestWinsWheneverTheyCome) {
     const auto key = [](int value) { return Field(&StageSystem::OnStageChanged::StageKey, value); };
     const auto by = [](EStageEndType type) { return Field(&StageSystem::OnStageEnded::StageEndType, type); };
     EXPECT_THAT(starts, ElementsAre(key(105), key(110), key(115)));
-    EXPECT_THAT(ends, ElementsAre(by(EStageEndType::ForceQuit), by(EStageEndType::Clear), by(EStageEndType::ForceQuit)));
+    EXPECT_THAT(ends,
+                ElementsAre(by(EStageEndType::ForceQuit), by(EStageEndType::Clear), by(EStageEndType::ForceQuit)));
 }
 
 TEST_F(StageJourney, AStageWithoutARowIsNeitherStartedNorSavedNorPaid) {

@@ -56,6 +56,7 @@ HERO = thing({
     "CharacterPlayerAIDash": {},
     "CharacterPlayerTeleporter": {},
     "CharacterRestricter": {},
+    "CharacterPlayerCamera": {},
     "CharacterPlayerAvatar": {"flickerDuration": 0.2, "flickerColor": "#ff5050", "flickerCount": 1},
     "CharacterPlayerWing": {},
 }, {
