@@ -10,6 +10,7 @@
 #include "engine/world/world_components.h"
 #include "game/game_manager.h"
 #include "kit/kit_components.h"
+#include "ui/content/quests/quest_components.h"
 #include "ui/framework/framework_components.h"
 #include "ui/growth/growth_tab/growth_tab_components.h"
 #include "ui/growth/rewards/reward_components.h"
@@ -28,6 +29,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterSoundComponents(registry);
     RegisterFieldComponents(registry);
     RegisterFrameworkComponents(registry);
+    RegisterQuestScreens(registry);
     RegisterTitleComponents(registry);
     RegisterRewardScreens(registry);
     RegisterGrowthTabScreens(registry);

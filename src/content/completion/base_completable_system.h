@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "content/completion/completion_checker.h"
+#include "engine/core/reactive_map.h"
+#include "engine/scene/singleton.h"
+
+namespace lf {
+
+// The base of the systems that keep one tracker for each row of a table: missions, guide quests, passes, milestones.
+// What a claim grants, how the map is stored and when the trackers start to observe is up to each of them.
+// A key without any entry throws std::out_of_range.
+template <class T>
+class BaseCompletableSystem : public PersistentSingleton<T> {
+public:
+    // Null for a row that has been claimed. A claim or a refresh may destroy the tracker, so do not keep the pointer.
+    virtual IReadonlyCompletionChecker* GetChecker(int key) const { return CompletionCheckers.At(key).get(); }
+
+    // Claims the row and grants its reward.
+    virtual bool TryClearMission(int key) = 0;
+
+protected:
+    // Makes a tracker that does not observe yet, in place of the key's entry.
+    CompletionChecker& CreateChecker(int key, const ICompletable auto& row) {
+        const auto checker = std::make_shared<CompletionChecker>();
+        checker->Initialize(row, 0);
+        CompletionCheckers.Set(key, checker);
+        OnCheckerCreated(*checker, key);
+        return *checker;
+    }
+
+    bool TryDone(int key, int times = 1) {
+        const auto checker = CompletionCheckers.At(key);
+        return checker && checker->Done(times);
+    }
+
+    // Disposes the key's tracker and leaves the empty entry that marks a claimed row.
+    void MarkClaimed(int key) {
+        if (const auto checker = CompletionCheckers.At(key)) checker->Dispose();
+        CompletionCheckers.Set(key, nullptr);
+    }
+
+    // Called by CreateChecker; call it also for the trackers that come from the save.
+    virtual void OnCheckerCreated(CompletionChecker& checker, int key) = 0;
+
+    ReactiveMap<int, std::shared_ptr<CompletionChecker>> CompletionCheckers;
+};
+
+}  // namespace lf

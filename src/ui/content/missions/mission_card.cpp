@@ -1,0 +1,38 @@
+#include "ui/content/missions/mission_card.h"
+
+#include <algorithm>
+
+#include "content/completion/goal_title.h"
+#include "ui/framework/screen.h"
+
+namespace lf {
+
+void MissionCard::SetTitle(int textKey, CompletionGoal goal) { _textTitle.Apply(GoalTitle(textKey, goal)); }
+
+void MissionCard::SetProgress(int value, int goal) {
+    _progressBar.SetValue(goal > 0 ? static_cast<float>(value) / static_cast<float>(goal) : 1);
+    _textProgressCount.SetFormat(value, goal);
+}
+
+void MissionCard::SetState(EState state) {
+    _state = state;
+    if (state == EState::None) return;
+
+    SceneObjectUtils::SetShow(_textProgress, state == EState::Progressed);
+    SceneObjectUtils::SetShow(ButtonReceive, state == EState::Completed);
+    SceneObjectUtils::SetShow(_textComplete, state == EState::Received);
+    RectOf(*this).SetProperty("highlighted", state == EState::Completed);
+}
+
+void MissionCard::ShowProgress(IReadonlyCompletionChecker* checker, CompletionGoal goal, bool showsSurplus) {
+    if (!checker) {
+        const int shownGoal = IsKeyCompletion(goal.Type) ? 1 : goal.Value;
+        SetState(EState::Received);
+        SetProgress(shownGoal, shownGoal);
+        return;
+    }
+    SetState(checker->Value() < checker->Goal() ? EState::Progressed : EState::Completed);
+    SetProgress(showsSurplus ? checker->Value() : std::min(checker->Value(), checker->Goal()), checker->Goal());
+}
+
+}  // namespace lf

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+#include "content/tutorial/tutorial_system.h"
+#include "engine/canvas/button.h"
+
+// The steps that screens contribute to the guides. A presenter calls these while it initialises; in a scene without a
+// tutorial system they do nothing.
+namespace lf::tutorial {
+
+// Points at the quest card with an instruction, until the card is pressed.
+void AddQuestCardStep(int guideKey, int step, Button& card, int textKey);
+
+// Points at a stat's training button until the quest's goal is reached.
+void AddTrainingStep(int guideKey, Button& levelUp);
+
+// Points at an item's slot until it is selected, then at the equip button until the item is worn. `findSlot` may give
+// null, which skips the slot.
+void AddEquipSteps(int guideKey, std::function<SceneObject*()> findSlot, std::function<bool()> isSelected,
+                   Button& equip);
+
+}  // namespace lf::tutorial
