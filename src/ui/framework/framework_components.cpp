@@ -12,6 +12,7 @@
 #include "ui/framework/effects/touch_effect.h"
 #include "ui/framework/locks/content_lock_element.h"
 #include "ui/framework/locks/unlock_screen.h"
+#include "ui/framework/overlays/ad_card.h"
 #include "ui/framework/overlays/inputter_popup.h"
 #include "ui/framework/overlays/system_message.h"
 #include "ui/framework/overlays/wait_covers.h"
@@ -29,8 +30,8 @@ void RegisterFrameworkComponents(ComponentRegistry& registry) {
     registry.Add<SelectableSoundRequester, TouchEffect, HiderByScence, TestTextLogger>();
     registry.Add<TrackToggleEvent, TrackButtonEvent, TrackContentsEvent>();
     registry.Add<RedDotElement, ContentLockElement, SystemMessageSlot>();
-    RegisterScreens<WindowOkNoPresenter, InputterPopupPresenter, SystemMessagePresenter, NetworkWaitPresenter,
-                    LoadingRectPresenter, UnlockScreenPresenter>(registry);
+    RegisterScreens<AdCardPresenter, WindowOkNoPresenter, InputterPopupPresenter, SystemMessagePresenter,
+                    NetworkWaitPresenter, LoadingRectPresenter, UnlockScreenPresenter>(registry);
 }
 
 }  // namespace lf

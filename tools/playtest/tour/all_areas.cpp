@@ -2,10 +2,12 @@
 
 namespace lf::playtest {
 
+void TourAdvertisement(Tour& tour);
 void TourOverlays(Tour& tour);
 
 std::vector<TourArea> AllTourAreas() {
     std::vector<TourArea> areas;
+    areas.push_back({"advertisement", TourAdvertisement});
     areas.push_back({"overlays", TourOverlays});
     return areas;
 }

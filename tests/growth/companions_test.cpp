@@ -1,0 +1,79 @@
+#include "engine/platform/assets.h"
+#include "engine/scene/component_registry.h"
+#include "growth/cosmetics/character_adorn_system.h"
+#include "support/growth_fixture.h"
+
+namespace lf {
+namespace {
+
+constexpr int Pet = item_keys::PetBase + 1;
+
+class TamePet : public Component, public IPetCompanion {
+public:
+    void Init() override { PlacedAt = Object().Position(); }
+    Vec3 PlacedAt{0};
+};
+
+using PetsTest = GrowthFixture;
+
+TEST_F(PetsTest, OnlyTheConfirmedDeckCountsAndIsSaved) {
+    StartScene();
+    auto& pets = PetSystem::Instance();
+    const BigWrapper bare = Bonus(EStats::ATKAddPet);
+    EXPECT_EQ(pets.WorstEquippedPetKey(), -1);
+    for (int offset : {4, 0, 0, 1, 2, 3, 5}) pets.EquipPet(Pet + offset);
+    pets.UnequipPet(Pet);
+    EXPECT_EQ(pets.WorstEquippedPetKey(), Pet + 1);
+    EXPECT_EQ(Bonus(EStats::ATKAddPet), bare);
+
+    pets.ConfirmPetDeck();
+    const BigWrapper withPets = Bonus(EStats::ATKAddPet);
+    EXPECT_GT(withPets, bare);
+    pets.UnequipPet(Pet + 1);
+    RestartGame();
+    EXPECT_THAT(PetSystem::Instance().PetDeck().Items(), testing::ElementsAre(Pet + 4, Pet + 1, Pet + 2, Pet + 3));
+    EXPECT_EQ(Bonus(EStats::ATKAddPet), withPets);
+}
+
+TEST_F(PetsTest, AConfirmDuringASpawnLeavesOnlyTheNewDeck) {
+    ComponentRegistry::Get().Add<TamePet>();
+    Assets::Substitute("templates/pets/tame.json", R"({"components": {"TamePet": {}}})");
+    for (int key : {Pet, Pet + 1, Pet + 2})
+        EditRow<ItemDataTable>(key, [](auto& row) { row.ResourceId = "pets/tame"; });
+    StartScene();
+    SceneObject& hero = SceneObject::Create("Hero");
+    hero.Tag = "Player";
+    hero.LocalPosition = {3, 0, 4};
+
+    auto& pets = PetSystem::Instance();
+    for (int key : {Pet, Pet + 1, Pet + 2}) pets.EquipPet(key);
+    pets.ConfirmPetDeck();
+    ASSERT_TRUE(engine->StepUntil([] { return Scenes::FindFirst<TamePet>() != nullptr; }));
+    pets.UnequipPet(Pet);
+    pets.ConfirmPetDeck();
+    engine->StepFor(1);
+
+    const auto spawned = Scenes::FindAll<TamePet>();
+    ASSERT_EQ(spawned.size(), 2u);
+    EXPECT_EQ(spawned[0]->PlacedAt, Vec3(3, 2, 4));
+}
+
+using CosmeticsTest = SaveFixture;
+
+TEST_F(CosmeticsTest, TheLatestCosmeticIsHeldForTheNextHero) {
+    for (const char* path : {"templates/wings/a.json", "templates/wings/b.json"}) Assets::Substitute(path, "{}");
+    auto& adorns = CreateSystem<CharacterAdornSystem>();
+    SceneObject& hero = SceneObject::Create("Hero");
+    EXPECT_EQ(adorns.ReattachAdorns(EAdornType::Wing, hero), nullptr);
+    Await(adorns.SwapAdornAsync(EAdornType::Wing, hero, "wings/a"));
+    Await(adorns.SwapAdornAsync(EAdornType::Wing, hero, "wings/b"));
+
+    SceneObject& next = SceneObject::Create("NextHero");
+    const SceneObject* wing = adorns.ReattachAdorns(EAdornType::Wing, next);
+    EXPECT_EQ(wing->Name(), "b");
+    EXPECT_EQ(Await(adorns.SwapAdornAsync(EAdornType::Wing, next, "wings/b")), wing) << "no second copy";
+    EXPECT_EQ(adorns.GetName(EAdornType::Avatar), std::nullopt);
+}
+
+}  // namespace
+}  // namespace lf
