@@ -15,6 +15,7 @@
 #include "ui/growth/growth_tab/growth_tab_components.h"
 #include "ui/growth/rewards/reward_components.h"
 #include "ui/hud/hud_components.h"
+#include "ui/lounge/lounge_presenter.h"
 #include "ui/title/title_components.h"
 
 namespace lf {
@@ -31,6 +32,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterFrameworkComponents(registry);
     RegisterQuestScreens(registry);
     RegisterTitleComponents(registry);
+    RegisterLoungeScreens(registry);
     RegisterRewardScreens(registry);
     RegisterGrowthTabScreens(registry);
     RegisterHudScreens(registry);

@@ -20,11 +20,13 @@ bool PointerHeld() { return Router().Now().IsHeld; }
 bool PointerPressed() { return Router().Now().WasPressed; }
 bool PointerReleased() { return Router().Now().WasReleased; }
 bool BackPressed() { return Router().Now().WasBackPressed; }
+bool AnyButtonPressed() { return PointerPressed() || Router().Now().WasOtherButtonPressed; }
 
 void MovePointer(Vec2 point) { Router().Queue({Move, point}); }
 void PressPointer(Vec2 point) { Router().Queue({Press, point}); }
 void ReleasePointer(Vec2 point) { Router().Queue({Release, point}); }
 void TurnWheel(Vec2 point, float notches) { Router().Queue({Wheel, point, notches}); }
+void PressOtherButton(Vec2 point) { Router().Queue({OtherButton, point}); }
 void PressBack() { Router().Queue({Back}); }
 
 bool TypeText(std::string_view text) {

@@ -13,6 +13,8 @@ bool PointerHeld();
 bool PointerPressed();
 bool PointerReleased();
 bool BackPressed();
+// The pointer, or one of the mouse's other buttons, which no control heeds.
+bool AnyButtonPressed();
 
 // What the window, or a test in its place, reports. It takes effect at the start of the next frame.
 void MovePointer(Vec2 point);
@@ -20,6 +22,7 @@ void PressPointer(Vec2 point);
 void ReleasePointer(Vec2 point);
 // Positive notches scroll toward the start of a list.
 void TurnWheel(Vec2 point, float notches);
+void PressOtherButton(Vec2 point);
 void PressBack();
 // Types into the text field being edited, at once; a line break submits it. False when none is being edited.
 bool TypeText(std::string_view text);

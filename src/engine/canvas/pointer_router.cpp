@@ -19,7 +19,7 @@ bool KeepsItsDrags(PointerArea& area) {
 }  // namespace
 
 void PointerRouter::BeginFrame() {
-    _state.WasPressed = _state.WasReleased = _state.WasBackPressed = false;
+    _state.WasPressed = _state.WasReleased = _state.WasBackPressed = _state.WasOtherButtonPressed = false;
     if (_pressed && !_pressed->IsPressed()) _pressed = nullptr;
     if (_reports.empty()) return;
     // A window on the screen has laid out what the player sees.
@@ -35,6 +35,7 @@ void PointerRouter::BeginFrame() {
             if (report.What == Action::Release) Release();
             if (report.What == Action::Wheel) TurnWheel(report.Notches);
             if (report.What == Action::Back) _state.WasBackPressed = true;
+            if (report.What == Action::OtherButton) _state.WasOtherButtonPressed = true;
         });
     }
 }

@@ -13,7 +13,7 @@ class Stage;
 // of a frame, so the same reports always lead to the same game.
 class PointerRouter {
 public:
-    enum class Action { Move, Press, Release, Wheel, Back };
+    enum class Action { Move, Press, Release, Wheel, Back, OtherButton };
 
     struct Report {
         Action What;
@@ -27,6 +27,7 @@ public:
         bool WasPressed = false;
         bool WasReleased = false;
         bool WasBackPressed = false;
+        bool WasOtherButtonPressed = false;
     };
 
     explicit PointerRouter(Stage& stage) : _stage(stage) {}

@@ -79,6 +79,7 @@ Task<std::optional<std::string>> NicknameInputter::WaitForInput() {
             co_return name;
         }
         _warning = FlashWarning().Logged();
+        _inputField.BeginEditing();
     }
 }
 

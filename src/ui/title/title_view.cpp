@@ -210,7 +210,7 @@ Task<bool> TitleView::SetPushNotification(bool isFirstUser) {
 Task<> TitleView::WaitForAnyTouch() {
     ShowStatus(texts::TouchToStart);
     _touchToStart.Show();
-    return WaitUntil(&Input::PointerPressed);
+    return WaitUntil(&Input::AnyButtonPressed);
 }
 
 Task<> TitleView::ChangeSceneWithIntro() {

@@ -3,11 +3,13 @@
 namespace lf::playtest {
 
 void TourAdvertisement(Tour& tour);
+void TourTitle(Tour& tour);
 void TourOverlays(Tour& tour);
 
 std::vector<TourArea> AllTourAreas() {
     std::vector<TourArea> areas;
     areas.push_back({"advertisement", TourAdvertisement});
+    areas.push_back({"title", TourTitle});
     areas.push_back({"overlays", TourOverlays});
     return areas;
 }

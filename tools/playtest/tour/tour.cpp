@@ -12,15 +12,19 @@ namespace {
 
 constexpr double LongestWaitForView = 20;
 
-std::set<std::string> ViewNames(bool visibleOnly) {
+std::set<std::string> ViewNames() {
     std::set<std::string> names;
-    for (const Component* component : Scenes::FindAll<Component>(!visibleOnly)) {
-        std::string name = TypeName(typeid(*component));
-        if (name.ends_with("View") && (!visibleOnly || Inspector::IsVisible(component->Object()))) {
-            names.insert(std::move(name));
-        }
+    for (const Component* component : Scenes::FindAll<Component>()) {
+        if (std::string name = TypeName(typeid(*component)); name.ends_with("View")) names.insert(std::move(name));
     }
     return names;
+}
+
+// Any component will do, as not every screen's class is called a view.
+bool IsShown(const std::string& className) {
+    return std::ranges::any_of(Scenes::FindAll<Component>(false), [&](const Component* component) {
+        return TypeName(typeid(*component)) == className && Inspector::IsVisible(component->Object());
+    });
 }
 
 void AddOnce(std::vector<std::string>& faults, std::string fault) {
@@ -33,7 +37,7 @@ Tour::Tour(DriverOptions options, std::filesystem::path folder, TourLog& log)
     : Driver(std::move(options)), _folder(std::move(folder)), _log(log) {}
 
 void Tour::Visit(const std::string& view, const std::string& state, double restSeconds) {
-    const auto isShown = [&view] { return ViewNames(true).contains(view); };
+    const auto isShown = [&view] { return IsShown(view); };
     WaitUntil(isShown, view + " to show", LongestWaitForView);
     Wait(restSeconds);
     if (!isShown()) throw std::runtime_error(view + " was gone before its picture was taken");
@@ -41,7 +45,7 @@ void Tour::Visit(const std::string& view, const std::string& state, double restS
     Shot(_folder / (view + (state.empty() ? "" : "-" + state) + ".png"));
     for (std::string& fault : Inspector::LabelFaults()) AddOnce(_log.Faults, std::move(fault));
     _log.VisitedViews.insert(view);
-    _log.ExistingViews.merge(ViewNames(false));
+    _log.ExistingViews.merge(ViewNames());
 }
 
 void Tour::Run(const std::string& script) { RunScript(*this, script); }

@@ -34,7 +34,7 @@ protected:
                 Input::MovePointer(PointOf(*event));
                 return true;
             case QEvent::MouseButtonPress:
-                if (IsPrimary(*event)) Input::PressPointer(PointOf(*event));
+                (IsPrimary(*event) ? Input::PressPointer : Input::PressOtherButton)(PointOf(*event));
                 return true;
             case QEvent::MouseButtonRelease:
                 if (IsPrimary(*event)) Input::ReleasePointer(PointOf(*event));
