@@ -24,11 +24,6 @@ void ShowInternetError(const InternetService::OnInternetError& event) {
                                               .Description = LthEntry::New(InternetErrorText, event.Code.ToString())});
 }
 
-void PauseForOutage() {
-    Time::SetTimeScale(0);
-    TriggerEvent(ClientManager::OnBadConnectionStarted{});
-}
-
 }  // namespace
 
 ClientManager& ClientManager::Instance() {
@@ -160,19 +155,15 @@ Task<> ClientManager::WatchConnection() {
     while (IsInitialize()) {
         const double nextPoll = Time::Now(EClock::Real) + PollSeconds;
         while (!Time::HasReached(nextPoll, EClock::Real)) {
-            co_await NextFrame();
-            // Loading a scene resets the time scale, and must not end the pause.
-            if (IsPausedByOutage() && Time::TimeScale() != 0) PauseForOutage();
+            // The loading scene resets the time scale in every update, and must not end the pause.
+            co_await NextStep(EFrameStep::LateUpdate);
+            if (IsPausedByOutage()) Time::SetTimeScale(0);
         }
 
         const bool isConnected = InternetService::IsConnected();
         if (std::exchange(_beforeConnected, isConnected) == isConnected) continue;
-        if (isConnected) {
-            Time::SetTimeScale(1);
-            TriggerEvent(OnBadConnectionEnded{});
-        } else {
-            PauseForOutage();
-        }
+        Time::SetTimeScale(isConnected ? 1 : 0);
+        isConnected ? TriggerEvent(OnBadConnectionEnded{}) : TriggerEvent(OnBadConnectionStarted{});
     }
 }
 

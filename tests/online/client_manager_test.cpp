@@ -92,7 +92,7 @@ TEST_F(ServiceHub, AnOutagePausesOnceAndOutlastsAResetOfTheTimeScale) {
 
     Device::Get().Reachability = EReachability::MobileData;
     engine->StepFor(5);
-    EXPECT_EQ(heard, "start start end ");
+    EXPECT_EQ(heard, "start end ");
     EXPECT_EQ(Time::TimeScale(), 1);
 }
 

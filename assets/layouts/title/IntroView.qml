@@ -51,7 +51,7 @@ ViewRoot {
             objectName: "Captions"
             anchors.fill: parent
             anchors.margins: Theme.gapLarge
-            Body { anchors.fill: parent; textKey: 2040050; size: Theme.large; align: Qt.AlignLeft; verticalAlign: Qt.AlignTop }
+            Body { anchors.fill: parent; textKey: 2040050; size: 44; align: Qt.AlignLeft; verticalAlign: Qt.AlignTop }
             Label { visible: false; textKey: 2040051 }
             Label { visible: false; textKey: 2040052 }
             Label { visible: false; textKey: 2040053 }

@@ -19,6 +19,7 @@ public:
     static BackendClient& Get() { return PerRun<BackendClient>(); }
 
     void Connect(BackendLink link) { _link = std::move(link); }
+    const BackendLink& Link() const { return _link; }
     bool HasRoute() const { return _link.HasRoute(); }
     bool IsRemote() const { return _link.IsRemote; }
 
