@@ -1,8 +1,14 @@
 #include "engine/camera/projection.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lf {
+namespace {
+
+constexpr float LeastHeightOnScreen = 0.7f;
+
+}  // namespace
 
 CameraView Mix(const CameraView& from, const CameraView& to, float share) {
     return {glm::mix(from.Position, to.Position, share), glm::slerp(from.Rotation, to.Rotation, share),
@@ -12,6 +18,7 @@ CameraView Mix(const CameraView& from, const CameraView& to, float share) {
 Projection::Projection(const CameraView& view, glm::vec2 screenSize)
     : _position(view.Position),
       _turn(glm::mat3_cast(glm::conjugate(view.Rotation))),
+      _lift(std::max(LeastHeightOnScreen - _turn[1].y, 0.0f)),
       _screenSize(screenSize),
       _center(screenSize.x / 2, screenSize.y * view.ScreenY),
       _focalLength(screenSize.y / 2 / std::tan(glm::radians(view.FieldOfView) / 2)) {}

@@ -18,6 +18,8 @@ struct CameraView {
 CameraView Mix(const CameraView& from, const CameraView& to, float share);
 
 // Maps the world onto a screen through a perspective camera. Screen y grows downwards.
+// Figures stand their full height however steeply the camera looks down, so heights are kept from flattening too:
+// otherwise a spark at the chest would show at the feet.
 class Projection {
 public:
     static constexpr float NearPlane = 1;
@@ -27,8 +29,8 @@ public:
     glm::vec2 ScreenSize() const { return _screenSize; }
 
     // Camera space: x right, y up, z the depth along the line of sight.
-    glm::vec3 ToCamera(glm::vec3 world) const { return _turn * (world - _position); }
-    glm::vec3 DirectionToCamera(glm::vec3 direction) const { return _turn * direction; }
+    glm::vec3 ToCamera(glm::vec3 world) const { return _turn * (world - _position) + Lift(world.y); }
+    glm::vec3 DirectionToCamera(glm::vec3 direction) const { return _turn * direction + Lift(direction.y); }
 
     // Both need a depth beyond the near plane.
     float PixelsPerUnit(float depth) const { return _focalLength / depth; }
@@ -42,8 +44,11 @@ public:
     bool Sees(glm::vec3 camera, float radius) const;
 
 private:
+    glm::vec3 Lift(float height) const { return {0, height * _lift, 0}; }
+
     glm::vec3 _position;
     glm::mat3 _turn;
+    float _lift;
     glm::vec2 _screenSize;
     glm::vec2 _center;
     float _focalLength;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/scene/props.h"
 #include "engine/world/draw_list.h"
@@ -7,8 +9,9 @@
 
 namespace lf {
 
-// The bare ground: a floor of "size" (x, z) and "color" about its object, and the "backdrop" that lies beyond it and
-// hazes the distance. What grows on it is Scenery.
+// The bare ground: a floor of "size" (x, z) and "color" about its object, perhaps a "road" along its z axis ("color",
+// "width", and "winding" from 0 for straight), and the "backdrop" that lies beyond it and hazes the distance. What
+// grows on it is Scenery.
 class Terrain : public WorldVisual {
 public:
     explicit Terrain(const Props& props);
@@ -16,9 +19,13 @@ public:
     void Draw(WorldCanvas& canvas) override;
 
 private:
-    Vec2 _size;
-    Rgb _color;
+    struct Area {
+        std::vector<Vec2> Corners;
+        Rgb Color;
+    };
+
     Rgb _backdrop;
+    std::vector<Area> _areas;
 };
 
 }  // namespace lf

@@ -1,6 +1,5 @@
 #include "engine/world/world_canvas.h"
 
-#include <array>
 #include <cmath>
 
 namespace lf {
@@ -10,13 +9,14 @@ constexpr float FaintestOpacity = 0.02f;
 
 }  // namespace
 
-void WorldCanvas::DrawFloor(glm::vec2 from, glm::vec2 to, Rgb color) {
-    const std::array corners{_projection.ToCamera({from.x, 0, from.y}), _projection.ToCamera({to.x, 0, from.y}),
-                             _projection.ToCamera({to.x, 0, to.y}), _projection.ToCamera({from.x, 0, to.y})};
+void WorldCanvas::DrawFloor(glm::vec3 origin, std::span<const glm::vec2> corners, Rgb color) {
+    const auto inCamera = [&](glm::vec2 corner) {
+        return _projection.ToCamera(origin + glm::vec3(corner.x, 0, corner.y));
+    };
     DrawList::Polygon polygon{.Color = color};
     for (size_t index = 0; index < corners.size(); ++index) {
-        const glm::vec3 a = corners[index];
-        const glm::vec3 b = corners[(index + 1) % corners.size()];
+        const glm::vec3 a = inCamera(corners[index]);
+        const glm::vec3 b = inCamera(corners[(index + 1) % corners.size()]);
         const bool isInFront = a.z >= Projection::NearPlane;
         if (isInFront) polygon.Corners.push_back(_projection.ToScreen(a));
         if (isInFront != (b.z >= Projection::NearPlane)) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
+#include <span>
 
 #include "engine/camera/projection.h"
 #include "engine/world/draw_list.h"
@@ -37,8 +36,8 @@ public:
     const Projection& Camera() const { return _projection; }
 
     void SetBackdrop(Rgb color) { _list.Backdrop = color; }
-    // A rectangle of the floor between two corners (x, z).
-    void DrawFloor(glm::vec2 from, glm::vec2 to, Rgb color);
+    // A polygon of the floor, by its corners (x, z) from the origin.
+    void DrawFloor(glm::vec3 origin, std::span<const glm::vec2> corners, Rgb color);
     void Draw(const Billboard& billboard);
     void Draw(const Decal& decal);
     void Draw(const DrawList::Sprite& sprite) { _list.Sprites.push_back(sprite); }

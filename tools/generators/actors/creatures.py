@@ -141,7 +141,7 @@ def monster_look(model):
 
 
 def templates():
-    yield "kinds/monster", monster(radius=0.75, mass=1, reach=1.35, hit_height=1.4)
+    yield "kinds/monster", monster(radius=0.9, mass=1, reach=1.6, hit_height=1.4)
     yield "kinds/boss", boss()
     yield "kinds/pet", PET
     yield "attacks/boss_bolt", BOSS_BOLT

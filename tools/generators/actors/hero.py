@@ -36,7 +36,7 @@ SWORD_WAVE = thing({
 })
 
 HERO = thing({
-    "Collider": {"layer": "Player", "radius": 0.7, "center": [0, 0.6, 0]},
+    "Collider": {"layer": "Player", "radius": 0.95, "center": [0, 0.6, 0]},
     "CharacterController": {"mapSize": MAP_SIZE},
     "Animator": {"graph": "hero"},
     "SetBoolBehaviour": {"machine": "Skills", "parameter": "UsedSkill"},

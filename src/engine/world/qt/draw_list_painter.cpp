@@ -20,12 +20,14 @@ bool IsBehind(const DrawList::Sprite* a, const DrawList::Sprite* b) {
 
 void PaintFloors(QPainter& painter, const DrawList& list, glm::vec2 screenSize) {
     painter.fillRect(QRectF(0, 0, screenSize.x, screenSize.y), QColor(list.Backdrop.Value));
+    painter.setRenderHint(QPainter::Antialiasing);
     for (const auto& floor : list.Floors) {
         QPolygonF polygon;
         for (const glm::vec2 corner : floor.Corners) polygon << QPointF(corner.x, corner.y);
         painter.setBrush(QColor(floor.Color.Value));
-        painter.drawConvexPolygon(polygon);
+        painter.drawPolygon(polygon);
     }
+    painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
 // Distance sinks into the night. Flat bands fill several times faster than a gradient.

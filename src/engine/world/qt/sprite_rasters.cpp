@@ -16,8 +16,8 @@ constexpr size_t ByteBudget = 64 << 20;
 // Sizes go up in half octaves, from 16 to 724 pixels.
 constexpr int SmallestStep = 8;
 constexpr int LargestStep = 19;
-constexpr int FlakesAcross = 22;
-constexpr float EmberWidth = 0.14f;
+constexpr int FlakesAcross = 11;
+constexpr float EmberWidth = 0.1f;
 constexpr QRgb EmberColor = 0xffd27a;
 
 int SideOf(int sizeStep) { return static_cast<int>(std::lround(std::exp2(sizeStep / 2.0))); }
@@ -57,7 +57,7 @@ QRgb Fill(QRgb pixel, QRgb color) {
 float BurnsAt(float u, float v) {
     const auto column = static_cast<uint64_t>((u + v + 1) * FlakesAcross);
     const auto row = static_cast<uint64_t>((u - v + 2) * FlakesAcross);
-    return VisualRandom(column * 1000 + row).Next() * 0.55f + v * 0.45f;
+    return VisualRandom(column * 1000 + row).Next() * 0.35f + v * 0.65f;
 }
 
 SpriteRasters::Raster Restyle(SpriteRasters::Raster raster, int side, const SpriteStyle& style) {
