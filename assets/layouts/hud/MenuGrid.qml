@@ -47,7 +47,11 @@ View {
 
             MenuEntry { objectName: "Button_Coupon"; icon: "ui/coupon"; labelKey: 2090028; opens: "CouponePopupView" }
 
-            MenuEntry { objectName: "LoungeButton"; icon: "ui/lounge"; labelKey: 2090029 }
+            Item {
+                objectName: "LoungeView"; width: lounge.width; height: lounge.height
+                Attach { type: "LoungeView" }
+                MenuEntry { id: lounge; objectName: "LoungeButton"; icon: "ui/lounge"; labelKey: 2090029 }
+            }
 
             MenuEntry { objectName: "Button_PowerSave"; icon: "ui/power_save"; labelKey: 2090030; opens: "SaveModePopupView" }
 

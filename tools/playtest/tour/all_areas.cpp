@@ -4,12 +4,14 @@ namespace lf::playtest {
 
 void TourAdvertisement(Tour& tour);
 void TourTitle(Tour& tour);
+void TourLounge(Tour& tour);
 void TourOverlays(Tour& tour);
 
 std::vector<TourArea> AllTourAreas() {
     std::vector<TourArea> areas;
     areas.push_back({"advertisement", TourAdvertisement});
     areas.push_back({"title", TourTitle});
+    areas.push_back({"lounge", TourLounge});
     areas.push_back({"overlays", TourOverlays});
     return areas;
 }
