@@ -44,6 +44,8 @@ struct Dungeon {
     std::string Scene;
     EDungeonType Type;
     bool HasBoss;
+
+    friend void PrintTo(const Dungeon& dungeon, std::ostream* out) { *out << dungeon.Scene; }
 };
 
 class EachDungeon : public DungeonRun, public testing::WithParamInterface<Dungeon> {

@@ -30,20 +30,33 @@ std::vector<Vec2> RoadOutline(float halfLength, float halfWidth, float winding) 
 Terrain::Terrain(const Props& props) : _backdrop(props.at("backdrop").get<Rgb>()) {
     const Vec2 half = props.at("size").get<Vec2>() / 2.0f;
     const auto ground = props.at("color").get<Rgb>();
-    _areas.push_back({{-half, {half.x, -half.y}, half, {-half.x, half.y}}, ground});
+    AddRectangle(-half, half, ground);
+    for (const Props& inlay : props.value("inlays", Props::array())) {
+        AddRectangle(inlay.at("from").get<Vec2>(), inlay.at("to").get<Vec2>(), inlay.at("color").get<Rgb>());
+    }
     if (!props.contains("road")) return;
 
     const Props& road = props["road"];
     const auto color = road.at("color").get<Rgb>();
     const float halfWidth = road.at("width").get<float>() / 2;
     const float winding = road.value("winding", 0.0f);
-    _areas.push_back({RoadOutline(half.y, halfWidth + RoadRim, winding), Halfway(color, ground)});
-    _areas.push_back({RoadOutline(half.y, halfWidth, winding), color});
+    _areas.push_back({RoadOutline(half.y, halfWidth + RoadRim, winding), Halfway(color, ground), {}, glm::length(half)});
+    _areas.push_back({RoadOutline(half.y, halfWidth, winding), color, {}, glm::length(half)});
+}
+
+void Terrain::AddRectangle(Vec2 from, Vec2 to, Rgb color) {
+    _areas.push_back({{from, {to.x, from.y}, to, {from.x, to.y}}, color, (from + to) / 2.0f, glm::distance(from, to) / 2});
 }
 
 void Terrain::Draw(WorldCanvas& canvas) {
     canvas.SetBackdrop(_backdrop);
-    for (const Area& area : _areas) canvas.DrawFloor(Object().Position(), area.Corners, area.Color);
+    const Vec3 origin = Object().Position();
+    const Projection& camera = canvas.Camera();
+    for (const Area& area : _areas) {
+        if (camera.Sees(camera.ToCamera(origin + VectorUtils::X0Y(area.Center)), area.Radius)) {
+            canvas.DrawFloor(origin, area.Corners, area.Color);
+        }
+    }
 }
 
 }  // namespace lf

@@ -10,8 +10,8 @@
 namespace lf {
 
 // The bare ground: a floor of "size" (x, z) and "color" about its object, perhaps a "road" along its z axis ("color",
-// "width", and "winding" from 0 for straight), and the "backdrop" that lies beyond it and hazes the distance. What
-// grows on it is Scenery.
+// "width", and "winding" from 0 for straight), "inlays" (tiles, carpets: rectangles "from" one corner "to" another,
+// each with a "color"), and the "backdrop" that lies beyond it and hazes the distance. What grows on it is Scenery.
 class Terrain : public WorldVisual {
 public:
     explicit Terrain(const Props& props);
@@ -22,7 +22,12 @@ private:
     struct Area {
         std::vector<Vec2> Corners;
         Rgb Color;
+        // Of a circle about all of it.
+        Vec2 Center;
+        float Radius;
     };
+
+    void AddRectangle(Vec2 from, Vec2 to, Rgb color);
 
     Rgb _backdrop;
     std::vector<Area> _areas;

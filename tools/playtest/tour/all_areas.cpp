@@ -3,6 +3,7 @@
 namespace lf::playtest {
 
 void TourAdvertisement(Tour& tour);
+void TourBattlefields(Tour& tour);
 void TourTitle(Tour& tour);
 void TourLounge(Tour& tour);
 void TourOverlays(Tour& tour);
@@ -10,6 +11,7 @@ void TourOverlays(Tour& tour);
 std::vector<TourArea> AllTourAreas() {
     std::vector<TourArea> areas;
     areas.push_back({"advertisement", TourAdvertisement});
+    areas.push_back({"battlefields", TourBattlefields});
     areas.push_back({"title", TourTitle});
     areas.push_back({"lounge", TourLounge});
     areas.push_back({"overlays", TourOverlays});
