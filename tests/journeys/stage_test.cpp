@@ -50,7 +50,7 @@ TEST_F(StageJourney, ANewPlayerClearsTheFirstStageHandsOff) {
     EXPECT_TRUE(end.IsFirst);
     EXPECT_EQ(Rewards().BestStage().Value(), 101);
     EXPECT_EQ(Owned(item_keys::Gold) - gold,
-(1 + StatSystem::Instance().AddGold()) * Row<StageRewardDataTable>(101).StageRewardGold);
+              (1 + StatSystem::Instance().AddGold()) * Row<StageRewardDataTable>(101).StageRewardGold);
     ASSERT_EQ(popups.size(), 1);
     EXPECT_EQ(popups[0].RewardItems, GrantedBy("stageReward", grants));
     EXPECT_EQ(WaitForNextStage(), 102);

@@ -40,12 +40,14 @@ Terrain::Terrain(const Props& props) : _backdrop(props.at("backdrop").get<Rgb>()
     const auto color = road.at("color").get<Rgb>();
     const float halfWidth = road.at("width").get<float>() / 2;
     const float winding = road.value("winding", 0.0f);
-    _areas.push_back({RoadOutline(half.y, halfWidth + RoadRim, winding), Halfway(color, ground), {}, glm::length(half)});
+    _areas.push_back(
+        {RoadOutline(half.y, halfWidth + RoadRim, winding), Halfway(color, ground), {}, glm::length(half)});
     _areas.push_back({RoadOutline(half.y, halfWidth, winding), color, {}, glm::length(half)});
 }
 
 void Terrain::AddRectangle(Vec2 from, Vec2 to, Rgb color) {
-    _areas.push_back({{from, {to.x, from.y}, to, {from.x, to.y}}, color, (from + to) / 2.0f, glm::distance(from, to) / 2});
+    _areas.push_back(
+        {{from, {to.x, from.y}, to, {from.x, to.y}}, color, (from + to) / 2.0f, glm::distance(from, to) / 2});
 }
 
 void Terrain::Draw(WorldCanvas& canvas) {
