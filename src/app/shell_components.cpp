@@ -1,5 +1,6 @@
 #include "app/shell_components.h"
 
+#include "app/debug_only.h"
 #include "app/presenters/canvas_creator.h"
 #include "app/presenters/presenter_manager.h"
 #include "app/resources/pooling_manager.h"
@@ -11,6 +12,7 @@ namespace lf {
 
 void RegisterShellComponents(ComponentRegistry& registry) {
     registry.Add<CanvasCreator, PresenterManager, SceneLoadingManager, Poolable, PoolingManager, ResourceManager>();
+    registry.Add<DebugOnlyObject, DebugCanvas>();
 }
 
 }  // namespace lf

@@ -11,6 +11,8 @@ struct GameOptions {
     // Empty: the built-in backend.
     std::string ServerUrl;
     std::string FirstScene = "CI";
+    // Only the developer build has one.
+    bool ShowsConsole = false;
 };
 
 // The whole game, put together and on its way to the first scene. The window and the test driver each own one.

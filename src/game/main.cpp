@@ -54,6 +54,7 @@ void Play(const CommandLine& commandLine, char** program) {
     Game game({
         .Engine = {.DataFolder = folder, .Seed = std::random_device()(), .SimulatedStart = std::nullopt},
         .ServerUrl = commandLine.Value("--server").value_or(""),
+        .ShowsConsole = true,
     });
     ConnectToDesktop(Device::Get());
     Audio::ConnectSpeaker();

@@ -6,6 +6,7 @@
 
 #include "game/command_line.h"
 #include "playtest/bot/bot.h"
+#include "playtest/monkey.h"
 #include "playtest/script.h"
 #include "playtest/tour/tour.h"
 #include "playtest/validate/validate.h"
@@ -77,6 +78,15 @@ bool PlayAsBot(Arguments arguments) {
     return report.Errors == 0;
 }
 
+bool PlayAsMonkey(Arguments arguments) {
+    const CommandLine commandLine(arguments, {"--taps", "--seed", "--language"});
+    const auto taps = static_cast<int>(ParseNumber(commandLine.Value("--taps").value_or("1000")));
+    Monkey monkey(OptionsFrom(commandLine));
+    monkey.Play(taps);
+    fmt::print("{} actions on {} different controls\n", taps, monkey.DistinctControlsTouched());
+    return true;
+}
+
 struct Mode {
     std::string_view Name;
     std::string_view Options;
@@ -87,6 +97,7 @@ constexpr Mode Modes[] = {
     {"run", "[--data-dir DIR] [--seed N] [--language L] [--server URL] [--scene NAME|none] SCRIPT|-", Run},
     {"tour", "[--language L] [--seed N] [--only AREA] --out DIR", TakeTour},
     {"bot", "[--hours H] [--seed N] [--data-dir DIR] [--report progress]", PlayAsBot},
+    {"monkey", "[--taps N] [--seed N] [--language L]", PlayAsMonkey},
     {"validate", "[ASSETS_DIR]", Validate},
 };
 

@@ -1,0 +1,77 @@
+#include "battle/spawning/spawner_system.h"
+#include "battle/stage/stage_reward_system.h"
+#include "battle/stage/stage_system.h"
+#include "engine/canvas/text_field.h"
+#include "game/console/backend_commands.h"
+#include "growth/inventory/inventory_system.h"
+#include "journeys/journey.h"
+
+namespace lf::playtest {
+namespace {
+
+using testing::HasSubstr;
+
+class Console : public Journey {
+protected:
+    Console() : Journey({.Game = {.ShowsConsole = true}}) {}
+
+    void SetUp() override {
+        Script("start");
+        ASSERT_EQ(IsVisible("Button_Console"), build::IsDev);
+        if (!build::IsDev) GTEST_SKIP() << "A release build has no console";
+        Tap("Button_Console");
+    }
+    void Fill(std::string_view field, std::string_view text) {
+        Tap(field);
+        Find(field).RequireComponent<TextField>().SetText("");
+        Type(text);
+    }
+    static BigWrapper Held(int key) { return InventorySystem::Instance().GetItem(key).Quantity().Value(); }
+};
+
+TEST_F(Console, CheatsActOnTheSystemsAndRefuseBadNumbers) {
+    Time::SetTimeScale(0);
+    const BigWrapper gold = Held(item_keys::Gold);
+    Script("tap ConsoleTools/Gold/Run\ntap ConsoleTools/Gold/Multiply");
+    EXPECT_EQ(Held(item_keys::Gold), (gold + 100000) * 2);
+
+    Fill("ConsoleTools/Item/Key", "12");
+    Tap("ConsoleTools/Item/Run");
+    EXPECT_EQ(Held(12), 1);
+    Fill("ConsoleTools/Item/Input", "0");
+    Tap("ConsoleTools/Item/Run");
+    EXPECT_THAT(TextOf("ConsoleTools/Result"), HasSubstr("잘못된 아이템 개수"));
+
+    const auto monsters = SpawnerSystem::Instance().Monsters().size();
+    Script("tap ConsoleTools/Monsters/Run\nwait 1");
+    EXPECT_EQ(SpawnerSystem::Instance().Monsters().size(), monsters + 1);
+    Script("tap RemoveMonsters\nwait 1");
+    EXPECT_EQ(SpawnerSystem::Instance().Monsters().size(), monsters);
+    Time::SetTimeScale(1);
+    Script("tap ConsoleTools/Wing/Run\ntap ConsoleTools/Avatar/Run\nwait 1");
+}
+
+TEST_F(Console, TypedCommandsParseTheirArguments) {
+    Tap("Toggle_Log");
+    for (const char* line : {"stage_set_best 2 7\n", "stage_set_best 2 51\n", "stage_set_best 2 x\n",
+                             "stage_set_now 1 9\n", "sd_sign_in nobody secret\n"}) {
+        Fill("ConsoleTools/Command", line);
+    }
+    WaitUntil([] { return StageSystem::Instance().CurrentStageKey.Value() == 109; }, "the jump");
+    Wait(1);
+    EXPECT_EQ(StageRewardSystem::Instance().BestStage().Value(), 207);
+    EXPECT_THAT(TextOf("ConsoleTools/Lines"), testing::AllOf(HasSubstr("not a number"), HasSubstr("END sd_sign_in"),
+                                                             testing::Not(HasSubstr("secret"))));
+}
+
+TEST(ScriptArguments, AreTypedByTheirPrefix) {
+    EXPECT_EQ(ParseScriptArguments({"count", "INT|3", "name", "abc", "when", "date|1"}),
+              (nlohmann::json{{"count", 3}, {"name", "abc"}}));
+    for (const ConsoleCommands::Rest& bad :
+         {ConsoleCommands::Rest{"a"}, {"a", "float|x"}, {"a", "byte|256"}, {"a", "1", "a", "2"}}) {
+        EXPECT_THROW(ParseScriptArguments(bad), std::invalid_argument);
+    }
+}
+
+}  // namespace
+}  // namespace lf::playtest

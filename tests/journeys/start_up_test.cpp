@@ -1,0 +1,48 @@
+#include "app/scenes/scene_loading_manager.h"
+#include "app/scenes/startup_state.h"
+#include "engine/platform/application.h"
+#include "engine/platform/assets.h"
+#include "journeys/journey.h"
+#include "online/reporting/report_queue.h"
+#include "playtest/monkey.h"
+
+namespace lf::playtest {
+namespace {
+
+using testing::HasSubstr;
+
+using StartUp = Journey;
+
+TEST_F(StartUp, SceneChangesLeaveOneFrameRateReport) {
+    Script("start");
+    for (int trip = 0; trip < 2; ++trip) {
+        SceneLoadingManager::LoadScene(scene_names::Stage);
+        WaitFor("LoadingProgressBar");
+        WaitUntilGone("LoadingProgressBar");
+    }
+    int reports = 0;
+    const Subscription watch = ReportQueue::Get().OnReported.Subscribe(
+        [&](EReportKind, const Report& report) { reports += report.Name == "fps"; });
+    Wait(30);
+    EXPECT_EQ(reports, 3);
+}
+
+TEST(FailedStartUp, SaysSoAboveTheLoadingScreenAndQuitsOnlyOnOk) {
+    Driver game;
+    RunScript(game, "start");
+    Assets::Substitute("scenes/Prototype2.json", std::string(Assets::Read("scenes/Prototype.json")));
+    SceneLoadingManager::LoadScene("Prototype2");
+
+    game.WaitFor("WindowOkNoView");
+    EXPECT_THAT(game.TextOf("WindowOkNoView"), HasSubstr("10000"));
+    EXPECT_THAT(game.Errors(), testing::Contains(HasSubstr("'Prototype2'")));
+    EXPECT_FALSE(Application::IsQuitRequested() || StartupState::IsLoadCompleted());
+    game.Tap("WindowOkNoView/Button_Ok");
+    game.Wait(1);
+    EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST(Endurance, AMonkeyBreaksNothing) { EXPECT_NO_THROW(Monkey({}).Play(600)); }
+
+}  // namespace
+}  // namespace lf::playtest
