@@ -103,7 +103,7 @@ def boss():
 
 BOSS_BOLT = thing({
     "PoolableObject": {"lifeTime": 2},
-    **special_attack(trigger(0.7, "Player", height=-1.2), 1),
+    **special_attack(trigger(0.7, "Player", height=-1.2), 0.75),
     "WeaponProjectile": {"speed": 6, "endsOnHit": True},
     "ParticleSystem": {"effect": "combat/boss_bolt"},
 })

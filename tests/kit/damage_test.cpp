@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "engine/engine.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/object_template.h"
+#include "game/components.h"
+#include "kit/damage/damage_on_touch.h"
+#include "kit/damage/floating_text_spawner.h"
+#include "kit/damage/health.h"
+#include "kit/damage/skill_damage.h"
+
+namespace lf {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::Pair;
+
+class Damage : public testing::Test {
+protected:
+    static Health& AddTarget(int health = 100) {
+        SceneObject& object = SceneObject::Create("Target");
+        object.AddComponent<Collider>(Props{{"layer", "Enemies"}});
+        return object.AddComponent<Health>(Props{{"maximum", health}});
+    }
+
+    // Deals 10 a hit, with the flat +1.
+    static DamageOnTouch& AddArea(Props props = Props::object(), bool touches = false) {
+        SceneObject& object = SceneObject::Create("Area");
+        object.AddComponent<Collider>(Props{{"radius", 3}, {"touches", {"Enemies"}}}).SetEnabled(touches);
+        props["damage"] = 9;
+        return object.AddComponent<DamageOnTouch>(props);
+    }
+
+    Engine engine;
+    Scope scope;
+};
+
+TEST_F(Damage, ATouchHitsOnceUnlessItGoesOnHittingBetweenInvincibilities) {
+    const Health& target = AddTarget();
+    DamageOnTouch& once = AddArea(Props::object(), true);
+    engine.StepFor(1);
+    EXPECT_EQ(target.CurrentHealth(), 90);
+
+    once.Object().Hide();
+    AddArea({{"hitsWhileTouching", true}, {"invincibility", 0.3}}, true);
+    engine.StepFor(1);
+    EXPECT_EQ(target.CurrentHealth(), 50);
+}
+
+TEST_F(Damage, ASweepReachesTheIgnoredAndTheInvincibleButNotTheDead) {
+    Health& target = AddTarget(15);
+    DamageOnTouch& area = AddArea({{"invincibility", 0.5}}, true);
+    area.IgnoreObject(target.Object());
+    int hits = 0;
+    int deaths = 0;
+    scope.Observe(area.OnHitDamageable, [&] { ++hits; });
+    scope.Observe(target.OnDeath, [&] { ++deaths; });
+    engine.Step();
+    EXPECT_EQ(hits, 0);
+
+    area.OverlapSphare();
+    area.OverlapSphare();
+    EXPECT_EQ(hits, 2);
+    EXPECT_EQ(target.CurrentHealth(), 5);
+
+    engine.StepFor(1);
+    area.OverlapSphare();
+    area.OverlapSphare();
+    EXPECT_EQ(hits, 3);
+    EXPECT_EQ(target.CurrentHealth(), 0);
+    EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(Damage, ASweepSeesTwoHundredColliders) {
+    std::vector<Health*> targets;
+    for (int i = 0; i < 201; ++i) targets.push_back(&AddTarget());
+    AddArea().OverlapSphare();
+    EXPECT_EQ(targets[199]->CurrentHealth(), 90);
+    EXPECT_EQ(targets[200]->CurrentHealth(), 100);
+}
+
+TEST_F(Damage, RepeatsOutliveTheAreaButNotTheTargetsUse) {
+    const Health& staying = AddTarget();
+    const Health& reused = AddTarget();
+    DamageOnTouch& area = AddArea({{"repeats", true}, {"amountOfRepeats", 4}, {"invincibility", 0.01}});
+    area.OverlapSphare();
+    area.Object().Hide();
+    reused.Object().Hide();
+    reused.Object().Show();
+    engine.StepFor(1);
+    EXPECT_EQ(staying.CurrentHealth(), 60);
+    EXPECT_EQ(reused.CurrentHealth(), 100);
+}
+
+TEST_F(Damage, OnlyLandedSkillHitsAreReportedAndOnlyAreasFollowTheRules) {
+    Health& target = AddTarget();
+    DamageOnTouch& area = AddArea({{"isSkill", true}});
+    area.Object().AddComponent<SkillDamage>().Init(7);
+    std::vector<std::pair<int, BigWrapper>> reports;
+    scope.Observe(target.OnSkillDamage, [&](int id, const BigWrapper& damage) { reports.emplace_back(id, damage); });
+
+    area.OverlapSphare();
+    target.Points.MissPoint = 1'000'000'000;
+    area.OverlapSphare();
+    target.Damage(5);
+    EXPECT_THAT(reports, ElementsAre(Pair(7, 10)));
+    EXPECT_EQ(target.CurrentHealth(), 85);
+}
+
+TEST_F(Damage, EachKindOfHitFloatsFromItsOwnPoolWhichDropsWhatItCannotHold) {
+    RegisterComponents(ComponentRegistry::Get());
+    const SceneObject& texts = Templates::Get("scene/floating_texts").Instantiate();
+    const auto shown = [&](const char* pool) { return texts.Require<FloatingNumbers>(pool).Showing(); };
+    const auto reads = [](const char* text) { return Field(&FloatingNumbers::Number::Text, text); };
+    Health& target = AddTarget(10000);
+    DamageOnTouch& area = AddArea();
+
+    area.OverlapSphare();
+    target.Points.DEFPoint = 1;
+    area.OverlapSphare();
+    target.Points.MissPoint = 1'000'000'000;
+    area.OverlapSphare();
+    target.IsFloatingTextFeedback = false;
+    area.OverlapSphare();
+    EXPECT_THAT(shown("Numbers"), ElementsAre(reads("10"), reads("Miss")));
+    EXPECT_THAT(shown("BlockNumbers"), ElementsAre(reads("5")));
+
+    target.IsFloatingTextFeedback = true;
+    target.Object().Tag = PlayerTag;
+    for (int hit = 0; hit < 50; ++hit) area.OverlapSphare();
+    EXPECT_EQ(shown("PlayerNumbers").size(), 6);
+    engine.StepFor(1);
+    area.OverlapSphare();
+    EXPECT_THAT(shown("PlayerNumbers"), ElementsAre(reads("Miss")));
+}
+
+}  // namespace
+}  // namespace lf
