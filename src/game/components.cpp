@@ -12,6 +12,7 @@
 #include "kit/kit_components.h"
 #include "ui/content/quests/quest_components.h"
 #include "ui/framework/framework_components.h"
+#include "ui/growth/drawing/drawing_components.h"
 #include "ui/growth/growth_tab/growth_tab_components.h"
 #include "ui/growth/rewards/reward_components.h"
 #include "ui/hud/hud_components.h"
@@ -35,6 +36,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterLoungeScreens(registry);
     RegisterRewardScreens(registry);
     RegisterGrowthTabScreens(registry);
+    RegisterDrawingScreens(registry);
     RegisterHudScreens(registry);
 }
 

@@ -16,10 +16,12 @@ TabPanel {
 
         TabButton {
             objectName: "Tap_Stat"; icon: "stats/atk"; labelKey: 2100001; isOn: true
+            Link { shows: "GrowthStatTabView" }
             RedDot { name: "GROWTH_STAT"; parentName: "GROWTH" }
         }
         TabButton {
             objectName: "Tap_LevelUp"; icon: "stats/point"; labelKey: 2100002
+            Link { shows: "GrowthLevelUpTabView" }
             RedDot { name: "GROWTH_LEVEL"; parentName: "GROWTH" }
         }
         TabButton {
@@ -28,11 +30,16 @@ TabPanel {
         }
         TabButton {
             objectName: "Tap_Advancement"; icon: "ui/advancement"; labelKey: 2100004
+            Link { shows: "GrowthAdvancementTabView" }
             RedDot { name: "GROWTH_ADVANCEMENT"; parentName: "GROWTH" }
         }
     }
     Item {
         anchors.fill: parent
         anchors.topMargin: switcher.height + 12
+
+        GrowthStatTabView {}
+        GrowthLevelUpTabView { visible: false }
+        GrowthAdvancementTabView { visible: false }
     }
 }

@@ -32,6 +32,7 @@ ViewRoot {
 
             MenuTab {
                 objectName: "Toggle_Growth"; icon: "ui/tab_growth"; labelKey: 2090001
+                Link { shows: "GrowthTabView" }
                 RedDot { name: "GROWTH"; offsetX: -12; offsetY: -10 }
             }
             MenuTab {
@@ -45,6 +46,7 @@ ViewRoot {
             }
             MenuTab {
                 objectName: "Toggle_Summon"; icon: "ui/tab_summon"; labelKey: 2090004
+                Link { shows: "DrawingTabView" }
                 RedDot { name: "DRAWING"; offsetX: -12; offsetY: -10 }
                 ContentLock { key: 1 }
             }

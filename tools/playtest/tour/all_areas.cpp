@@ -4,6 +4,8 @@ namespace lf::playtest {
 
 void TourAdvertisement(Tour& tour);
 void TourBattlefields(Tour& tour);
+void TourGrowthTab(Tour& tour);
+void TourDrawing(Tour& tour);
 void TourTitle(Tour& tour);
 void TourLounge(Tour& tour);
 void TourOverlays(Tour& tour);
@@ -12,6 +14,8 @@ std::vector<TourArea> AllTourAreas() {
     std::vector<TourArea> areas;
     areas.push_back({"advertisement", TourAdvertisement});
     areas.push_back({"battlefields", TourBattlefields});
+    areas.push_back({"growth", TourGrowthTab});
+    areas.push_back({"drawing", TourDrawing});
     areas.push_back({"title", TourTitle});
     areas.push_back({"lounge", TourLounge});
     areas.push_back({"overlays", TourOverlays});

@@ -1,0 +1,151 @@
+#include "ui/growth/drawing/drawing_result_popup.h"
+
+#include "app/sound/sound_type.h"
+#include "contracts/dialog_events.h"
+#include "contracts/item_keys.h"
+#include "data/tables/database_manager.h"
+#include "data/tables/drawing_tables.h"
+#include "growth/drawing/drawing_system.h"
+#include "growth/inventory/inventory_system.h"
+#include "growth/sanctuary/artifact_system.h"
+
+namespace lf {
+namespace {
+
+using enum EDrawingCountType;
+
+constexpr EDrawingCountType CountTypes[]{Gacha_1, Gacha_10, Gacha_30, Gacha_100, Gacha_300};
+constexpr int NotEnoughGoodsText = 200005;
+
+// Slots beyond these appear at once.
+constexpr int SlotsWithEffect = 45;
+constexpr double SecondsPerSlot = 0.1;
+constexpr double RareRevealSeconds = 2;
+constexpr double SecondsBetweenDraws = 0.5;
+
+}  // namespace
+
+void DrawingResultPopupView::SetIntractableDrawingButtons(bool canInteract) const {
+    // As plain buttons, which keep their prices in view while they are off.
+    for (const EDrawingCountType countType : CountTypes) ButtonOf(countType).Button::SetInteractable(canInteract);
+}
+
+Task<> DrawingResultPopupView::ShowEffect(EDrawingItemTypes type, ItemCounts result, bool isSkip) {
+    ClearAll();
+    _bestGrade = EGrade::None;
+    RaiseLight(EGrade::Normal);
+    RectOf(*this).SetProperty("slotCount", static_cast<int>(result.size()));
+    Find<ScrollArea>("Grid").SetOffset({});
+    Find<UiParticles>("SummonEffect").Play();
+    if (isSkip) SoundTypeUtils::TryPlay(ESoundType::Draw);
+    return type == EDrawingItemTypes::Artifact ? ShowDrawingArtifact(std::move(result), isSkip)
+                                               : ShowDrawingItem(std::move(result), isSkip);
+}
+
+Task<> DrawingResultPopupView::ShowDrawingItem(ItemCounts result, bool isSkip) {
+    for (const auto& [key, count] : result) {
+        const EGrade grade = Row<ItemDataTable>(key).Grade;
+        DrawingItemSlot& slot = _slots.Take();
+        slot.Configure(key, count);
+        RaiseLight(grade);
+        if (_slots.Count() > SlotsWithEffect) continue;
+        slot.StartEffect(grade, isSkip);
+        if (!isSkip) co_await Delay(SecondsPerSlot);
+    }
+    if (_bestGrade < EGrade::Legend) co_return;
+    if (!isSkip && _slots.Count() < SlotsWithEffect) co_await Delay(RareRevealSeconds);
+    auto& celebration = Find<UiParticles>("RareEffect");
+    celebration.SetStartColor(GradeUtils::GetColor(_bestGrade));
+    celebration.Play();
+}
+
+Task<> DrawingResultPopupView::ShowDrawingArtifact(ItemCounts result, bool isSkip) {
+    for (const auto& [key, count] : result) {
+        const ArtifactItem* artifact = ArtifactSystem::Instance().GetArtifact(key);
+        if (!artifact) co_return;
+        DrawingItemSlot& slot = _slots.Take();
+        slot.Configure(*artifact, count);
+        slot.StartEffect(EGrade::Normal);
+        RaiseLight(artifact->Peek().Grade);
+        if (!isSkip) co_await Delay(SecondsPerSlot);
+    }
+}
+
+void DrawingResultPopupView::RaiseLight(EGrade grade) {
+    _bestGrade = std::max(_bestGrade, grade);
+    RectOf(*this).SetProperty("bestGrade", static_cast<int>(_bestGrade));
+}
+
+void DrawingResultPopupPresenter::OnInitialize() {
+    AddDisposable(Subscription([this] { _whileOpen.Clear(); }));
+    Listen<DrawingSystem::OnDrawn>([this](const auto& drawn) { _whileOpen.Run(Reveal(drawn)); });
+    for (const EDrawingCountType countType : CountTypes) {
+        OnClick(View().ButtonOf(countType), [this, countType] { DrawAgain(countType); });
+    }
+    // At the tap already: a draw during the closing motion would be paid for and never seen.
+    OnClick(*View().CloseButton(), [this] { StopDrawing(); });
+    OnHidden([this] {
+        StopDrawing();
+        View().ClearAll();
+        _offer.reset();
+    });
+}
+
+void DrawingResultPopupPresenter::Open(DrawOffer offer) {
+    _offer = offer;
+    const DrawingDataField& row = offer.Data();
+    View().Title.SetLocalizeID(row.Name);
+    View().GoodsIcon.SetPicture(Row<ItemDataTable>(row.UseGoods).Icon);
+    const auto& goods = InventorySystem::Instance().GetItem(row.UseGoods).Quantity();
+    _whileOpen.Add(SubscribeToTextWithComma(goods, View().GoodsText));
+    View().Show();
+}
+
+void DrawingResultPopupPresenter::SetupButtons() const {
+    const DrawingDataField& row = _offer->Data();
+    for (const EDrawingCountType countType : CountTypes) {
+        CostButton& button = View().ButtonOf(countType);
+        SetShow(button, DrawingSystem::Instance().CanUnLockDrawingButton(_offer->Type, countType));
+        TextOf(Element(button, "Text")).SetLocalizeID(DrawingUtils::GetLocalizationID(row.DrawingList, countType));
+        button.SetupCostWithoutCount(row.UseGoods, _offer->PriceOf(countType));
+    }
+}
+
+Task<> DrawingResultPopupPresenter::Reveal(drawing_events::OnDrawn drawn) {
+    const bool isFirst = !_offer;
+    if (isFirst) Open({drawn.ItemType, drawn.AltarGrade});
+    _canRequestDrawing = false;
+    SetupButtons();
+    View().SetIntractableDrawingButtons(false);
+
+    co_await View().ShowEffect(drawn.ItemType, std::move(drawn.DrawingResult), View().Toggle_SkipEffect.IsOn());
+    const bool isContinuous = !isFirst && _currentCountType != None && View().Toggle_Continouos.IsOn();
+    co_await Delay(SecondsBetweenDraws);
+
+    _canRequestDrawing = true;
+    SetupButtons();
+    View().SetIntractableDrawingButtons(true);
+    if (isContinuous) DrawAgain(_currentCountType);
+}
+
+void DrawingResultPopupPresenter::DrawAgain(EDrawingCountType countType) {
+    if (!_canRequestDrawing) return;
+    _currentCountType = countType;
+    if (_offer->TryBuy(countType)) return;
+
+    using dialog_events::OnRequestShow;
+    if (_offer->Data().UseGoods != item_keys::Diamond) {
+        return TriggerEvent(OnRequestShow{.Description = LthEntry::New(NotEnoughGoodsText)});
+    }
+    OnRequestShow::RequestShowPaymentRecommendation([view = Ref(View())] {
+        if (view) view->Hide();
+    });
+}
+
+void DrawingResultPopupPresenter::StopDrawing() {
+    _whileOpen.Clear();
+    _canRequestDrawing = false;
+    View().Toggle_Continouos.SetIsOn(false);
+}
+
+}  // namespace lf

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+
+#include "growth/drawing/drawing_events.h"
+#include "ui/framework/controls/cost_button.h"
+#include "ui/framework/screen.h"
+#include "ui/growth/drawing/draw_offer.h"
+#include "ui/growth/slots/drawing_item_slot.h"
+
+namespace lf {
+
+class DrawingResultPopupView : public BasePopupView {
+public:
+    LocalizationTextHelper& Title = FindText("Title");
+    Image& GoodsIcon = Find<Image>("Goods/Icon");
+    Label& GoodsText = Find<Label>("Goods/Text");
+    Toggle& Toggle_SkipEffect = Find<Toggle>("Toggle_Skip");
+    Toggle& Toggle_Continouos = Find<Toggle>("Toggle_Continuous");
+
+    CostButton& ButtonOf(EDrawingCountType countType) const { return Find<CostButton>("Button_" + ToText(countType)); }
+    void SetIntractableDrawingButtons(bool canInteract) const;
+
+    // Reveals the result slot by slot, in place of the last one.
+    Task<> ShowEffect(EDrawingItemTypes type, ItemCounts result, bool isSkip);
+    void ClearAll() { _slots.Clear(); }
+
+private:
+    Task<> ShowDrawingItem(ItemCounts result, bool isSkip);
+    Task<> ShowDrawingArtifact(ItemCounts result, bool isSkip);
+    // The light behind the slots takes the colour of the best grade so far.
+    void RaiseLight(EGrade grade);
+
+    ElementPool<DrawingItemSlot> _slots{Find<DrawingItemSlot>("Slot")};
+    EGrade _bestGrade = EGrade::None;
+};
+
+// Reveals what a draw gave and offers the same draw again, by hand or over and over until the goods run out.
+class DrawingResultPopupPresenter : public Presenter<DrawingResultPopupView> {
+private:
+    void OnInitialize() override;
+    void Open(DrawOffer offer);
+    void SetupButtons() const;
+    Task<> Reveal(drawing_events::OnDrawn drawn);
+    void DrawAgain(EDrawingCountType countType);
+    void StopDrawing();
+
+    // Nothing while the popup is closed.
+    std::optional<DrawOffer> _offer;
+    // The size that continuous drawing repeats.
+    EDrawingCountType _currentCountType = EDrawingCountType::None;
+    bool _canRequestDrawing = false;
+    Scope _whileOpen;
+};
+
+}  // namespace lf

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/growth/growth_tab/stat_card.h"
+
+namespace lf {
+
+// A stat that is raised with stat points.
+class GrowthLevelUpCard : public StatCard {
+public:
+    Button& ResetButton = Find<Button>("Button_Reset");
+};
+
+class GrowthLevelUpTabView : public BaseView {
+public:
+    UiParticles& LevelUpEffect = Find<UiParticles>("LevelUpEffect");
+    LocalizationTextHelper& LevelText = FindText("Text_Level");
+    Button& LevelUpButton = Find<Button>("Button_PlayerLevelUp");
+    Slider& ExpRatioSlider = Find<Slider>("Exp");
+    LocalizationTextHelper& ExpRatioText = FindText("Exp/Text");
+    LocalizationTextHelper& StatPointText = FindText("StatPoints/Value");
+    BetterToggleGroup& UpAmountToggleGroup = Find<BetterToggleGroup>("Amounts");
+    ElementPool<GrowthLevelUpCard> Cards{Find<GrowthLevelUpCard>("Card")};
+};
+
+// The level page: turns EXP into levels, spends their points on stats, and takes points back for diamonds.
+class GrowthLevelUpTabPresenter : public Presenter<GrowthLevelUpTabView> {
+private:
+    void OnInitialize() override;
+    void SetupCard(GrowthLevelUpCard& card, int index);
+    void UpdateUIWithExp() const;
+    void PlayerLevelUp() const;
+    void TryLevelUp(GrowthLevelUpCard& card) const;
+};
+
+}  // namespace lf

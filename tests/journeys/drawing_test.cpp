@@ -1,0 +1,104 @@
+#include "battle/stage/stage_reward_system.h"
+#include "growth/drawing/drawing_system.h"
+#include "journeys/battle_journey.h"
+#include "ui/framework/screen.h"
+
+namespace lf::playtest {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr char Result[] = "DrawingResultPopupView";
+
+class SummonTab : public BattleJourney {
+protected:
+    SummonTab() {
+        StageRewardSystem::Instance().SetBestStage(130);
+        Tap("Toggle_Summon");
+    }
+
+    static void SetOwned(int key, int count) {
+        InventorySystem::Instance().TrySubtractItem(key, Owned(key));
+        TriggerEvent(InventorySystem::OnRequestAddItem{key, count, "test"});
+    }
+    void CloseResult() {
+        WaitFor(Result);
+        Tap("DrawingResultPopupView/Button_Close");
+        WaitUntilGone(Result);
+    }
+    static bool IsLit(std::string_view redDot) { return RedDotSystem::Instance().IsDisplay(redDot); }
+
+    EventLog<DrawingSystem::OnDrawn> draws;
+};
+
+TEST_F(SummonTab, TheSingleDrawGoesFromFreeToAdvertisementToPaid) {
+    for (const auto& [button, redDot] : {std::pair{"Card_Weapon/Button_Drawing01_Free", "DRAWING_WEAPON_FREE"},
+                                         std::pair{"Card_Weapon/Button_Drawing01_Ads", "DRAWING_WEAPON_ADS"}}) {
+        for (int left = 3; left > 0; --left) {
+            EXPECT_THAT(TextOf(button), HasSubstr(std::to_string(left) + "/3"));
+            EXPECT_TRUE(IsLit(redDot));
+            Tap(button);
+            CloseResult();
+        }
+        EXPECT_FALSE(IsLit(redDot));
+    }
+    SetOwned(item_keys::Diamond, 25);
+    Tap("Card_Weapon/Button_Drawing01");
+    EXPECT_EQ(draws.size(), 7);
+}
+
+TEST_F(SummonTab, ContinuousDrawingStopsWhenTheDiamondsRunOutAndItsLevelRewardIsClaimedOnce) {
+    SetOwned(item_keys::Diamond, 4 * 300);
+    Tap("Card_Weapon/Button_Drawing10");
+    EXPECT_FALSE(TryTap("Button_Gacha_10"));
+    Tap("Toggle_Continuous");
+    Tap("Button_Gacha_10");
+    WaitFor("WindowOkNoView");
+    EXPECT_EQ(draws.size(), 4);
+    Tap("WindowOkNoView/Button_No");
+    CloseResult();
+
+    EXPECT_TRUE(IsLit("DRAWING_WEAPON_BONUS"));
+    const int chest = 20002;
+    const BigWrapper chests = Owned(chest);
+    Tap("Card_Weapon/Button_Active");
+    EXPECT_EQ(Owned(chest), chests + 1);
+    EXPECT_FALSE(IsLit("DRAWING_WEAPON_BONUS"));
+}
+
+TEST_F(SummonTab, ClosingEndsContinuousDrawingAtOnce) {
+    SetOwned(item_keys::Diamond, 100'000);
+    Tap("Card_Weapon/Button_Drawing10");
+    Tap("Toggle_Skip");
+    Tap("Toggle_Continuous");
+    Tap("Button_Gacha_1");
+    Wait(0.3);
+    Back();
+    Wait(2);
+    EXPECT_EQ(draws.size(), 2);
+    EXPECT_FALSE(IsVisible(Result));
+}
+
+TEST_F(SummonTab, AnAltarDrawShowsAndTakesItsOwnGoods) {
+    SetOwned(item_keys::HolyGhostPiece, 30);
+    TriggerEvent(
+        DrawingSystem::OnRequestDrawing(EDrawingItemTypes::Essence, EDrawingCountType::Gacha_1, EAltarGrade::High));
+    EXPECT_EQ(Find("Button_Gacha_1/Price/Image").GetComponent<Image>()->Picture(), "items/holy_piece");
+    Tap("Button_Gacha_1");
+    EXPECT_EQ(TextOf("DrawingResultPopupView/Goods"), "5");
+    Tap("Button_Gacha_1");
+    EXPECT_THAT(TextOf("WindowOkNoView"), HasSubstr("enough materials"));
+    EXPECT_EQ(draws.size(), 2);
+}
+
+TEST_F(SummonTab, ThePetCardShowsItsOddsLevelByLevel) {
+    Tap("Card_Pet/Button_Link");
+    Wait(0.5);
+    EXPECT_EQ(TextOf("Text_Main"), "Pet Summon Lv.1");
+    EXPECT_FALSE(IsVisible("DrawingPerTablePopupView/Hero"));
+    Tap("DrawingPerTablePopupView/Button_Next");
+    EXPECT_THAT(TextOf("DrawingPerTablePopupView/Hero"), HasSubstr("%"));
+}
+
+}  // namespace
+}  // namespace lf::playtest
