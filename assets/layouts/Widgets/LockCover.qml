@@ -21,7 +21,18 @@ Button {
         radius: Theme.radius
         color: Theme.veil
     }
+    // Keeps the words of the covered card from showing through the condition.
+    Box {
+        visible: label.text !== "" && cover.width > 400
+        anchors.centerIn: notice
+        width: Math.min(cover.width, notice.width + 2 * Theme.pad)
+        height: Math.min(cover.height, notice.height + (cover.wide ? 0 : 2 * Theme.gap))
+        radius: Theme.radius
+        color: Theme.night
+    }
     Grid {
+        id: notice
+
         anchors.centerIn: parent
         columns: cover.wide ? 2 : 1
         spacing: label.text ? Theme.gapSmall : 0

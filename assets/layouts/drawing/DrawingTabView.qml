@@ -6,7 +6,6 @@ TabPanel {
     view: "DrawingTabView"
     titleKey: 2100100
     icon: "ui/tab_summon"
-    panelTop: 700
 
     ScrollList {
         anchors.fill: parent

@@ -10,14 +10,14 @@ Card {
 
     objectName: "Card"
     width: 470
-    height: 740
+    height: 620
 
     Attach { type: "AdvancementCard" }
-    Glow { anchors.centerIn: badge; size: 380; opacity: card.earned ? 0.9 : 0.35 }
-    Icon { id: badge; objectName: "Badge"; anchors.horizontalCenter: parent.horizontalCenter; y: 20; size: 220 }
+    Glow { anchors.centerIn: badge; size: 300; opacity: card.earned ? 0.9 : 0.35 }
+    Icon { id: badge; objectName: "Badge"; anchors.horizontalCenter: parent.horizontalCenter; y: 12; size: 170 }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 244
+        y: 176
         spacing: 12
 
         Heading { objectName: "Text_Tier"; height: 60; maxWidth: card.width - 110 }
@@ -25,13 +25,13 @@ Card {
     }
     Well {
         x: Theme.pad
-        y: 316
+        y: 242
         width: card.width - 2 * x
-        height: 224
+        height: 200
 
-        Body { objectName: "Text_Stats"; anchors.fill: parent; anchors.margins: Theme.gap; size: 30; wrap: false; color: Theme.good }
+        Body { objectName: "Text_Stats"; anchors.fill: parent; anchors.margins: 10; size: 30; wrap: false; color: Theme.good }
     }
-    Caption { objectName: "Text_Condition"; x: Theme.pad; y: 546; width: card.width - 2 * x; height: 50; color: Theme.bad }
+    Caption { objectName: "Text_Condition"; x: Theme.pad; y: 444; width: card.width - 2 * x; height: 50; color: Theme.bad }
     Row {
         visible: card.earned
         anchors.centerIn: start
@@ -45,7 +45,7 @@ Card {
 
         objectName: "Button_Start"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 604
+        y: 494
         width: 360
         icon: "ui/swords"
         labelKey: 2100030

@@ -65,7 +65,7 @@ Page {
                     buttonsWidth: 370
 
                     Attach { type: "GrowthLevelUpCard" }
-                    RoundButton { objectName: "Button_Reset"; x: parent.width - 354; y: 28; size: 88; icon: "ui/refresh" }
+                    RoundButton { objectName: "Button_Reset"; x: parent.width - 354; y: 28; size: 88; icon: "ui/refresh"; opacity: usable ? 1 : 0 }
                     ActionButton {
                         objectName: "Button_LeveUp"
                         x: parent.width - width - 18

@@ -2,12 +2,11 @@ import QtQuick
 import Engine
 import Widgets
 
-// The growth tab: four pages under one switcher. A page is 1032 by 844.
+// The growth tab: four pages under one switcher. A page is 1032 by 724.
 TabPanel {
     view: "GrowthTabView"
     titleKey: 2100000
     icon: "ui/tab_growth"
-    panelTop: 700
 
     TabStrip {
         id: switcher

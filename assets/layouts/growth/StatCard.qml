@@ -42,5 +42,23 @@ Card {
         Caption { objectName: "Text_Max_Level"; width: parent.width; height: 30; size: Theme.tiny; textKey: 2100010; align: Qt.AlignLeft }
     }
     Heading { objectName: "Text_Max"; x: card.width - 200; y: 40; width: 160; height: 60; color: Theme.gold; textKey: 2030014 }
-    LockCover { visible: false }
+    // It leaves the stat's name in view, so that the player knows what is coming.
+    Button {
+        objectName: "Lock"
+        anchors.fill: parent
+        z: 1
+        visible: false
+
+        Box { anchors.fill: parent; radius: Theme.radius; color: Qt.alpha(Theme.night, 0.5) }
+        Well { x: 144; y: 58; width: card.width - x - 298; height: 72 }
+        Caption { objectName: "Text_Lock"; x: 164; y: 58; width: card.width - x - 314; height: 72; color: Theme.text; align: Qt.AlignLeft }
+        Well {
+            x: card.width - width - 16
+            y: 11
+            width: 274
+            height: 122
+
+            Icon { anchors.centerIn: parent; size: 80; picture: "ui/lock" }
+        }
+    }
 }
