@@ -22,7 +22,6 @@ private:
     RectTransform& _arrow = Find<RectTransform>("Arrow");
     RectTransform& _textBox = Find<RectTransform>("TextBox");
     LocalizationTextHelper& _text = FindText("TextBox/Text");
-    std::optional<int> _shownTextKey;
 };
 
 // Shows the player the control that a tutorial step waits for. While that control is out of reach it shows the way
@@ -43,7 +42,6 @@ private:
     void Point();
 
     OnRequestShow _request;
-    Task<> _following;
 };
 
 }  // namespace lf

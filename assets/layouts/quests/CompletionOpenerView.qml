@@ -1,0 +1,9 @@
+import QtQuick
+import Engine
+import Widgets
+
+ViewRoot {
+    view: "CompletionOpenerView"
+
+    Destination { goals: ["CompleteDailyQuest"]; opens: ["MissionPopupView", "MissionPopupView/Toggle_Daily"] }
+}

@@ -1,0 +1,20 @@
+import QtQuick
+import Engine
+
+// Where some kinds of goal are worked on: the layout of CompletionDestination.
+Item {
+    id: destination
+
+    // Names of completion types.
+    property var goals
+    // The toggles and windows on the way there, as a Link names them.
+    property var opens
+    property bool stageOnly: false
+
+    Attach {
+        type: "CompletionDestination"
+        property var goals: destination.goals
+        property var opens: destination.opens
+        property bool stageOnly: destination.stageOnly
+    }
+}

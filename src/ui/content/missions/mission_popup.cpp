@@ -1,0 +1,25 @@
+#include "ui/content/missions/mission_popup.h"
+
+namespace lf {
+namespace {
+
+constexpr char DailyDot[] = "mission_daily";
+constexpr char RepeatDot[] = "mission_repeat";
+
+}  // namespace
+
+void MissionPopupPresenter::OnInitialize() {
+    MissionPopupView& view = View();
+    AddDisposable(view.DailyMissions.Bind(EMissionClassification::Daily, DailyDot));
+    AddDisposable(view.RepeatMissions.Bind(EMissionClassification::Repeat, RepeatDot));
+
+    for (MissionList* list : {&view.DailyMissions, &view.RepeatMissions}) {
+        Observe(list->OnShown, [&view, list] { view.ReceiveAllButton.SetInteractable(list->CanReceiveAny()); });
+    }
+    OnClick(view.ReceiveAllButton, [&view] {
+        MissionList& shown = view.DailyMissions.IsShow() ? view.DailyMissions : view.RepeatMissions;
+        if (shown.ReceiveAll()) view.ReceiveAllButton.SetInteractable(false);
+    });
+}
+
+}  // namespace lf

@@ -1,0 +1,100 @@
+#include "ui/content/tutorial/highlighter.h"
+
+#include <algorithm>
+
+#include "content/tutorial/tutorial_system.h"
+#include "engine/canvas/inspector.h"
+#include "engine/core/tween.h"
+#include "engine/core/waits.h"
+#include "ui/framework/screens/backable_button_helper.h"
+#include "ui/framework/screens/view_link.h"
+
+namespace lf {
+namespace {
+
+constexpr Vec2 Screen{1080, 1920};
+constexpr float ScreenMargin = 24;
+constexpr float ArrowRest = 15;
+constexpr float ArrowSwing = 22;
+constexpr float BoxGap = 150;  // leaves room for the hand
+constexpr double FollowSeconds = 0.1;
+
+constexpr int CloseWindowText = 2080200;
+constexpr char QuestCard[] = "MainMissionView/BtnInteraction";
+
+bool IsInReach(const SceneObject& element) {
+    return Inspector::IsVisible(element) && Inspector::TouchPoint(element).has_value();
+}
+
+// The smallest reachable control that closes a window: a cross rather than the dimmer behind it.
+SceneObject* FindCloseButton() {
+    const auto widthOf = [](SceneObject* object) { return RectOf(*object).Size().x; };
+    SceneObject* found = nullptr;
+    for (Selectable* control : Inspector::ReachableControls()) {
+        SceneObject* object = &control->Object();
+        if (!object->GetComponent<BackableButtonHelper>()) continue;
+        if (!found || widthOf(object) < widthOf(found)) found = object;
+    }
+    return found && widthOf(found) < Screen.x / 2 ? found : nullptr;
+}
+
+}  // namespace
+
+void HighlighterView::PointAt(const RectTransform& target, const std::optional<LthEntry>& text) {
+    const Rect area = target.WorldRect();
+    _pointer.Show();
+    _highlighter.SetSize(area.Size());
+    _highlighter.SetWorldPosition(area.Center());
+
+    SceneObjectUtils::SetShow(_textBox, text.has_value());
+    if (!text) return;
+    if (_text.Key() != text->Key()) _text.Apply(*text);
+
+    const Vec2 half = _textBox.Size() / 2.f;
+    const float above = area.Max.y + BoxGap + half.y;
+    const float below = area.Min.y - ScreenMargin - half.y;
+    _textBox.SetWorldPosition({std::clamp(area.Center().x, ScreenMargin + half.x, Screen.x - ScreenMargin - half.x),
+                               above + half.y < Screen.y ? above : below});
+}
+
+void HighlighterView::OnEnable() {
+    WhileEnabled().Run(Animate({.From = ArrowRest,
+                                .To = ArrowRest + ArrowSwing,
+                                .Duration = 0.45f,
+                                .Ease = EEase::InOutSine,
+                                .Loops = Motion::Forever,
+                                .Yoyo = true},
+                               [this](float height) { _arrow.SetAnchoredPosition({0, height}); }));
+}
+
+void HighlighterPresenter::OnInitialize() {
+    Listen(&HighlighterPresenter::Show);
+    Listen<OnRequestHide>([this] { View().Hide(); });
+    Run(Every(FollowSeconds, [this] { Point(); }));
+    if (auto* tutorial = TutorialSystem::TryGetInstance()) {
+        tutorial->IsWindowOpen = [] { return BackableButtonHelper::GetStackCount() > 0; };
+    }
+}
+
+void HighlighterPresenter::Show(const OnRequestShow& request) {
+    _request = request;
+    if (Inspector::IsVisible(request.Target->Object())) Inspector::ScrollIntoView(request.Target->Object());
+    View().Show();
+    Point();
+}
+
+void HighlighterPresenter::Point() {
+    if (!View().IsShow()) return;
+
+    if (_request.Target && IsInReach(_request.Target->Object())) {
+        View().PointAt(*_request.Target, _request.Text);
+    } else if (SceneObject* close = FindCloseButton()) {
+        View().PointAt(RectOf(*close), LthEntry::New(CloseWindowText));
+    } else if (SceneObject& card = ViewLink::Resolve(View().Object(), QuestCard); IsInReach(card)) {
+        View().PointAt(RectOf(card), std::nullopt);
+    } else {
+        View().PointAtNothing();
+    }
+}
+
+}  // namespace lf
