@@ -14,6 +14,10 @@
 #include "battle/stage/stage_system.h"
 #include "battle/stage/wave_system.h"
 #include "battle/terrain/terrain_system.h"
+#include "content/missions/mission_system.h"
+#include "content/quests/main_quest_system.h"
+#include "content/quests/repeat_quest_system.h"
+#include "content/tutorial/tutorial_system.h"
 #include "contracts/scene_names.h"
 #include "growth/buffs/buff_system.h"
 #include "growth/cosmetics/character_adorn_system.h"
@@ -45,13 +49,13 @@ class GameplaySystemsAssemble : public SystemsAssemble {
 protected:
     // The order is behaviour: listeners run newest first, so the last system here is the first to bind its save.
     void ReserveAll(bool isStage) {
-        // Create<TutorialSystem>();
+        Create<TutorialSystem>();
 
         // Create<RouletteSystem>();
 
         // Create<BingoEventSystem>();
 
-        // CreatePersistent<MainQuestSystem>();
+        CreatePersistent<MainQuestSystem>();
 
         // CreatePersistent<AttendanceSystem>();
 
@@ -61,11 +65,11 @@ protected:
 
         // CreatePersistent<RankingStageRewardSystem>();
 
-        // CreatePersistent<MissionSystem>();
+        CreatePersistent<MissionSystem>();
 
         // CreatePersistent<GuideQuestSystem>();
 
-        // CreatePersistent<RepeatQuestSystem>();
+        CreatePersistent<RepeatQuestSystem>();
 
         Create<CameraSystem>();
 

@@ -13,6 +13,7 @@ void CheckSkills(Content& content);
 void CheckGrowth(Content& content);
 void CheckBattle(Content& content);
 void CheckQuests(Content& content);
+void CheckQuestChains(Content& content);
 void CheckShopAndEvents(Content& content);
 // Last, as it needs what the others have noted of rewards and prices.
 void CheckEconomy(Content& content);

@@ -16,7 +16,7 @@ DataProblems ValidateContent(validate::ContentFiles files) {
     if (!content.Problems().empty()) return content.Problems();
 
     for (const auto check : {CheckTexts, CheckLayouts, CheckItems, CheckDrawing, CheckSkills, CheckGrowth, CheckBattle,
-                             CheckQuests, CheckShopAndEvents, CheckEconomy}) {
+                             CheckQuests, CheckQuestChains, CheckShopAndEvents, CheckEconomy}) {
         check(content);
     }
     return content.Problems();

@@ -1,0 +1,60 @@
+#include <algorithm>
+
+#include "content/missions/mission_system.h"
+#include "content/quests/main_quest_system.h"
+#include "content/quests/repeat_quest_system.h"
+#include "content/tutorial/tutorial_system.h"
+#include "data/tables/database_manager.h"
+#include "engine/canvas/elements.h"
+#include "engine/canvas/rect_transform.h"
+#include "playtest/bot/bot.h"
+
+namespace lf::playtest {
+namespace {
+
+constexpr char Frame[] = "HighlighterView/Highlighter";
+constexpr double ReactionSeconds = 0.4;
+
+// The guide is pointing, or is about to on a tab that it has just opened.
+bool IsGuided(Bot& bot) {
+    if (bot.IsVisible("HighlighterView")) return bot.IsVisible(Frame);
+    const auto* tutorial = TutorialSystem::TryGetInstance();
+    return tutorial && tutorial->IsRunning() && !bot.IsVisible("UniversalRewardResultTabView");
+}
+
+void FollowGuide(Bot& bot) {
+    if (bot.IsVisible(Frame)) bot.TapAt(RectOf(bot.Find(Frame)).WorldRect().Center());
+    bot.Wait(ReactionSeconds);
+}
+
+bool CanReceive(EMissionClassification kind) {
+    const auto& missions = Table<MissionDataTable>().Fields;
+    return std::any_of(missions.begin(), missions.end(), [kind](const auto& entry) {
+        return entry.second.MissionType == kind && MissionSystem::Instance().CanReceive(entry.first);
+    });
+}
+
+Routine ClaimMissions(EMissionClassification kind, std::string toggle) {
+    return {"missions", 120, [kind](Bot&) { return CanReceive(kind); },
+            [toggle](Bot& bot) {
+                bot.Tap("Button_Missions");
+                bot.Tap("MissionPopupView/" + toggle);
+                bot.Tap("MissionPopupView/Button_ReceiveAll");
+            }};
+}
+
+}  // namespace
+
+void AddQuestRoutines(std::vector<Routine>& routines) {
+    routines.push_back({"tutorial", 0, IsGuided, FollowGuide});
+    routines.push_back({"main quest", 2, [](Bot&) { return MainQuestSystem::Instance().CanNext(); },
+                        [](Bot& bot) { bot.Tap("MainMissionView/BtnInteraction"); }});
+    routines.push_back(
+        {"repeat quest", 10,
+         [](Bot& bot) { return RepeatQuestSystem::Instance().CanNext() && bot.IsVisible("RepeatQuestHudView"); },
+         [](Bot& bot) { bot.Tap("RepeatQuestHudView/BtnInteraction"); }});
+    routines.push_back(ClaimMissions(EMissionClassification::Daily, "Toggle_Daily"));
+    routines.push_back(ClaimMissions(EMissionClassification::Repeat, "Toggle_Repeat"));
+}
+
+}  // namespace lf::playtest
