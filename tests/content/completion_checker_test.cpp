@@ -19,13 +19,17 @@ protected:
 };
 
 TEST_F(CompletionCheckerTest, EachTypeCountsOnlyItsOwnEvents) {
-    const std::pair<ECompletionType, int> expected[] = {
-        {StageClearWithRepeat, 2}, {StageClearWithFirstCount, 1}, {HuntMonster, 3},    {HuntBoss, 1},
-        {SummonWeapon, 15},        {SummonArmor, 0},              {CombineWeapon, 0},  {CombineArmor, 3},
-        {CombineAccessory, 4},     {EnhanceWeapon, 1},            {EnhanceArmor, 0},   {GrowAttack, 0},
-        {GrowDefense, 7},          {EquipAnyWeapon, 0},           {EquipAnyArmor, 1},  {EquipAnySkill, 1}};
+    const std::pair<ECompletionType, int> expected[] = {{StageClearWithRepeat, 2}, {StageClearWithFirstCount, 1},
+                                                        {HuntMonster, 3},          {HuntBoss, 1},
+                                                        {SummonWeapon, 15},        {SummonArmor, 0},
+                                                        {CombineWeapon, 0},        {CombineArmor, 3},
+                                                        {CombineAccessory, 4},     {EnhanceWeapon, 1},
+                                                        {EnhanceArmor, 0},         {GrowAttack, 0},
+                                                        {GrowDefense, 7},          {EquipAnyWeapon, 0},
+                                                        {EquipAnyArmor, 1},        {EquipAnySkill, 1}};
     std::map<ECompletionType, std::unique_ptr<CompletionChecker>> checkers;
     for (const auto& [type, value] : expected) checkers[type] = Track(type, 100);
+    StageRewardSystem::Instance().SetEnabled(false);  // no stage is there to be paid for
 
     TriggerEvent(stage_events::OnStageEnded{EStageEndType::Clear, 101, true});
     TriggerEvent(stage_events::OnStageEnded{EStageEndType::Clear, 101, false});

@@ -55,16 +55,6 @@ TEST_F(MainQuestTest, TheLastQuestPaysOnceAndALongerTableGoesOn) {
     EXPECT_EQ(Quests().CurrentKey().Value(), 3);
 }
 
-TEST_F(MainQuestTest, AChainOfOneQuestStaysComplete) {
-    EndChainAt(1, MainQuestSystem::EndOfChain);
-    StartScene();
-    Kill(10);
-    ASSERT_TRUE(Quests().TryNext());
-    RestartGame();
-
-    EXPECT_TRUE(Quests().IsAllCleared());
-}
-
 TEST_F(MainQuestTest, AStoredKeyWithoutARowFallsBackAndPaysNothingAgain) {
     SaveManager::TrySet(save_keys::MainQuestCurrentKey, 99'999);
     StartScene();

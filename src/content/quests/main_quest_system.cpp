@@ -73,9 +73,8 @@ void MainQuestSystem::Awake() {
 void MainQuestSystem::Restore() {
     _onLoaded.Dispose();
     Life().Add(SaveUtils::GetOrSetAndObserve(_currentKey, save_keys::MainQuestCurrentKey));
-    const auto stored = SaveManager::Get<StoredChecker>(save_keys::MainQuestCompletionChecker);
-    _completionChecker = stored.value_or(nullptr);
-    _wasChainComplete = !_completionChecker && (stored || _currentKey.Value() != FirstKey);
+    _completionChecker = SaveManager::Get<StoredChecker>(save_keys::MainQuestCompletionChecker).value_or(nullptr);
+    _wasChainComplete = !_completionChecker && _currentKey.Value() != FirstKey;
 
     if (!FindRow<MainQuestDataTable>(_currentKey.Value())) {
         // The quest before the lost one has been paid, so the chain goes on after it.

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "app/scenes/startup_state.h"
+#include "content/quests/main_quest_system.h"
 #include "data/rules/player_progress.h"
 #include "playtest/script.h"
 #include "ui/framework/screens/backable_button_helper.h"
@@ -103,6 +104,7 @@ void Bot::Observe() {
         _report.ResidentMegabytes.push_back(ResidentMegabytes());
     if (!StartupState::IsLoadCompleted()) return;
 
+    _report.MainQuest = MainQuestSystem::Instance().CurrentKey().Value();
     _report.Level = PlayerProgress().PlayerLevel().TryToI32().value_or(0);
     if (const int best = PlayerProgress().BestStage(); best > _report.BestStage) {
         _report.BestStage = best;

@@ -6,6 +6,7 @@ void TourAdvertisement(Tour& tour);
 void TourBattlefields(Tour& tour);
 void TourGrowthTab(Tour& tour);
 void TourDrawing(Tour& tour);
+void TourQuests(Tour& tour);
 void TourTitle(Tour& tour);
 void TourLounge(Tour& tour);
 void TourOverlays(Tour& tour);
@@ -16,6 +17,7 @@ std::vector<TourArea> AllTourAreas() {
     areas.push_back({"battlefields", TourBattlefields});
     areas.push_back({"growth", TourGrowthTab});
     areas.push_back({"drawing", TourDrawing});
+    areas.push_back({"quests", TourQuests});
     areas.push_back({"title", TourTitle});
     areas.push_back({"lounge", TourLounge});
     areas.push_back({"overlays", TourOverlays});

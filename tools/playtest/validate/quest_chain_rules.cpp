@@ -60,8 +60,8 @@ void CheckMainChain(Content& content) {
         if (!check.Require(walked.insert(quest->Key).second, "Key", "the chain comes back to this quest")) break;
         CheckReachable(content, quest->Completion(), check);
 
-        const auto* lock = content.Table<ContentLockDataTable>().Fields.Find(
-            ContentLockOf(quest->CompletionType).value_or(0));
+        const auto* lock =
+            content.Table<ContentLockDataTable>().Fields.Find(ContentLockOf(quest->CompletionType).value_or(0));
         check.Require(!lock || lock->LockType != ELockType::StageClear || lock->LockValue <= bestStage,
                       "CompletionType", "no earlier quest asks for the stage that unlocks this");
 
@@ -77,6 +77,8 @@ void CheckMainChain(Content& content) {
         owned.insert(quest->RewardItem);
     }
     ForEachRow<MainQuestDataTable>(content, [&walked](const auto& row, const RowCheck& check) {
+        check.Require(row.Key != MainQuestSystem::FirstKey || row.NextID != MainQuestSystem::EndOfChain, "NextID",
+                      "a save cannot tell a claimed first quest from a new game, so another must follow it");
         check.Require(walked.contains(row.Key), "Key", "the chain never gets here");
     });
 }

@@ -47,8 +47,10 @@ void CompletionDestination::Open() const {
 
 void CompletionOpenerPresenter::Open(const OnRequestOpen& request) {
     const ECompletionType type = request.CompletionType;
-    if (IsLocked(type)) return TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(StillLockedText)});
-    if (type == ECompletionType::HuntMonster || type == ECompletionType::HuntBoss) return BackableButtonHelper::BackAll();
+    if (IsLocked(type))
+        return TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(StillLockedText)});
+    if (type == ECompletionType::HuntMonster || type == ECompletionType::HuntBoss)
+        return BackableButtonHelper::BackAll();
 
     for (const CompletionDestination* destination : View().Destinations) {
         if (destination->Serves(type)) destination->Open();

@@ -4,11 +4,13 @@ namespace lf::playtest {
 
 void AddGrowthTabRoutines(std::vector<Routine>& routines);
 void AddDrawingRoutines(std::vector<Routine>& routines);
+void AddQuestRoutines(std::vector<Routine>& routines);
 
 std::vector<Routine> AllRoutines() {
     std::vector<Routine> routines;
     AddGrowthTabRoutines(routines);
     AddDrawingRoutines(routines);
+    AddQuestRoutines(routines);
     return routines;
 }
 
