@@ -18,6 +18,7 @@
 #include "content/quests/main_quest_system.h"
 #include "content/quests/repeat_quest_system.h"
 #include "content/tutorial/tutorial_system.h"
+#include "content/shop/shop_system.h"
 #include "contracts/scene_names.h"
 #include "growth/buffs/buff_system.h"
 #include "growth/cosmetics/character_adorn_system.h"
@@ -123,7 +124,7 @@ protected:
 
         CreatePersistent<AdsSystem>();
 
-        // Create<ShopSystem>();
+        Create<ShopSystem>();
 
         if (!isStage) Create<DungeonSystem>();
 
