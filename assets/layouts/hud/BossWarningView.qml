@@ -1,0 +1,27 @@
+import QtQuick
+import Engine
+import Widgets
+
+ViewRoot {
+    view: "BossWarningView"
+    sortingLayer: View.Hud
+    sortingOrder: -1
+    visible: false
+
+    Item {
+        y: 960
+        width: parent.width
+        height: 260
+
+        Rectangle { anchors.fill: parent; color: Qt.alpha(Theme.tones.red.ink, 0.72) }
+        WarningBand { objectName: "TopWarning" }
+        WarningBand { objectName: "ButtonWarning"; y: parent.height - height }
+        Row {
+            anchors.centerIn: parent
+            spacing: Theme.pad
+
+            Icon { size: 128; picture: "ui/boss" }
+            Title { anchors.verticalCenter: parent.verticalCenter; maxWidth: 700; size: Theme.huge; textKey: 2090045 }
+        }
+    }
+}

@@ -1,0 +1,28 @@
+#include "ui/hud/advised_stats.h"
+
+#include "engine/canvas/label.h"
+#include "growth/stats/stat_system.h"
+#include "ui/hud/hud_texts.h"
+
+namespace lf {
+namespace {
+
+constexpr Color WarningColor{1, 0, 0, 1};
+
+}  // namespace
+
+bool AdvisedStats::IsHeroShort() const {
+    const StatSystem& stats = StatSystem::Instance();
+    return stats.PenetrationPoint().Value() < Penetration || stats.HitPoint().Value() < Hit;
+}
+
+AdvisedStatsLabel::AdvisedStatsLabel(LocalizationTextHelper& label)
+    : _label(label), _usualColor(label.TMPText().Tint()) {}
+
+void AdvisedStatsLabel::Show(const AdvisedStats& stats) {
+    _label.SetLocalizeID(hud_texts::AdvisedStats, BigWrapper(stats.Penetration).ToUnitString(),
+                         BigWrapper(stats.Hit).ToUnitString());
+    _label.TMPText().SetTint(stats.IsHeroShort() ? WarningColor : _usualColor);
+}
+
+}  // namespace lf

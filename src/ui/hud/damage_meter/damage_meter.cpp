@@ -1,0 +1,61 @@
+#include "ui/hud/damage_meter/damage_meter.h"
+
+#include <algorithm>
+
+#include "contracts/dungeon_events.h"
+#include "contracts/stage_events.h"
+#include "growth/skills/skill_system.h"
+
+namespace lf {
+
+void SkillDamageMeterSlot::Configure(int skillID, const BigWrapper& damage, float share) {
+    const CharacterSkill* skill = SkillSystem::Instance().GetSkill(skillID);
+    SetShow(skill != nullptr);
+    if (!skill) return;
+    _skillIcon.SetPicture(skill->Peek().Icon);
+    _slider.SetValue(share);
+    _damage.SetText(damage.ToUnitString());
+}
+
+void DamageMeterPresenter::OnInitialize() {
+    Listen<SkillSystem::OnSkillDamaged>(
+        [this](const SkillSystem::OnSkillDamaged& hit) { Count(hit.SkillID, hit.Damage); });
+    Listen<stage_events::OnStageChanged>([this] { Clear(); });
+    Listen<dungeon_events::OnStartedDungeon>([this] { Clear(); });
+    Listen<OnSetDamageMeterState>([this](const OnSetDamageMeterState& request) { View().SetShow(request.State); });
+    OnShown([this] { Refresh(); });
+}
+
+void DamageMeterPresenter::Count(int skillID, const BigWrapper& damage) {
+    const auto total = std::ranges::find(_totals, skillID, &SkillTotal::SkillID);
+    if (total == _totals.end()) {
+        _totals.push_back({skillID, damage});
+    } else {
+        total->Damage += damage;
+    }
+    Refresh();
+}
+
+void DamageMeterPresenter::Clear() {
+    _totals.clear();
+    Refresh();
+}
+
+// Hits come by the hundred and the panel is mostly closed, so it ranks only while it can be seen.
+void DamageMeterPresenter::Refresh() {
+    if (!IsViewInSight()) return;
+    std::ranges::sort(_totals, [](const SkillTotal& a, const SkillTotal& b) { return a.Damage > b.Damage; });
+    View().EmptyHint.SetActive(_totals.empty());
+    for (std::size_t row = 0; row < View().Slots.size(); ++row) {
+        SkillDamageMeterSlot& slot = *View().Slots[row];
+        if (row >= _totals.size()) {
+            slot.Hide();
+            continue;
+        }
+        const auto& [skillID, damage] = _totals[row];
+        const BigWrapper& top = _totals.front().Damage;
+        slot.Configure(skillID, damage, top > 0 ? (damage / top).ToF32() : 0);
+    }
+}
+
+}  // namespace lf

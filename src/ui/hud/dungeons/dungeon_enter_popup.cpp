@@ -1,0 +1,123 @@
+#include "ui/hud/dungeons/dungeon_enter_popup.h"
+
+#include <algorithm>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "battle/dungeon/dungeon_reward_system.h"
+#include "contracts/dialog_events.h"
+#include "data/tables/database_manager.h"
+#include "data/tables/dungeon_tables.h"
+#include "growth/inventory/inventory_system.h"
+#include "ui/hud/dungeons/dungeon_sweep_popup.h"
+#include "ui/hud/hud_texts.h"
+
+namespace lf {
+namespace {
+
+constexpr std::string_view DungeonListDot = "DUNGEON_LIST";
+
+const std::vector<int>& LevelsOf(EDungeonType type) { return Table<DungeonDataTable>().KeysOfDungeonType.at(type); }
+
+bool IsCleared(int key) { return DungeonRewardSystem::Instance().IsClearedDungeon(key); }
+
+const BaseItem& TicketOf(EDungeonType type) { return InventorySystem::Instance().GetItem(GetSweepItemKey(type)); }
+
+// The first level that has not been cleared.
+std::optional<int> GetEnterableDungeonKey(EDungeonType type) {
+    const auto found = std::ranges::find_if_not(LevelsOf(type), IsCleared);
+    return found == LevelsOf(type).end() ? std::nullopt : std::optional(*found);
+}
+
+// The level below that one.
+std::optional<int> GetSwepableDungeonKey(EDungeonType type) {
+    const auto found = std::ranges::find_if_not(LevelsOf(type), IsCleared);
+    return found == LevelsOf(type).begin() ? std::nullopt : std::optional(*std::prev(found));
+}
+
+void UpdateSweepButton(DungeonEnterCard& card) {
+    card.SweepButton.SetInteractable(GetSwepableDungeonKey(card.Type) && TicketOf(card.Type).Quantity().Value() > 0);
+}
+
+// A key that is no level of any dungeon changes nothing.
+void Select(DungeonEnterCard& card, int key) {
+    const auto* dungeon = FindRow<DungeonDataTable>(key);
+    if (!dungeon) return;
+    const auto& reward = Row<DungeonRewardDataTable>(key);
+    const bool isFirst = key == LevelsOf(card.Type).front();
+
+    card.SelectedKey = key;
+    card.Guide.SetLocalizeID(dungeon->DungeonGuide);
+    card.StageNumber.SetFormat(reward.Chapter);
+    card.ClearedMark.SetActive(IsCleared(key));
+    card.Advised.Show({dungeon->Penetration, dungeon->Hit});
+    card.Rewards.Show(ToItemCounts(reward.RewardItems));
+    card.SweepRewards.Show(ToItemCounts(reward.SweepRewardItems));
+    card.LeftButton.SetInteractable(!isFirst);
+    card.RightButton.SetInteractable(key != LevelsOf(card.Type).back());
+    card.EnterButton.SetInteractable(!IsCleared(key) && (isFirst || IsCleared(key - 1)));
+    UpdateSweepButton(card);
+}
+
+void Enter(DungeonEnterCard& card) {
+    card.EnterButton.SetInteractable(false);
+    card.SweepButton.SetInteractable(false);
+    TriggerEvent(dungeon_events::OnRequestStartDungeon{card.SelectedKey, card.AutoEnterToggle.IsOn()});
+}
+
+}  // namespace
+
+void DungeonEnterPopupView::ShowKind(EDungeonType type) {
+    Show();
+    const auto card = std::ranges::find(Cards, type, &DungeonEnterCard::Type);
+    if (card != Cards.end()) Tabs.at(card - Cards.begin())->SetIsOn(true);
+}
+
+void DungeonEnterPopupPresenter::OnInitialize() {
+    for (int index = 0; index < std::ssize(View().Cards); ++index) SetupDungeonCard(*View().Cards[index], index);
+    OnShown([this] {
+        for (DungeonEnterCard* card : View().Cards) {
+            Select(*card, GetEnterableDungeonKey(card->Type).value_or(LevelsOf(card->Type).back()));
+        }
+    });
+    ReopenAfterRun();
+}
+
+void DungeonEnterPopupPresenter::SetupDungeonCard(DungeonEnterCard& card, int index) {
+    OnClick(card.EnterButton, [&card] { Enter(card); });
+    OnClick(card.LeftButton, [&card] { Select(card, card.SelectedKey - 1); });
+    OnClick(card.RightButton, [&card] { Select(card, card.SelectedKey + 1); });
+    OnClick(card.BuyTicketButton, [this] { View().Hide(); });
+    OnClick(card.SweepButton, [&card] {
+        if (const auto key = GetSwepableDungeonKey(card.Type)) {
+            TriggerEvent(DungeonSweepRewardPopupPresenter::OnRequestShow{*key});
+        }
+    });
+    OnClick(card.EquipSkillButton,
+            [] { TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(hud_texts::DungeonSkills)}); });
+    FollowTickets(card, index);
+}
+
+// A sweep changes nothing but the tickets, so this also keeps the card right after one.
+void DungeonEnterPopupPresenter::FollowTickets(DungeonEnterCard& card, int index) {
+    const std::string tabDot = fmt::format("DUNGEON_LIST_TAB_{:02}", index);
+    const std::string sweepDot = fmt::format("DUNGEON_LIST_SWEEP_{:02}", index);
+    CreateRedDot(*View().Tabs.at(index), tabDot, DungeonListDot);
+    CreateRedDot(card.SweepButton, sweepDot, tabDot);
+
+    const BaseItem& ticket = TicketOf(card.Type);
+    card.TicketIcon.SetPicture(ticket.Icon());
+    Observe(ticket.Quantity(), [&card, sweepDot](const BigWrapper& count) {
+        card.TicketCount.SetText(ToText(count));
+        SetRedDot(sweepDot, count > 0);
+        UpdateSweepButton(card);
+    });
+}
+
+void DungeonEnterPopupPresenter::ReopenAfterRun() {
+    const auto* lastRun = FindRow<DungeonDataTable>(DungeonRewardSystem::StartDungeonID());
+    if (lastRun && lastRun->Type != EDungeonType::Upgrade) View().ShowKind(lastRun->Type);
+}
+
+}  // namespace lf

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "contracts/dungeon_types.h"
+#include "ui/framework/screen.h"
+#include "ui/hud/advised_stats.h"
+#include "ui/hud/reward_slots.h"
+
+namespace lf {
+
+// The page of one kind of dungeon, showing one of its levels.
+class DungeonEnterCard : public Widget {
+public:
+    static constexpr int SlotCount = 5;
+
+    explicit DungeonEnterCard(const Props& props) : Type(EnumProp(props, "dungeonType", EDungeonType::None)) {}
+
+    const EDungeonType Type;
+    int SelectedKey = 0;
+
+    LocalizationTextHelper& Guide = FindText("Text_Guide");
+    LocalizationTextHelper& StageNumber = FindText("Text_Chapter");
+    SceneObject& ClearedMark = Find("Cleared");
+    AdvisedStatsLabel Advised{FindText("Text_OfferStat")};
+    RewardSlots Rewards{Find<DrawingItemSlot>("RewardList_First/Slot"), SlotCount};
+    RewardSlots SweepRewards{Find<DrawingItemSlot>("RewardList_Sweep/Slot"), SlotCount};
+    Image& TicketIcon = Find<Image>("Tickets/Icon");
+    Label& TicketCount = Find<Label>("Tickets/Text");
+    Button& BuyTicketButton = Find<Button>("Button_BuyTicket");
+    Button& LeftButton = Find<Button>("Button_Left");
+    Button& RightButton = Find<Button>("Button_Right");
+    Button& EnterButton = Find<Button>("Button_Start");
+    Button& SweepButton = Find<Button>("Button_Skip");
+    Button& EquipSkillButton = Find<Button>("Button_SkillSetting");
+    Toggle& AutoEnterToggle = Find<Toggle>("Toggle_CheckBox");
+};
+
+class DungeonEnterPopupView : public BasePopupView {
+public:
+    // A tab for each card, in the same order.
+    const std::vector<DungeonEnterCard*> Cards = FindAll<DungeonEnterCard>();
+    const std::vector<Toggle*> Tabs = FindAll<Toggle>("Kinds");
+
+    // Opens the popup on the page of that kind.
+    void ShowKind(EDungeonType type);
+};
+
+// Where the player picks a dungeon level to enter, or sweeps the highest cleared one for tickets. It opens by itself
+// on the way back from a run.
+class DungeonEnterPopupPresenter : public Presenter<DungeonEnterPopupView> {
+    std::string_view SupportScenes() const override { return screen_scenes::Stage; }
+    void OnInitialize() override;
+    void SetupDungeonCard(DungeonEnterCard& card, int index);
+    void FollowTickets(DungeonEnterCard& card, int index);
+    void ReopenAfterRun();
+};
+
+}  // namespace lf

@@ -1,0 +1,32 @@
+#include "ui/hud/stages/stage_card.h"
+
+#include "contracts/stage_types.h"
+#include "ui/hud/hud_texts.h"
+
+namespace lf {
+
+void StageCard::Awake() {
+    Life().Observe(_enterButton.Clicked, [this] {
+        // A copy, as entering may refill this very card.
+        if (const auto enter = _onEnterStage) enter();
+    });
+}
+
+void StageCard::Apply(const StageCardEntry& entry) {
+    if (std::exchange(_stageKey, entry.StageKey) != entry.StageKey) {
+        _stageName.SetLocalizeID(hud_texts::StageNumber, StageNoOf(entry.StageKey));
+        _gold.SetText(entry.Gold.ToUnitString());
+        _exp.SetText(entry.Exp.ToUnitString());
+        _rewards.Show(entry.RewardItems);
+        _rewardList.SetOffset(Vec2(0));
+        _repeatInfo.SetActive(entry.IsRepeatStage);
+    }
+    _advisedStats.Show(entry.Advised);
+    _clearCurtain.SetActive(entry.IsCleared);
+    _currentMark.SetActive(entry.IsCurrent);
+    _enterButton.Object().SetActive(!entry.IsCurrent);
+    _enterButton.SetInteractable(entry.CanEnter);
+    _onEnterStage = entry.OnEnterStage;
+}
+
+}  // namespace lf

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+
+#include "ui/framework/screen.h"
+#include "ui/hud/advised_stats.h"
+#include "ui/hud/reward_slots.h"
+
+namespace lf {
+
+// What the stage list says about one stage.
+struct StageCardEntry {
+    int StageKey = 0;
+    AdvisedStats Advised;
+    BigWrapper Gold;
+    BigWrapper Exp;
+    ItemCounts RewardItems;
+    bool IsRepeatStage = false;
+    bool IsCleared = false;  // drawn behind a curtain
+    bool IsCurrent = false;
+    bool CanEnter = false;
+    std::function<void()> OnEnterStage;
+};
+
+// Shows one entry after another as the list scrolls.
+class StageCard : public Widget {
+public:
+    static constexpr int RewardSlotCount = 13;
+
+    void Apply(const StageCardEntry& entry);
+
+private:
+    void Awake() override;
+
+    LocalizationTextHelper& _stageName = FindText("Text_Title");
+    AdvisedStatsLabel _advisedStats{FindText("Text_OfferStat")};
+    Label& _gold = Find<Label>("Gold/Text");
+    Label& _exp = Find<Label>("Exp/Text");
+    ScrollArea& _rewardList = Find<ScrollArea>("ScrollRect_Reward");
+    RewardSlots _rewards{Find<DrawingItemSlot>("Slot"), RewardSlotCount};
+    SceneObject& _repeatInfo = Find("RepeatInfo");
+    SceneObject& _clearCurtain = Find("Clear");
+    SceneObject& _currentMark = Find("Current");
+    Button& _enterButton = Find<Button>("Button_StageSelect");
+    int _stageKey = 0;
+    std::function<void()> _onEnterStage;
+};
+
+}  // namespace lf
