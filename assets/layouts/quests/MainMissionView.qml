@@ -10,6 +10,8 @@ ViewRoot {
         x: 616
         y: 1380
         height: 132
+        barIndent: number.width + Theme.gapSmall
+
+        Tag { id: number; objectName: "Number"; x: parent.textX; y: parent.height - height - 12; height: 36; tone: "gold"; labelKey: 2080201 }
     }
-    Tag { objectName: "Number"; x: 596; y: 1356; height: 38; tone: "gold"; labelKey: 2080201 }
 }

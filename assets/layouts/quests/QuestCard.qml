@@ -8,6 +8,7 @@ TapArea {
 
     property string tone: "gold"
     property int titleSize: Theme.small
+    property real barIndent: 0
     readonly property int textX: reward.x + reward.width + 12
 
     objectName: "BtnInteraction"
@@ -49,7 +50,7 @@ TapArea {
     }
 
     Amount { objectName: "TxtLabel"; x: card.textX; y: 10; width: card.width - x - 14; height: progress.y - y; size: card.titleSize; align: Qt.AlignLeft; wrap: true; outlineWidth: 3 }
-    Bar { id: progress; objectName: "Progress"; x: card.textX; y: card.height - height - 12; width: card.width - x - 16; height: 36; tone: card.tone; labelKey: 10017 }
+    Bar { id: progress; objectName: "Progress"; x: card.textX + card.barIndent; y: card.height - height - 12; width: card.width - x - 16; height: 36; tone: card.tone; labelKey: 10017 }
 
     Particles { objectName: "FxClick"; anchors.centerIn: parent; playOnEnable: false; color: Theme.gold; burst: 10; lifetime: 0.4; speed: 420; spread: 360; startSize: 40; endSize: 6 }
 }

@@ -9,7 +9,7 @@ ViewRoot {
 
     QuestCard {
         x: 616
-        y: 1246
+        y: 1264
         height: 104
         tone: "blue"
         titleSize: Theme.tiny

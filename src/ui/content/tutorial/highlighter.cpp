@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/quests/main_quest_system.h"
 #include "content/tutorial/tutorial_system.h"
 #include "engine/canvas/inspector.h"
 #include "engine/core/tween.h"
@@ -20,22 +21,18 @@ constexpr float BoxGap = 150;  // leaves room for the hand
 constexpr double FollowSeconds = 0.1;
 
 constexpr int CloseWindowText = 2080200;
+constexpr char TabBar[] = "MainMenuView/Toggle_Growth";
 constexpr char QuestCard[] = "MainMissionView/BtnInteraction";
 
 bool IsInReach(const SceneObject& element) {
     return Inspector::IsVisible(element) && Inspector::TouchPoint(element).has_value();
 }
 
-// The smallest reachable control that closes a window: a cross rather than the dimmer behind it.
 SceneObject* FindCloseButton() {
-    const auto widthOf = [](SceneObject* object) { return RectOf(*object).Size().x; };
-    SceneObject* found = nullptr;
     for (Selectable* control : Inspector::ReachableControls()) {
-        SceneObject* object = &control->Object();
-        if (!object->GetComponent<BackableButtonHelper>()) continue;
-        if (!found || widthOf(object) < widthOf(found)) found = object;
+        if (control->Object().GetComponent<BackableButtonHelper>()) return &control->Object();
     }
-    return found && widthOf(found) < Screen.x / 2 ? found : nullptr;
+    return nullptr;
 }
 
 }  // namespace
@@ -83,12 +80,17 @@ void HighlighterPresenter::Show(const OnRequestShow& request) {
     Point();
 }
 
+// A player who is only looking around is left in peace. A popup covers the tab bar too; a tab does not.
+bool HighlighterPresenter::IsTabOverReward() const {
+    return MainQuestSystem::Instance().CanNext() && IsInReach(ViewLink::Resolve(View().Object(), TabBar));
+}
+
 void HighlighterPresenter::Point() {
     if (!View().IsShow()) return;
 
     if (_request.Target && IsInReach(_request.Target->Object())) {
         View().PointAt(*_request.Target, _request.Text);
-    } else if (SceneObject* close = FindCloseButton()) {
+    } else if (SceneObject* close = IsTabOverReward() ? FindCloseButton() : nullptr) {
         View().PointAt(RectOf(*close), LthEntry::New(CloseWindowText));
     } else if (SceneObject& card = ViewLink::Resolve(View().Object(), QuestCard); IsInReach(card)) {
         View().PointAt(RectOf(card), std::nullopt);

@@ -25,7 +25,7 @@ private:
 };
 
 // Shows the player the control that a tutorial step waits for. While that control is out of reach it shows the way
-// there instead: the cross of the window on top, or else the quest card, which opens the right screen.
+// there instead: the cross of the tab that covers a finished quest, or the quest card, which opens the right screen.
 class HighlighterPresenter : public Presenter<HighlighterView> {
 public:
     struct OnRequestShow {
@@ -39,6 +39,7 @@ public:
 private:
     void OnInitialize() override;
     void Show(const OnRequestShow& request);
+    bool IsTabOverReward() const;
     void Point();
 
     OnRequestShow _request;
