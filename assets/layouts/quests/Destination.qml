@@ -7,7 +7,7 @@ Item {
 
     // Names of completion types.
     property var goals
-    // The toggles and windows on the way there, as a Link names them.
+    // The windows and toggles on the way there, as a Link names them. A card of a list is scrolled to.
     property var opens
     property bool stageOnly: false
 

@@ -11,6 +11,7 @@
 #include "data/rules/lock_rules.h"
 #include "data/tables/content_lock_table.h"
 #include "data/tables/database_manager.h"
+#include "engine/canvas/inspector.h"
 #include "engine/scene/scenes.h"
 #include "ui/framework/screens/backable_button_helper.h"
 #include "ui/framework/screens/view_link.h"
@@ -42,7 +43,11 @@ bool CompletionDestination::Serves(ECompletionType type) const { return std::ran
 
 void CompletionDestination::Open() const {
     if (_isStageOnly && scene_names::IsDungeon(Scenes::ActiveName())) return;
-    for (const std::string& path : _opens) ViewLink::Open(ViewLink::Resolve(Object(), path));
+    for (const std::string& path : _opens) {
+        SceneObject& element = ViewLink::Resolve(Object(), path);
+        ViewLink::Open(element);
+        Inspector::ScrollIntoView(element);
+    }
 }
 
 void CompletionOpenerPresenter::Open(const OnRequestOpen& request) {
