@@ -12,9 +12,11 @@ namespace lf {
 namespace {
 
 constexpr float TurnSeconds = 0.09f;
+constexpr float NarrowestTurn = 0.6f;
 // Facing nearly along the line of sight keeps the old side, or the figure would flip to and fro.
 constexpr float LeastSideways = 0.18f;
-constexpr float FlashOpacity = 0.85f;
+constexpr float FlashOpacity = 0.7f;
+constexpr float FaintestFlash = 0.1f;
 constexpr float FlinchSquash = 0.1f;
 
 }  // namespace
@@ -32,6 +34,7 @@ Figure::Figure(const Props& props)
 float Figure::Size() const { return _size * Object().Scale().y; }
 
 void Figure::Flash(Rgb color, float seconds, int count) {
+    if (_flash.Progress() < 1) return;  // or a rain of blows would blot the figure out
     _flash = {Time::Now(), seconds};
     _flashColor = color;
     _flashCount = count;
@@ -72,7 +75,7 @@ void Figure::Draw(WorldCanvas& canvas) {
 
     const auto dissolved = static_cast<uint8_t>((1 - Solidity()) * SpriteStyle::DissolveSteps);
     drawParts({.Dissolved = dissolved});
-    if (flash > 0 && dissolved == 0) {
+    if (flash > FaintestFlash && dissolved == 0) {
         drawParts({.Tint = _flashColor, .Opacity = flash * FlashOpacity, .IsSilhouette = true});
     }
 }
@@ -86,7 +89,8 @@ Pose Figure::CurrentPose() {
 
 float Figure::FlashStrength() const {
     const float progress = _flash.Progress();
-    return progress < 1 ? 1 - glm::fract(progress * static_cast<float>(_flashCount)) : 0;
+    const float left = progress < 1 ? 1 - glm::fract(progress * static_cast<float>(_flashCount)) : 0;
+    return left * left;
 }
 
 // The figure's width, negative when mirrored; it narrows for a moment as it turns round.
@@ -98,7 +102,7 @@ float Figure::TurnToFace(const WorldCanvas& canvas) {
         _side = -_side;
         _turn = {Time::Now(), TurnSeconds};
     }
-    return _side * std::lerp(0.4f, 1.0f, _turn.Progress());
+    return _side * std::lerp(NarrowestTurn, 1.0f, _turn.Progress());
 }
 
 }  // namespace lf

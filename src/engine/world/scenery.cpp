@@ -65,18 +65,16 @@ void Scenery::Draw(WorldCanvas& canvas) {
 
 void Scenery::DrawProp(WorldCanvas& canvas, const Prop& prop, const Vec3& position) const {
     const Planting& kind = *prop.Kind;
-    const auto wave = [&](double rate) { return static_cast<float>(std::sin(Time::Now() * rate + prop.Yaw)); };
-
     if (kind.Light > 0) {
-        const SpriteStyle light{.Tint = kind.LightColor, .Opacity = LightOpacity * (1 + 0.12f * wave(5))};
+        const auto flicker = static_cast<float>(std::sin(Time::Now() * 5 + prop.Yaw));
+        const SpriteStyle light{.Tint = kind.LightColor, .Opacity = LightOpacity * (1 + 0.12f * flicker)};
         canvas.Draw(Decal{_glow, position, Vec2(kind.Light), 0, light, EDrawLayer::GroundLight});
     }
     if (kind.Flat) {
-        canvas.Draw(Decal{prop.Picture, position, Vec2(prop.Size), prop.Yaw, {.Opacity = kind.Opacity}});
+        canvas.Draw(Decal{prop.Picture, position, Vec2(prop.Size), prop.Yaw, {kind.Color, kind.Opacity}});
     } else {
         const float opacity = kind.Opacity * OpacityAt(canvas.Camera().ToCamera(position), prop.Size);
-        canvas.Draw(
-            Billboard{prop.Picture, position, Vec2(prop.Size), Foot, kind.Sway * wave(1.3), {.Opacity = opacity}});
+        canvas.Draw(Billboard{prop.Picture, position, Vec2(prop.Size), Foot, 0, {kind.Color, opacity}});
     }
 }
 

@@ -25,13 +25,13 @@ struct Planting {
     VisualRange Size{3};
     bool Flat = false;
     VisualRange Yaw{0, 360};  // of a flat one
+    Rgb Color;                // multiplies
     float Opacity = 1;
-    float Sway = 0;   // degrees in the wind
     float Light = 0;  // the width of the pool of light about it
     Rgb LightColor{0xffc465};
 };
 BOOST_DESCRIBE_STRUCT(Planting, (),
-                      (Pictures, From, To, Spacing, Jitter, Chance, Mirrored, Size, Flat, Yaw, Opacity, Sway, Light,
+                      (Pictures, From, To, Spacing, Jitter, Chance, Mirrored, Size, Flat, Yaw, Color, Opacity, Light,
                        LightColor))
 
 // Dresses the field with "plantings", the same way each time for one "seed". Nothing collides with it, and a prop

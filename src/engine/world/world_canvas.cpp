@@ -7,24 +7,36 @@ namespace {
 
 constexpr float FaintestOpacity = 0.02f;
 
+// Cuts a polygon along a straight line, keeping the side on which `distance` is not negative.
+template <class Point>
+void KeepInside(std::vector<Point>& polygon, const auto& distance) {
+    std::vector<Point> kept;
+    for (size_t index = 0; index < polygon.size(); ++index) {
+        const Point a = polygon[index];
+        const Point b = polygon[(index + 1) % polygon.size()];
+        const float fromA = distance(a);
+        const float fromB = distance(b);
+        if (fromA >= 0) kept.push_back(a);
+        if ((fromA >= 0) != (fromB >= 0)) kept.push_back(glm::mix(a, b, fromA / (fromA - fromB)));
+    }
+    polygon = std::move(kept);
+}
+
 }  // namespace
 
 void WorldCanvas::DrawFloor(glm::vec3 origin, std::span<const glm::vec2> corners, Rgb color) {
-    const auto inCamera = [&](glm::vec2 corner) {
-        return _projection.ToCamera(origin + glm::vec3(corner.x, 0, corner.y));
-    };
-    DrawList::Polygon polygon{.Color = color};
-    for (size_t index = 0; index < corners.size(); ++index) {
-        const glm::vec3 a = inCamera(corners[index]);
-        const glm::vec3 b = inCamera(corners[(index + 1) % corners.size()]);
-        const bool isInFront = a.z >= Projection::NearPlane;
-        if (isInFront) polygon.Corners.push_back(_projection.ToScreen(a));
-        if (isInFront != (b.z >= Projection::NearPlane)) {
-            const glm::vec3 cut = glm::mix(a, b, (Projection::NearPlane - a.z) / (b.z - a.z));
-            polygon.Corners.push_back(_projection.ToScreen(cut));
-        }
+    std::vector<glm::vec3> inCamera;
+    for (const glm::vec2 corner : corners)
+        inCamera.push_back(_projection.ToCamera(origin + glm::vec3(corner.x, 0, corner.y)));
+    KeepInside(inCamera, [](glm::vec3 point) { return point.z - Projection::NearPlane; });
+
+    std::vector<glm::vec2> onScreen;
+    for (const glm::vec3 point : inCamera) onScreen.push_back(_projection.ToScreen(point));
+    for (int axis = 0; axis < 2; ++axis) {
+        KeepInside(onScreen, [&](glm::vec2 point) { return point[axis]; });
+        KeepInside(onScreen, [&](glm::vec2 point) { return _projection.ScreenSize()[axis] - point[axis]; });
     }
-    if (!polygon.Corners.empty()) _list.Floors.push_back(std::move(polygon));
+    if (!onScreen.empty()) _list.Floors.push_back({std::move(onScreen), color});
 }
 
 void WorldCanvas::Draw(const Billboard& billboard) {

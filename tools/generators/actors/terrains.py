@@ -27,8 +27,9 @@ def verge(pictures, size, x=(4.8, 6.2), spacing=4.5, **more):
     return planting(pictures, x, spacing, size, mirrored=True, **more)
 
 
-def woods(pictures, size, **more):
-    """Tall things that frame the picture, and close in beyond the fence."""
+def woods(pictures, size):
+    """Tall things that frame the picture and close in beyond the fence, dimmed so that the eye stays on the fight."""
+    more = {"color": "#a4acd8"}
     return [planting(pictures, (6.9, 8.1), 4.4, size, mirrored=True, jitter=0.8, **more),
             planting(pictures, (9.6, EDGE_X - 1), 5, size, mirrored=True, jitter=0.8, **more),
             planting(pictures, (EDGE_X + 1.5, FAR_X), 5, size, mirrored=True, **more),

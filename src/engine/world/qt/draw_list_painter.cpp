@@ -5,6 +5,8 @@
 namespace lf {
 namespace {
 
+constexpr int StripRows = 94;
+constexpr float LargestFilteredDecal = 130;
 constexpr QRgb BarFrameColor = 0x1b1533;
 constexpr QRgb BarTrailColor = 0xfff3d6;
 constexpr float BarFrameShare = 0.22f;
@@ -18,16 +20,39 @@ bool IsBehind(const DrawList::Sprite* a, const DrawList::Sprite* b) {
     return a < b;  // as listed
 }
 
+// Qt hands any fill of about a hundred rows or more to its thread pool, and waking that costs several times the fill
+// itself. So what is taller is painted in strips. `toDevice` is set for `paint`.
+void PaintInStrips(QPainter& painter, const QTransform& toDevice, const QRectF& bounds, const auto& paint) {
+    const QRect rows = toDevice.mapRect(bounds).toAlignedRect() & painter.window();
+    if (rows.isEmpty()) return;
+    const bool isTall = rows.height() > StripRows;
+    for (int top = rows.top(); top <= rows.bottom(); top += StripRows) {
+        if (isTall) {
+            painter.setWorldTransform({});
+            painter.setClipRect(rows.left(), top, rows.width(), StripRows);
+        }
+        painter.setWorldTransform(toDevice);
+        paint();
+    }
+    if (isTall) painter.setClipping(false);
+}
+
 void PaintFloors(QPainter& painter, const DrawList& list, glm::vec2 screenSize) {
-    painter.fillRect(QRectF(0, 0, screenSize.x, screenSize.y), QColor(list.Backdrop.Value));
-    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF screen(0, 0, screenSize.x, screenSize.y);
+    const QTransform toDevice = painter.worldTransform();
+    painter.fillRect(screen, QColor(list.Backdrop.Value));
     for (const auto& floor : list.Floors) {
         QPolygonF polygon;
         for (const glm::vec2 corner : floor.Corners) polygon << QPointF(corner.x, corner.y);
         painter.setBrush(QColor(floor.Color.Value));
-        painter.drawPolygon(polygon);
+        PaintInStrips(painter, toDevice, polygon.boundingRect(), [&] { painter.drawPolygon(polygon); });
     }
-    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+// Filtering costs four times as much as copying the nearest pixel, and cannot be seen on what is soft anyway.
+bool NeedsFiltering(EDrawLayer layer, float pixels) {
+    if (layer == EDrawLayer::Ground) return pixels < LargestFilteredDecal;
+    return layer != EDrawLayer::GroundLight && layer != EDrawLayer::Shadow;
 }
 
 // Distance sinks into the night. Flat bands fill several times faster than a gradient.
@@ -73,7 +98,6 @@ void DrawListPainter::Paint(QPainter& painter, const DrawList& list, glm::vec2 s
     _pixelsPerUnit = static_cast<float>(painter.deviceTransform().m11());
     painter.setPen(Qt::NoPen);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
     PaintFloors(painter, list, screenSize);
     paintThrough(EDrawLayer::Air);
@@ -91,11 +115,13 @@ void DrawListPainter::PaintSprite(QPainter& painter, const DrawList::Sprite& spr
     const auto& raster = _sprites.Get(sprite.Id, side, sprite.Style);
     if (raster.Image.isNull()) return;
 
-    painter.setWorldTransform(QTransform(at[0].x, at[0].y, at[1].x, at[1].y, at[2].x, at[2].y) * _toDevice);
+    const bool isFiltered = NeedsFiltering(sprite.Layer, side);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, isFiltered);
     painter.setOpacity(sprite.Style.Opacity);
     painter.setCompositionMode(sprite.Style.Glows ? QPainter::CompositionMode_Plus
                                                   : QPainter::CompositionMode_SourceOver);
-    painter.drawImage(raster.Area, raster.Image);
+    const QTransform toDevice = QTransform(at[0].x, at[0].y, at[1].x, at[1].y, at[2].x, at[2].y) * _toDevice;
+    PaintInStrips(painter, toDevice, raster.Area, [&] { painter.drawImage(raster.Area, raster.Image); });
 }
 
 void DrawListPainter::PaintText(QPainter& painter, const DrawList::Text& text) {
@@ -118,6 +144,7 @@ void DrawListPainter::PaintText(QPainter& painter, const DrawList::Text& text) {
 void DrawListPainter::ResetBrushwork(QPainter& painter) const {
     painter.setWorldTransform(_toDevice);
     painter.setOpacity(1);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
