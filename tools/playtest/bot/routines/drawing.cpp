@@ -8,6 +8,7 @@
 #include "growth/drawing/drawing_system.h"
 #include "growth/inventory/inventory_system.h"
 #include "playtest/bot/bot.h"
+#include "playtest/bot/routines/quests.h"
 #include "ui/growth/drawing/draw_offer.h"
 
 namespace lf::playtest {
@@ -23,11 +24,14 @@ struct Kind {
     int ContentLock;
     // Its share of all items drawn.
     double Weight;
+    ECompletionType Goal = ECompletionType::None;
 };
 
 constexpr Kind Kinds[]{
-    {EDrawingItemTypes::Weapon, 1, 4},      {EDrawingItemTypes::Equipment, 1, 3},
-    {EDrawingItemTypes::Accessorie, 11, 1}, {EDrawingItemTypes::Artifact, 10, 0.6},
+    {EDrawingItemTypes::Weapon, 1, 4, ECompletionType::SummonWeapon},
+    {EDrawingItemTypes::Equipment, 1, 3, ECompletionType::SummonArmor},
+    {EDrawingItemTypes::Accessorie, 11, 1, ECompletionType::SummonAccessory},
+    {EDrawingItemTypes::Artifact, 10, 0.6},
     {EDrawingItemTypes::Pet, 22, 0.8},
 };
 
@@ -50,10 +54,13 @@ bool CanPay(EDrawingItemTypes type, EDrawingCountType countType, int times = 1) 
     return InventorySystem::Instance().ContainsItem(offer.Data().UseGoods, offer.PriceOf(countType) * times);
 }
 
-// What costs nothing comes first; diamonds are saved up for the kind that is furthest behind its share.
+// What costs nothing comes first; diamonds are saved up for the kind that the main quest asks for, or else for the one
+// that is furthest behind its share.
 std::optional<std::pair<EDrawingItemTypes, std::string_view>> NextPress() {
     const auto& drawing = DrawingSystem::Instance();
-    const auto progress = [](const Kind& kind) { return DrawnSoFar(kind.Type) / kind.Weight; };
+    const auto progress = [](const Kind& kind) {
+        return IsQuestAsking(kind.Goal) ? -1 : DrawnSoFar(kind.Type) / kind.Weight;
+    };
     const Kind* behind = nullptr;
     for (const Kind& kind : Kinds) {
         if (!IsOpen(kind)) continue;

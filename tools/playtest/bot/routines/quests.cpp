@@ -1,3 +1,5 @@
+#include "playtest/bot/routines/quests.h"
+
 #include <algorithm>
 
 #include "content/missions/mission_system.h"
@@ -44,6 +46,11 @@ Routine ClaimMissions(EMissionClassification kind, std::string toggle) {
 }
 
 }  // namespace
+
+bool IsQuestAsking(ECompletionType goal) {
+    IReadonlyCompletionChecker* checker = MainQuestSystem::Instance().CompletionChecker();
+    return checker && checker->Type == goal && !checker->IsGoal().Value();
+}
 
 void AddQuestRoutines(std::vector<Routine>& routines) {
     routines.push_back({"tutorial", 0, IsGuided, FollowGuide});
