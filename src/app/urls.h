@@ -13,6 +13,7 @@ inline constexpr const char* EquipmentSummonRate = build::DrawRatesUrl;
 inline constexpr const char* ArtifactSummonRate = build::DrawRatesUrl;
 inline constexpr const char* AccessorySummonRate = build::DrawRatesUrl;
 inline constexpr const char* PetSummonRate = build::DrawRatesUrl;
+inline constexpr const char* OptionRate = build::DrawRatesUrl;
 inline constexpr const char* Cafe = build::CommunityUrl;
 
 }  // namespace lf::Urls

@@ -14,6 +14,7 @@
 #include "ui/framework/framework_components.h"
 #include "ui/growth/drawing/drawing_components.h"
 #include "ui/growth/growth_tab/growth_tab_components.h"
+#include "ui/growth/items/item_components.h"
 #include "ui/growth/rewards/reward_components.h"
 #include "ui/hud/hud_components.h"
 #include "ui/lounge/lounge_presenter.h"
@@ -34,6 +35,8 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterQuestScreens(registry);
     RegisterTitleComponents(registry);
     RegisterLoungeScreens(registry);
+    RegisterItemScreens(registry);
+
     RegisterRewardScreens(registry);
     RegisterGrowthTabScreens(registry);
     RegisterDrawingScreens(registry);

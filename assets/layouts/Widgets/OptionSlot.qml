@@ -7,6 +7,9 @@ Item {
 
     // The component, for a layout that builds on this one.
     property string type: "OptionSlot"
+    // What stands at the end of a filled line.
+    property alias trailing: end.data
+    property alias trailingWidth: end.width
     readonly property int textSize: Math.min(Theme.normal, height * 0.56)
 
     width: parent ? parent.width : 0
@@ -36,6 +39,7 @@ Item {
 
         Well { anchors.fill: parent; radius: 14; borderColor: Theme.rim }
         Amount { id: grade; objectName: "Text_Grade"; x: 16; width: slot.width * 0.26; height: parent.height; size: slot.textSize; align: Qt.AlignLeft }
-        Amount { objectName: "Text_Stat"; anchors.fill: parent; anchors.leftMargin: grade.width + 24; anchors.rightMargin: 16; size: slot.textSize; align: Qt.AlignRight }
+        Amount { objectName: "Text_Stat"; anchors.fill: parent; anchors.leftMargin: grade.width + 24; anchors.rightMargin: end.width + 16; size: slot.textSize; align: Qt.AlignRight }
+        Item { id: end; anchors.right: parent.right; height: parent.height }
     }
 }

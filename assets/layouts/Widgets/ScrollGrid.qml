@@ -8,6 +8,7 @@ ScrollArea {
     default property alias items: grid.data
     property alias columns: grid.columns
     property alias spacing: grid.spacing
+    property alias rowSpacing: grid.rowSpacing
     readonly property int cellWidth: (width - 2 * grid.padding - spacing * (columns - 1)) / columns
 
     content: grid

@@ -38,10 +38,12 @@ ViewRoot {
             MenuTab {
                 objectName: "Toggle_Inventory"; icon: "ui/tab_inventory"; labelKey: 2090002
                 RedDot { name: "INVENTORY"; offsetX: -12; offsetY: -10 }
+                Link { shows: "InventoryTabView" }
             }
             MenuTab {
                 objectName: "Toggle_Pets"; icon: "ui/tab_pets"; labelKey: 2090003
                 RedDot { name: "PET"; offsetX: -12; offsetY: -10 }
+                Link { shows: "PetTapView" }
                 ContentLock { key: 22 }
             }
             MenuTab {

@@ -9,6 +9,8 @@ void TourDrawing(Tour& tour);
 void TourQuests(Tour& tour);
 void TourTitle(Tour& tour);
 void TourLounge(Tour& tour);
+void TourInventory(Tour& tour);
+void TourPets(Tour& tour);
 void TourOverlays(Tour& tour);
 
 std::vector<TourArea> AllTourAreas() {
@@ -20,6 +22,9 @@ std::vector<TourArea> AllTourAreas() {
     areas.push_back({"quests", TourQuests});
     areas.push_back({"title", TourTitle});
     areas.push_back({"lounge", TourLounge});
+
+    areas.push_back({"inventory", TourInventory});
+    areas.push_back({"pets", TourPets});
     areas.push_back({"overlays", TourOverlays});
     return areas;
 }

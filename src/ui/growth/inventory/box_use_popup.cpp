@@ -1,0 +1,63 @@
+#include "ui/growth/inventory/box_use_popup.h"
+
+#include "contracts/reward_events.h"
+#include "growth/inventory/box_batches.h"
+#include "growth/inventory/inventory_system.h"
+#include "ui/growth/items/item_display.h"
+#include "ui/growth/items/item_notices.h"
+
+namespace lf {
+
+void BoxUsePopupPresenter::OnInitialize() {
+    Listen(&BoxUsePopupPresenter::Open);
+    Listen<InventorySystem::OnRandomBoxUsed>([this](const auto& event) { OnBoxUsed(event.ItemKey); });
+    Listen<reward_events::OnCanceled>([this] { _autoUse.Clear(); });
+    OnHidden([this] {
+        _box = nullptr;
+        _autoUse.Clear();
+    });
+
+    Observe(View().CountSlider.ValueChanged,
+            [this](float count) { View().TextCounter.SetFormat(static_cast<int>(count)); });
+    OnClick(View().MinButton, [this] { View().CountSlider.SetValue(0); });
+    OnClick(View().MaxButton, [this] { Refill(); });
+    OnClick(View().CancleButton, [this] { View().Hide(); });
+    OnClick(View().UseButton, [this] { OnUse(); });
+    OnClick(View().UseAutoButton, [this] { OnUseAuto(); });
+}
+
+void BoxUsePopupPresenter::Open(const OnRequestShowPopup& request) {
+    // First, as showing ends an exit under way, which forgets the box.
+    View().Show();
+    _box = InventorySystem::Instance().SafeGetItem(request.ItemKey);
+    Refill();
+}
+
+void BoxUsePopupPresenter::Refill() {
+    if (!_box) return;
+    item_display::ShowItem(View().ItemSlot, *_box);
+    const int most = box_batches::NextBatchSize(*_box);
+    View().CountSlider.SetMaxValue(static_cast<float>(most));
+    View().CountSlider.SetValue(static_cast<float>(most));
+    View().TextCounter.SetFormat(most);
+    View().TextCountMax.SetFormat(most);
+}
+
+void BoxUsePopupPresenter::OnBoxUsed(int itemKey) {
+    if (!_box || _box->Key() != itemKey) return;
+    Refill();
+    if (!_box->Has(1)) View().Hide();
+}
+
+void BoxUsePopupPresenter::OnUse() {
+    if (!_box) return item_notices::Show(item_notices::NotOwned);
+    InventorySystem::Instance().UseItem(_box->Key(), static_cast<int>(View().CountSlider.Value()));
+}
+
+void BoxUsePopupPresenter::OnUseAuto() {
+    if (!_box) return item_notices::Show(item_notices::NotOwned);
+    _autoUse.Clear();
+    _autoUse.Run(box_batches::OpenAllOf(_box->Key()));
+}
+
+}  // namespace lf

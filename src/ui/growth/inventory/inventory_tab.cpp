@@ -1,0 +1,135 @@
+#include "ui/growth/inventory/inventory_tab.h"
+
+#include <fmt/format.h>
+
+#include "contracts/reward_events.h"
+#include "growth/inventory/box_batches.h"
+#include "ui/content/tutorial/tutorial_steps.h"
+#include "ui/framework/red_dots/red_dot_system.h"
+#include "ui/growth/inventory/box_use_popup.h"
+
+namespace lf {
+namespace {
+
+constexpr int FirstWeapon = 1;
+constexpr int FirstArmor = 101;
+constexpr char BoxesDot[] = "INVENTORY_CONSUMABLE";
+
+InventorySystem& Inventory() { return InventorySystem::Instance(); }
+
+std::string SlotDot(int itemKey) { return fmt::format("INVENTORY_SLOT_{:03}", itemKey); }
+
+// Within a kind, a higher key is a better item.
+void RefreshRedDots(const ItemPage& page) {
+    const std::vector<int> worn = Inventory().GetEquippedKeys(page.Kind);
+    const int weakest = worn.empty() ? 0 : std::ranges::min(worn);
+    for (const InventoryItemSlot* slot : page.Slots.Shown()) {
+        const int key = slot->ItemKey();
+        const bool isOwned = Inventory().GetItem(key).CanUse().Value();
+        SetRedDot(SlotDot(key), isOwned && key > weakest && std::ranges::count(worn, key) == 0);
+    }
+}
+
+void RefreshEquipSlots(const ItemPage& page) {
+    const std::vector<int> worn = Inventory().GetEquippedKeys(page.Kind);
+    for (std::size_t place = 0; place < page.EquipSlots.size(); ++place) {
+        page.EquipSlots[place]->ItemObject.SetActive(place < worn.size());
+        if (place < worn.size()) page.EquipSlots[place]->CopyInventorySlot(worn[place]);
+    }
+}
+
+}  // namespace
+
+void InventoryTabPresenter::OnInitialize() {
+    ItemTabPresenter::OnInitialize();
+    for (ItemPage* page : View().Pages) {
+        if (page->Kind == EItemTypes::RandomBox) {
+            SetupRandomBoxSlots(*page);
+        } else {
+            SetupWornPage(*page);
+        }
+    }
+    ShowStock("Chip_EnchantStone", item_keys::EnchantStone);
+    ShowStock("Chip_SmeltingStone", item_keys::SmeltingStone);
+
+    Listen<InventorySystem::OnItemEquipped>([this](const auto& event) {
+        if (const ItemPage* page = RefreshWorn(event.Key)) RefreshRedDots(*page);
+    });
+    Listen<InventorySystem::OnItemUnequipped>([this](const auto& event) { RefreshWorn(event.Key); });
+    Listen<reward_events::OnCanceled>([this] { _useAll.Clear(); });
+
+    const ItemPanel& panel = View().Panel;
+    OnClickWithItem(panel.ButtonEquip, [](BaseItem& item) { Inventory().EquipItem(item); });
+    OnClickWithItem(panel.ButtonUse,
+                    [](BaseItem& box) { TriggerEvent(BoxUsePopupPresenter::OnRequestShowPopup{box.Key()}); });
+    OnClickWithItem(panel.ButtonUseAll, [this](BaseItem&) {
+        _useAll.Clear();
+        _useAll.Run(box_batches::OpenEveryKind());
+    });
+
+    AddTutorialSteps(guides::EquipWeapon, FirstWeapon);
+    AddTutorialSteps(guides::EquipArmor, FirstArmor);
+}
+
+bool InventoryTabPresenter::IsEquipped(const BaseItem& item) const {
+    return Inventory().IsEquip(item.ItemType(), item.Key());
+}
+
+void InventoryTabPresenter::SetupWornPage(ItemPage& page) {
+    for (InventoryItemSlot* slot : page.Slots.Shown()) {
+        CreateRedDot(slot->Button, SlotDot(slot->ItemKey()), "INVENTORY_" + ToText(page.Kind));
+        Observe(Inventory().GetItem(slot->ItemKey()).CanUse().Changed(), [&page] { RefreshRedDots(page); });
+    }
+    for (std::size_t place = 0; place < page.EquipSlots.size(); ++place) {
+        OnClick(page.EquipSlots[place]->CloseButton, [kind = page.Kind, place] {
+            const std::vector<int> worn = Inventory().GetEquippedKeys(kind);
+            if (place < worn.size()) Inventory().UnequipItem(worn[place]);
+        });
+    }
+    RefreshRedDots(page);
+    RefreshEquipSlots(page);
+    if (page.EquipSlots.empty()) FollowPageWithSelection(page);
+}
+
+// A page of gear opens on the piece that is worn, and takes its selection along when it goes.
+void InventoryTabPresenter::FollowPageWithSelection(const ItemPage& page) {
+    Observe(page.Object().OnActiveInHierarchyChanged, [this, kind = page.Kind](bool isShown) {
+        if (!isShown) {
+            if (Selected() && Selected()->ItemType() == kind) Select(nullptr);
+            return;
+        }
+        for (int key : Inventory().GetEquippedKeys(kind)) {
+            if (View().GetSlot(key)) Select(&Inventory().GetItem(key));
+        }
+    });
+}
+
+void InventoryTabPresenter::SetupRandomBoxSlots(const ItemPage& page) {
+    for (InventoryItemSlot* slot : page.Slots.Shown()) {
+        const BaseItem& box = Inventory().GetItem(slot->ItemKey());
+        Observe(box.Quantity(), [this, slot, &box] {
+            slot->SetShow(box.Has(1));
+            if (Selected() == &box && !box.Has(1)) Select(nullptr);
+            const bool holdsAny = !Inventory().GetRandomBoxItemList().empty();
+            SetShow(View().ComsumableGuide, !holdsAny);
+            SetRedDot(BoxesDot, holdsAny);
+        });
+    }
+}
+
+void InventoryTabPresenter::AddTutorialSteps(int guideKey, int itemKey) {
+    InventoryItemSlot* slot = View().GetSlot(itemKey);
+    tutorial::AddEquipSteps(
+        guideKey, [slot] { return slot ? &slot->Object() : nullptr; }, [slot] { return slot && slot->IsSelect(); },
+        View().Panel.ButtonEquip);
+}
+
+const ItemPage* InventoryTabPresenter::RefreshWorn(int itemKey) {
+    const ItemPage* page = View().GetPage(Inventory().GetItemTypes(itemKey));
+    if (!page) return nullptr;
+    RefreshEquippedMark(itemKey);
+    RefreshEquipSlots(*page);
+    return page;
+}
+
+}  // namespace lf

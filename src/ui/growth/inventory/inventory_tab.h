@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/growth/items/item_tab.h"
+
+namespace lf {
+
+// A page for each kind of gear and accessory, and one for the boxes. The layout switches the pages.
+class InventoryTabView : public ItemTabView {
+public:
+    SceneObject& ComsumableGuide = Find("NoBoxes");
+};
+
+// Lets the player wear gear and open boxes, and marks with red dots what is better than something worn.
+class InventoryTabPresenter : public ItemTabPresenter {
+public:
+    using ViewType = InventoryTabView;
+
+private:
+    InventoryTabView& View() const { return static_cast<InventoryTabView&>(BoundView()); }
+
+    void OnInitialize() override;
+    void OnRelease() override { _useAll.End(); }
+    bool IsEquipped(const BaseItem& item) const override;
+
+    void SetupWornPage(ItemPage& page);
+    void FollowPageWithSelection(const ItemPage& page);
+    void SetupRandomBoxSlots(const ItemPage& page);
+    void AddTutorialSteps(int guideKey, int itemKey);
+    // The page of the item, or null.
+    const ItemPage* RefreshWorn(int itemKey);
+
+    Scope _useAll;
+};
+
+}  // namespace lf

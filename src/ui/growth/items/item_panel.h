@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/growth/slots/inventory_item_slot.h"
+#include "ui/growth/slots/stats_card.h"
+
+namespace lf {
+
+// The selected item of a tab with the buttons that apply to it, or a hint while nothing is selected.
+class ItemPanel : public Widget {
+public:
+    Button& ButtonEnchant = Find<Button>("Button_Enchant");
+    Button& ButtonAdvancement = Find<Button>("Button_Advancement");
+    Button& ButtonAccEnchant = Find<Button>("Button_AccEnchant");
+    Button& ButtonOptionChange = Find<Button>("Button_OptionChange");
+    Button& ButtonCombine = Find<Button>("Button_Combine");
+    Button& ButtonCombineAll = Find<Button>("Button_CombineAll");
+    Button& ButtonEquip = Find<Button>("Button_Equip");
+    Button& ButtonUnEquip = Find<Button>("Button_UnEquip");
+    Button& ButtonUse = Find<Button>("Button_Use");
+    Button& ButtonUseAll = Find<Button>("Button_UseAll");
+
+    void ShowItem(const BaseItem& item, bool isEquipped);
+    void ShowNothing();
+
+private:
+    void ShowButtons(const BaseItem& item, bool isEquipped);
+
+    SceneObject& _selectedPanel = Find("Selected");
+    SceneObject& _diselectedPanel = Find("Diselected");
+    InventoryItemSlot& _selectedSlot = Find<InventoryItemSlot>("Preview");
+    LocalizationTextHelper& _name = FindText("Text_ItemName");
+    LocalizationTextHelper& _grade = FindText("Text_ItemGrade");
+    LocalizationTextHelper& _description = FindText("Text_Description");
+    StatsCard& _statsCard = Find<StatsCard>("StatsCard");
+    SceneObject& _notOwnedHint = Find("NotOwned");
+};
+
+}  // namespace lf

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "growth/inventory/inventory_system.h"
+#include "ui/framework/screens/presenter.h"
+#include "ui/growth/items/item_page.h"
+#include "ui/growth/items/item_panel.h"
+
+namespace lf {
+
+// A tab of item pages under the panel of the selected item.
+class ItemTabView : public BaseView {
+public:
+    ItemPanel& Panel = Find<ItemPanel>("ItemPanel");
+    const std::vector<ItemPage*> Pages = FindAll<ItemPage>();
+
+    // Both are null for what the tab does not show.
+    ItemPage* GetPage(EItemTypes kind) const;
+    InventoryItemSlot* GetSlot(int itemKey) const;
+};
+
+// What the inventory tab and the pet tab share: a slot for each item that follows its record, the collection bonuses,
+// the selection, and the buttons that open the item popups.
+class ItemTabPresenter : public Presenter<ItemTabView> {
+protected:
+    void OnInitialize() override;
+
+    virtual bool IsEquipped(const BaseItem& item) const = 0;
+    virtual void OnSlotClicked(BaseItem& item) { Select(&item); }
+
+    BaseItem* Selected() const { return _selected; }
+    // Null selects nothing.
+    void Select(BaseItem* item);
+    void RefreshPanel();
+    void RefreshEquippedMark(int itemKey);
+    // The action runs only while an item is selected.
+    void OnClickWithItem(Button& button, std::function<void(BaseItem&)> action);
+    // Keeps the chip of that name showing what the player holds of a material.
+    void ShowStock(std::string_view chip, int itemKey);
+
+private:
+    void SetupSlot(InventoryItemSlot& slot, BaseItem& item);
+    void SubscribeLevelBuff(ItemPage& page);
+    void WireButtons();
+    void OnUpdatedItem(const InventorySystem::OnUpdatedItem& event);
+    void OnCombineSuccessFx(const InventorySystem::OnRequestCombineSuccessFx& event);
+
+    BaseItem* _selected = nullptr;
+};
+
+}  // namespace lf

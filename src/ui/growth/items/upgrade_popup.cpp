@@ -1,0 +1,146 @@
+#include "ui/growth/items/upgrade_popup.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "app/sound/sound_type.h"
+#include "growth/inventory/inventory_system.h"
+#include "growth/inventory/item_level_buff_system.h"
+#include "growth/inventory/item_upgrade.h"
+#include "ui/growth/items/item_display.h"
+#include "ui/growth/items/item_notices.h"
+
+namespace lf {
+namespace {
+
+using EUpgradeType = UpgradePopupPresneter::EUpgradeType;
+
+constexpr int LevelTitle = 446;
+constexpr int GradeTitle = 443;
+constexpr int BigLevelTitle = 447;
+
+int TitleOf(EUpgradeType type) {
+    if (type == EUpgradeType::Level) return LevelTitle;
+    if (type == EUpgradeType::Grade) return GradeTitle;
+    if (type == EUpgradeType::BigLevel) return BigLevelTitle;
+    throw std::invalid_argument("The upgrade popup needs an upgrade type");
+}
+
+int NoticeOf(EUpgradeRefusal refusal) {
+    if (refusal == EUpgradeRefusal::NotOwned) return item_notices::NotOwned;
+    return refusal == EUpgradeRefusal::MaxLevel ? item_notices::MaxLevel : item_notices::NotEnoughMaterials;
+}
+
+void ShowMaterial(InventoryItemSlot& slot, const BaseItem& material, const BigWrapper& need) {
+    slot.SetItem(material.Key());
+    slot.Name->SetLocalizeID(material.Peek().Name);
+    SetShow(*slot.Quality, material.IsEquipment());
+    const std::string owned = material.Quantity().Value().ToUnitString();
+    slot.Count->SetFormat(material.Has(need) ? owned : fmt::format("<color=#E70000>{}</color>", owned),
+                          need.ToUnitString());
+}
+
+}  // namespace
+
+void UpgradePopupPresneter::OnInitialize() {
+    Listen(&UpgradePopupPresneter::Open);
+    Listen<InventorySystem::OnUpdatedItem>([this](const auto& event) { OnUpdatedItem(event.ItemKey); });
+    // A new collection bonus changes the stats on display.
+    for (EItemTypes kind : ItemLevelBuffSystem::TrackedTypes) {
+        Observe(ItemLevelBuffSystem::Instance().BuffLevels(kind).Changed(), [this] { Refresh(); });
+    }
+
+    OnClick(View().ButtonLeft, [this] {
+        if (_item) Browse(InventorySystem::Instance().SafeGetPrevInventoryItem(_item->Key()));
+    });
+    OnClick(View().ButtonRight, [this] {
+        if (_item) Browse(InventorySystem::Instance().SafeGetNextInventoryItem(_item->Key()));
+    });
+    Observe(View().ButtonUpgradeLevel.PointerDown, [this] { _wasPressRefused = false; });
+    OnLongPress(View().ButtonUpgradeLevel, [this] { _wasPressRefused = _wasPressRefused || !Upgrade(); });
+    OnClick(View().ButtonUpgradeGrade, [this] { Upgrade(); });
+    OnClick(View().ButtonUpgradeBigLevel, [this] { Upgrade(); });
+}
+
+void UpgradePopupPresneter::Open(const OnRequestOpenUpgradePopup& request) {
+    if (View().IsShow()) return;
+    View().Title.SetLocalizeID(TitleOf(request.UpgradeType));
+    View().Show();
+    _item = InventorySystem::Instance().SafeGetItem(request.ItemKey);
+    _currentUpgradeType = request.UpgradeType;
+    Refresh();
+}
+
+void UpgradePopupPresneter::Browse(BaseItem* neighbour) {
+    if (neighbour) _item = neighbour;
+    Refresh();
+}
+
+// The fight goes on behind the popup and brings in materials.
+void UpgradePopupPresneter::OnUpdatedItem(int itemKey) {
+    if (!_item || !View().IsShow()) return;
+    if (itemKey == _item->Key()) {
+        Refresh();
+    } else if (std::ranges::count(View().NeedItemSlots.Shown(), itemKey, &InventoryItemSlot::ItemKey) > 0) {
+        ShowMaterials();
+    }
+}
+
+bool UpgradePopupPresneter::Upgrade() {
+    if (!_item) return false;
+    if (const EUpgradeRefusal refusal = item_upgrade::Apply(*_item); refusal != EUpgradeRefusal::None) {
+        item_notices::Show(NoticeOf(refusal));
+        return false;
+    }
+    View().SuccessPlayer.Play();
+    SoundTypeUtils::TryPlay(ESoundType::Upgrade);
+    return true;
+}
+
+void UpgradePopupPresneter::Refresh() {
+    if (!_item || !View().IsShow()) return;
+    item_display::ShowItem(View().ItemSlot, *_item);
+    View().ItemSlot.SetCanEquip(_item->CanUse().Value());
+    View().Description.SetLocalizeID(_item->Peek().Dec);
+    View().StatList.ShowStatsOf(*_item);
+    for (int number = 0; OptionSlot* line : View().StatList.GetOptionSlots()) {
+        item_display::ShowOption(*line, *_item, number++);
+    }
+    SetShow(View().NoOptionsHint, !_item->Peek().OptionHave);
+    ShowButtons();
+    ShowMaterials();
+}
+
+void UpgradePopupPresneter::ShowButtons() {
+    const bool isAtEnd = IsAtEndOfMode();
+    const bool isGear = _item->IsEquipment();
+    SetShow(View().ButtonUpgradeLevel, isGear && !isAtEnd);
+    SetShow(View().ButtonUpgradeGrade, !isGear && !isAtEnd && _currentUpgradeType == EUpgradeType::Grade);
+    SetShow(View().ButtonUpgradeBigLevel,
+            _item->IsOverEncahnt() && !isAtEnd && _currentUpgradeType == EUpgradeType::BigLevel);
+    SetShow(View().MaxSign, isAtEnd);
+    View().ButtonUpgradeLevel.SetupAndObserveCost(item_keys::EnchantStone, _item->EnchantCost());
+
+    auto& inventory = InventorySystem::Instance();
+    View().ButtonLeft.SetInteractable(!inventory.IsFirstItem(_item->Key()));
+    View().ButtonRight.SetInteractable(!inventory.IsLastItem(_item->Key()));
+}
+
+void UpgradePopupPresneter::ShowMaterials() {
+    ElementPool<InventoryItemSlot>& slots = View().NeedItemSlots;
+    slots.Clear();
+    for (const auto& [key, need] : IsAtEndOfMode() ? ItemCounts{} : item_upgrade::Materials(*_item)) {
+        if (const BaseItem* material = InventorySystem::Instance().SafeGetItem(key)) {
+            ShowMaterial(slots.Take(), *material, need);
+        }
+    }
+    SetShow(View().NeedItemGuide, slots.Count() > 0);
+    SetShow(View().Description, slots.Count() == 0);
+}
+
+bool UpgradePopupPresneter::IsAtEndOfMode() const {
+    return _item->IsMaxLevel() || (_currentUpgradeType == EUpgradeType::Grade && _item->IsOverEncahnt());
+}
+
+}  // namespace lf

@@ -1,0 +1,86 @@
+#include "ui/growth/pets/pet_tab.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/time.h"
+#include "growth/pets/pet_system.h"
+#include "ui/framework/red_dots/red_dot_system.h"
+#include "ui/growth/items/item_display.h"
+
+namespace lf {
+namespace {
+
+// The dots follow only the first change of the deck within this time.
+constexpr double RedDotThrottleSeconds = 0.5;
+constexpr char TabDot[] = "pet";
+
+std::string SlotDot(int petKey) { return fmt::format("pet_slot{}", petKey); }
+
+}  // namespace
+
+void EquipPetSlot::Configuration(const BaseItem& pet) {
+    item_display::ShowItem(Pet, pet);
+    Pet.Show();
+}
+
+void EquipPetSlot::ResetSlot() {
+    Pet.SetInventoryItemKey(0);
+    Pet.Hide();
+}
+
+void PetTapPresenter::OnInitialize() {
+    ItemTabPresenter::OnInitialize();
+    ShowStock("Chip_OriginStone", item_keys::OriginStone);
+    PetSystem& pets = PetSystem::Instance();
+
+    for (BaseItem* pet : InventorySystem::Instance().GetItemList(EItemTypes::Pet)) {
+        CreateRedDot(View().GetSlot(pet->Key())->Button, SlotDot(pet->Key()), TabDot);
+        Observe(pet->Level().Changed(), [this] { RefreshDeckSlots(); });
+    }
+    Observe(pets.PetDeck().OnChanged, [this] { RefreshRedDots(); });
+    RefreshRedDots();
+
+    for (const EquipPetSlot* place : View().EquipPetSlots) {
+        OnClick(place->UnEquipButton, [&pets, place] { pets.UnequipPet(place->Pet.ItemKey()); });
+        OnClick(place->Pet.Button,
+                [this, place] { Select(InventorySystem::Instance().SafeGetItem(place->Pet.ItemKey())); });
+    }
+    OnClickWithItem(View().Panel.ButtonEquip, [&pets](BaseItem& pet) { pets.EquipPet(pet.Key()); });
+    OnClickWithItem(View().Panel.ButtonUnEquip, [&pets](BaseItem& pet) { pets.UnequipPet(pet.Key()); });
+    Listen<PetSystem::OnUpdatePetDeck>([this](const auto& event) {
+        RefreshDeckSlots();
+        RefreshEquippedMark(event.PetKey);
+    });
+
+    OnShown([this] { RefreshDeckSlots(); });
+    OnHidden([this, &pets] {
+        pets.ConfirmPetDeck();
+        Select(nullptr);
+    });
+}
+
+bool PetTapPresenter::IsEquipped(const BaseItem& pet) const { return PetSystem::Instance().IsEquip(pet.Key()); }
+
+void PetTapPresenter::RefreshDeckSlots() {
+    const ReactiveList<int>& deck = PetSystem::Instance().PetDeck();
+    for (int index = 0; EquipPetSlot* place : View().EquipPetSlots) {
+        const BaseItem* pet = index < deck.Count() ? InventorySystem::Instance().SafeGetItem(deck[index++]) : nullptr;
+        if (pet) {
+            place->Configuration(*pet);
+        } else {
+            place->ResetSlot();
+        }
+    }
+}
+
+// A higher key is a better pet.
+void PetTapPresenter::RefreshRedDots() {
+    if (!Time::HasReached(_nextRedDotTime)) return;
+    _nextRedDotTime = Time::Now() + RedDotThrottleSeconds;
+    const int weakest = PetSystem::Instance().WorstEquippedPetKey();
+    for (const BaseItem* pet : InventorySystem::Instance().GetItemList(EItemTypes::Pet)) {
+        SetRedDot(SlotDot(pet->Key()), pet->CanUse().Value() && !IsEquipped(*pet) && pet->Key() > weakest);
+    }
+}
+
+}  // namespace lf

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/growth/items/item_tab.h"
+
+namespace lf {
+
+// A pet is shown like any other item that has stars.
+using PetSlot = InventoryItemSlot;
+
+// One place of the pet deck, with the button that sends its pet home.
+class EquipPetSlot : public Widget {
+public:
+    PetSlot& Pet = Find<PetSlot>("Pet");
+    Button& UnEquipButton = Find<Button>("Button_UnEquip");
+
+    void Configuration(const BaseItem& pet);
+    void ResetSlot();
+};
+
+// Every pet of the game, under the deck of those that go with the hero.
+class PetTapView : public ItemTabView {
+public:
+    const std::vector<EquipPetSlot*> EquipPetSlots = FindAll<EquipPetSlot>();
+};
+
+// Edits the pending pet deck, and confirms it when the tab closes.
+class PetTapPresenter : public ItemTabPresenter {
+public:
+    using ViewType = PetTapView;
+
+private:
+    PetTapView& View() const { return static_cast<PetTapView&>(BoundView()); }
+
+    void OnInitialize() override;
+    bool IsEquipped(const BaseItem& pet) const override;
+    void OnSlotClicked(BaseItem& pet) override { Select(&pet == Selected() ? nullptr : &pet); }
+
+    void RefreshDeckSlots();
+    void RefreshRedDots();
+
+    double _nextRedDotTime = 0;
+};
+
+}  // namespace lf

@@ -1,0 +1,100 @@
+#include <fmt/format.h>
+
+#include "battle/stage/stage_reward_system.h"
+#include "growth/inventory/inventory_system.h"
+#include "growth/inventory/item_upgrade.h"
+#include "playtest/tour/tour.h"
+
+namespace lf::playtest {
+namespace {
+
+constexpr int StageWithEverythingOpen = 150;
+
+void Grant(Tour& tour, const ItemCounts& items) {
+    for (const auto& [key, count] : items) tour.Run(fmt::format("grant {} {}", key, count));
+}
+
+void StartRich(Tour& tour) {
+    StageRewardSystem::Instance().SetBestStage(StageWithEverythingOpen);
+    using namespace item_keys;
+    Grant(tour, {{Gold, 90'000'000}, {EnchantStone, 25'000}, {SmeltingStone, 4'000}, {OriginStone, 500}});
+    Grant(tour, {{EmergencyPiece, 400}, {EmergencyCrystal, 2}});
+}
+
+void RaiseTo(int key, int level) {
+    BaseItem& item = InventorySystem::Instance().GetItem(key);
+    while (item.Level().Value() < level && item_upgrade::Apply(item) == EUpgradeRefusal::None) {}
+}
+
+void Close(Tour& tour, const std::string& view) {
+    tour.Tap(view + "/Button_Close");
+    tour.WaitUntilGone(view);
+}
+
+void VisitPopup(Tour& tour, const std::string& button, const std::string& view, const std::string& state = {}) {
+    tour.Tap(button);
+    tour.Visit(view, state);
+    Close(tour, view);
+}
+
+}  // namespace
+
+void TourInventory(Tour& tour) {
+    tour.Run("start");
+    tour.Tap("Toggle_Inventory");
+    tour.Visit("InventoryTabView", "new");
+    tour.Tap("InventoryTabView/Toggle_RandomBox");
+    tour.Visit("InventoryTabView", "no-boxes");
+
+    StartRich(tour);
+    Grant(tour, {{1, 23}, {2, 4}, {3, 12}, {5, 3}, {6, 1}, {8, 1}, {401, 7}, {402, 2}, {405, 60}, {407, 11}});
+    Grant(tour, {{20002, 55}, {20014, 1}, {20101, 3}, {20102, 12}});
+    RaiseTo(5, 51);
+    RaiseTo(405, 8);
+    tour.Tap("Slot_20002");
+    tour.Visit("InventoryTabView", "boxes", 5);
+    VisitPopup(tour, "InventoryTabView/Button_Use", "BoxUsePopupView");
+
+    tour.Tap("InventoryTabView/Toggle_Weapon");
+    tour.Tap("Slot_1");
+    tour.Tap("InventoryTabView/Button_Equip");
+    VisitPopup(tour, "InventoryTabView/Button_Combine", "CombinePopupView");
+    VisitPopup(tour, "InventoryTabView/Button_Enchant", "UpgradePopupView");
+    tour.Tap("Slot_5");
+    tour.Visit("InventoryTabView");
+    tour.Tap("InventoryTabView/Button_OptionChange");
+    tour.Tap("Button_Change");
+    tour.Tap("RandomOptionView/Toggle_Hold[1]");
+    tour.Visit("RandomOptionView");
+    Close(tour, "RandomOptionView");
+    VisitPopup(tour, "InventoryTabView/Button_Enchant", "UpgradePopupView", "options");
+
+    tour.Tap("InventoryTabView/Toggle_Necklace");
+    for (const char* slot : {"Slot_401", "Slot_405"}) {
+        tour.Tap(slot);
+        tour.Tap("InventoryTabView/Button_Equip");
+    }
+    tour.Visit("InventoryTabView", "accessories");
+    VisitPopup(tour, "InventoryTabView/Button_AccEnchant", "UpgradePopupView", "gate");
+    VisitPopup(tour, "InventoryTabView/Button_Combine", "CombinePopupView", "chance");
+}
+
+void TourPets(Tour& tour) {
+    tour.Run("start");
+    StartRich(tour);
+    Grant(tour, {{10000, 9}, {10001, 3}, {10002, 14}, {10004, 20}, {10007, 1}});
+    RaiseTo(10004, 3);
+    tour.Wait(5);
+    tour.Tap("Toggle_Pets");
+    tour.Visit("PetTapView", "empty");
+    for (const char* slot : {"Slot_10000", "Slot_10002", "Slot_10004"}) {
+        tour.Tap(slot);
+        tour.Tap("PetTapView/Button_Equip");
+    }
+    tour.Visit("PetTapView");
+    VisitPopup(tour, "PetTapView/Button_Advancement", "UpgradePopupView", "pet");
+    tour.Tap("Slot_10011");
+    tour.Visit("PetTapView", "not-owned");
+}
+
+}  // namespace lf::playtest
