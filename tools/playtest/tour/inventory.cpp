@@ -23,7 +23,8 @@ void StartRich(Tour& tour) {
 
 void RaiseTo(int key, int level) {
     BaseItem& item = InventorySystem::Instance().GetItem(key);
-    while (item.Level().Value() < level && item_upgrade::Apply(item) == EUpgradeRefusal::None) {}
+    while (item.Level().Value() < level && item_upgrade::Apply(item) == EUpgradeRefusal::None) {
+    }
 }
 
 void Close(Tour& tour, const std::string& view) {

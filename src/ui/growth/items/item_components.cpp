@@ -13,7 +13,8 @@ void RegisterItemScreens(ComponentRegistry& registry) {
     registry.Add<ItemPage, ItemPanel, CollectionBonus, EquipPetSlot>();
     registry.Add<CombineItemSlot, CombineItemCountControl, StatOptionCard, StopGrade>();
     RegisterScreens<InventoryTabPresenter, PetTapPresenter>(registry);
-    RegisterScreens<UpgradePopupPresneter, CombinePopupPresenter, RandomOptionPresenter, BoxUsePopupPresenter>(registry);
+    RegisterScreens<UpgradePopupPresneter, CombinePopupPresenter, RandomOptionPresenter, BoxUsePopupPresenter>(
+        registry);
 }
 
 }  // namespace lf

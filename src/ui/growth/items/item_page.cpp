@@ -19,7 +19,8 @@ bool ItemPage::IsHalfInView(const InventoryItemSlot& slot) const {
     const auto [min, max] = RectOf(slot).WorldRect();
     const std::array corners{min, max, Vec2(min.x, max.y), Vec2(max.x, min.y)};
     return std::ranges::count_if(corners, [&view](Vec2 corner) {
-               return corner.x >= view.Min.x && corner.x < view.Max.x && corner.y >= view.Min.y && corner.y < view.Max.y;
+               return corner.x >= view.Min.x && corner.x < view.Max.x && corner.y >= view.Min.y &&
+                      corner.y < view.Max.y;
            }) >= 2;
 }
 

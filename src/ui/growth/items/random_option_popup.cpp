@@ -75,7 +75,7 @@ void RandomOptionPresenter::Open(const OnRequestOpenRandomOptionPopup& request) 
     _roller.ReSeed();
     _item = &InventorySystem::Instance().GetItem(request.ItemID);
     item_display::ShowItem(View().ItemSlot, *_item);
-    for (int slot = 0; StatOptionCard* card : View().Options) {
+    for (int slot = 0; StatOptionCard * card : View().Options) {
         const StatOptionDataField* option = OptionRoller::OptionIn(*_item, slot);
         item_display::ShowOption(*card, *_item, slot++);
         card->LockToggle.SetIsOnWithoutNotify(option && option->Grade >= EGrade::Legend);

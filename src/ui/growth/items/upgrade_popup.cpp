@@ -104,7 +104,7 @@ void UpgradePopupPresneter::Refresh() {
     View().ItemSlot.SetCanEquip(_item->CanUse().Value());
     View().Description.SetLocalizeID(_item->Peek().Dec);
     View().StatList.ShowStatsOf(*_item);
-    for (int number = 0; OptionSlot* line : View().StatList.GetOptionSlots()) {
+    for (int number = 0; OptionSlot * line : View().StatList.GetOptionSlots()) {
         item_display::ShowOption(*line, *_item, number++);
     }
     SetShow(View().NoOptionsHint, !_item->Peek().OptionHave);

@@ -63,7 +63,7 @@ bool PetTapPresenter::IsEquipped(const BaseItem& pet) const { return PetSystem::
 
 void PetTapPresenter::RefreshDeckSlots() {
     const ReactiveList<int>& deck = PetSystem::Instance().PetDeck();
-    for (int index = 0; EquipPetSlot* place : View().EquipPetSlots) {
+    for (int index = 0; EquipPetSlot * place : View().EquipPetSlots) {
         const BaseItem* pet = index < deck.Count() ? InventorySystem::Instance().SafeGetItem(deck[index++]) : nullptr;
         if (pet) {
             place->Configuration(*pet);
