@@ -14,12 +14,16 @@ class SummonTab : public BattleJourney {
 protected:
     SummonTab() {
         StageRewardSystem::Instance().SetBestStage(130);
+        Wait(2);  // The day's free draws are handed out by a timer.
         Tap("Toggle_Summon");
     }
 
     static void SetOwned(int key, int count) {
         InventorySystem::Instance().TrySubtractItem(key, Owned(key));
         TriggerEvent(InventorySystem::OnRequestAddItem{key, count, "test"});
+    }
+    void DrawAgain(std::string_view button) {
+        WaitUntil([&] { return TryTap(button); }, "the end of the reveal", 5);
     }
     void CloseResult() {
         WaitFor(Result);
@@ -52,7 +56,7 @@ TEST_F(SummonTab, ContinuousDrawingStopsWhenTheDiamondsRunOutAndItsLevelRewardIs
     Tap("Card_Weapon/Button_Drawing10");
     EXPECT_FALSE(TryTap("Button_Gacha_10"));
     Tap("Toggle_Continuous");
-    Tap("Button_Gacha_10");
+    DrawAgain("Button_Gacha_10");
     WaitFor("WindowOkNoView");
     EXPECT_EQ(draws.size(), 4);
     Tap("WindowOkNoView/Button_No");
@@ -71,7 +75,7 @@ TEST_F(SummonTab, ClosingEndsContinuousDrawingAtOnce) {
     Tap("Card_Weapon/Button_Drawing10");
     Tap("Toggle_Skip");
     Tap("Toggle_Continuous");
-    Tap("Button_Gacha_1");
+    DrawAgain("Button_Gacha_1");
     Wait(0.3);
     Back();
     Wait(2);
@@ -83,10 +87,11 @@ TEST_F(SummonTab, AnAltarDrawShowsAndTakesItsOwnGoods) {
     SetOwned(item_keys::HolyGhostPiece, 30);
     TriggerEvent(
         DrawingSystem::OnRequestDrawing(EDrawingItemTypes::Essence, EDrawingCountType::Gacha_1, EAltarGrade::High));
+    Wait(0.3);
     EXPECT_EQ(Find("Button_Gacha_1/Price/Image").GetComponent<Image>()->Picture(), "items/holy_piece");
-    Tap("Button_Gacha_1");
+    DrawAgain("Button_Gacha_1");
     EXPECT_EQ(TextOf("DrawingResultPopupView/Goods"), "5");
-    Tap("Button_Gacha_1");
+    DrawAgain("Button_Gacha_1");
     EXPECT_THAT(TextOf("WindowOkNoView"), HasSubstr("enough materials"));
     EXPECT_EQ(draws.size(), 2);
 }

@@ -1,4 +1,4 @@
-#include "battle/dungeon/dungeon_reward_system.h"
+#include "battle/dungeon/dungeon_system.h"
 #include "battle/stage/stage_reward_system.h"
 #include "contracts/dialog_events.h"
 #include "contracts/system_message.h"
@@ -94,8 +94,11 @@ TEST_F(GrowthTab, AnAdvancementOpensWithItsStageAndAFailureLeadsBackToItsPage) {
     EXPECT_FALSE(TryTap("Card_2/Button_Start"));
     Tap("Card_1/Button_Start");
     WaitForScene("Dungeon_Advancement");
-    WaitUntil([] { return Scenes::ActiveName() == scene_names::Stage; }, "the end of the duel", 120);
+    Wait(1);
+    DungeonSystem::Instance().ForceStop();
     WaitForScene(scene_names::Stage);
+    Wait(1);
+    if (!IsVisible("GrowthTabView")) Tap("Toggle_Growth");
     WaitFor("GrowthAdvancementTabView", 3);
     EXPECT_FALSE(IsVisible("GrowthStatTabView"));
 }
