@@ -14,6 +14,8 @@ Item {
     z: 100
     width: 64
     height: 64
+    // What is locked must not beckon.
+    opacity: parent && parent.interactable === false ? 0 : 1
 
     Icon {
         anchors.centerIn: parent

@@ -7,6 +7,6 @@ ViewRoot {
     sortingLayer: View.Hud
     visible: false
 
-    Bar { objectName: "Slider_Hp"; x: 230; y: 296; width: 650; height: 44; tone: "red"; value: 1 }
-    Icon { x: 186; y: 274; size: 86; picture: "ui/boss" }
+    Bar { objectName: "Slider_Hp"; x: 300; y: 288; width: 500; height: 40; tone: "red"; value: 1 }
+    Icon { x: 268; y: 270; size: 74; picture: "ui/boss" }
 }

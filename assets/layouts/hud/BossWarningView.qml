@@ -9,11 +9,11 @@ ViewRoot {
     visible: false
 
     Item {
-        y: 960
+        y: 850
         width: parent.width
-        height: 260
+        height: 244
 
-        Rectangle { anchors.fill: parent; color: Qt.alpha(Theme.tones.red.ink, 0.72) }
+        Rectangle { anchors.fill: parent; color: Qt.alpha(Theme.tones.red.ink, 0.85) }
         WarningBand { objectName: "TopWarning" }
         WarningBand { objectName: "ButtonWarning"; y: parent.height - height }
         Row {

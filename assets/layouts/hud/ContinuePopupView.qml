@@ -10,6 +10,8 @@ ViewRoot {
     visible: false
 
     Dimmer {
+        color: Qt.alpha(Theme.night, 0.92)
+
         Link { closes: "ContinuePopupView" }
         Backable {}
     }
@@ -52,7 +54,7 @@ ViewRoot {
                         visible: false
                         anchors.fill: parent
                         radius: Theme.radius
-                        color: Qt.alpha(Theme.night, 0.9)
+                        color: Theme.well
 
                         Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 40; size: 100; picture: "ui/lock" }
                         Body { objectName: "Text_LockHint"; x: 16; y: 150; width: parent.width - 32; height: 100; size: Theme.small; textKey: 3402001 }

@@ -5,6 +5,7 @@ import Widgets
 ViewRoot {
     view: "DamageMeterView"
     sortingLayer: View.Hud
+    sortingOrder: 1
     visible: false
 
     Glass {

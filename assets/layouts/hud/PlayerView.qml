@@ -9,6 +9,7 @@ Item {
 
     Attach { type: "PlayerView" }
     Amount { objectName: "Text_Name"; x: 136; y: 12; width: 290; height: 50; align: Qt.AlignLeft; literal: true; elide: true }
+    Box { x: 102; y: 64; width: 326; height: 40; radius: 20; color: Qt.alpha(Theme.rim, 0.7) }
     Bar { objectName: "Slider_Exp"; x: 104; y: 66; width: 322; height: 36; tone: "green" }
     Amount { objectName: "Text_Level"; x: 138; y: 64; width: 200; height: 38; size: Theme.small; align: Qt.AlignLeft; textKey: 2030013 }
     TapArea {

@@ -59,11 +59,11 @@ View {
     }
     Item {
         objectName: "DungeonAutoEnterView"
-        x: 716
-        y: 376
+        x: 816
+        y: 274
 
         Attach { type: "DungeonAutoEnterView" }
-        Glass { width: 340; height: 76 }
-        CheckBox { objectName: "Toggle_AutoEnter"; x: 12; y: 12; width: 316; height: 52; labelKey: 2090048 }
+        Glass { width: 240; height: 68 }
+        CheckBox { objectName: "Toggle_AutoEnter"; x: 12; y: 10; width: 218; height: 48; labelKey: 2030020 }
     }
 }

@@ -5,12 +5,12 @@ import Widgets
 ViewRoot {
     view: "StageEnterView"
     sortingLayer: View.Hud
-    sortingOrder: -1
+    sortingOrder: -2
     visible: false
 
     Band {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 380
+        y: 900
         width: 780
         height: 160
 

@@ -10,9 +10,9 @@ ViewRoot {
 
     Band {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 440
-        width: 820
-        height: slots.height + 100
+        y: 900
+        width: 960
+        height: slots.height + 88
 
         Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: -62; width: 600; height: 116; titleKey: 2090052 }
         Grid {
@@ -20,8 +20,8 @@ ViewRoot {
 
             objectName: "Slots"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 68
-            columns: 6
+            y: 62
+            columns: 7
             spacing: 10
 
             Template { RewardSlot { objectName: "Slot"; size: 116 } }

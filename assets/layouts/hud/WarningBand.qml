@@ -15,7 +15,7 @@ Row {
             picture: "hud/warning_tape"
             stretch: true
 
-            Amount { x: 190; width: 250; height: 50; size: Theme.small; textKey: 2090044 }
+            Amount { x: 190; width: 250; height: 50; size: Theme.small; elide: true; textKey: 2090044 }
         }
     }
 }

@@ -26,7 +26,7 @@ ViewRoot {
             Template { Image { objectName: "WavePoint"; width: 38; height: 38; picture: "hud/wave_point" } }
         }
         Amount { objectName: "Text_Kills"; visible: false; x: 40; y: 66; width: 410; height: 40; size: Theme.small }
-        Icon { x: 446; y: 56; size: 60; picture: "ui/boss" }
+        Icon { objectName: "Goal"; x: 446; y: 56; size: 60; picture: "ui/boss" }
         TapArea {
             objectName: "Button_StagePlate"
             anchors.fill: parent

@@ -7,6 +7,8 @@ void TourBattlefields(Tour& tour);
 void TourGrowthTab(Tour& tour);
 void TourDrawing(Tour& tour);
 void TourQuests(Tour& tour);
+void TourHud(Tour& tour);
+void TourDungeonScreens(Tour& tour);
 void TourTitle(Tour& tour);
 void TourLounge(Tour& tour);
 void TourInventory(Tour& tour);
@@ -20,6 +22,8 @@ std::vector<TourArea> AllTourAreas() {
     areas.push_back({"growth", TourGrowthTab});
     areas.push_back({"drawing", TourDrawing});
     areas.push_back({"quests", TourQuests});
+    areas.push_back({"hud", TourHud});
+    areas.push_back({"dungeons", TourDungeonScreens});
     areas.push_back({"title", TourTitle});
     areas.push_back({"lounge", TourLounge});
 

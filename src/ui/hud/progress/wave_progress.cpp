@@ -14,6 +14,7 @@ namespace {
 
 constexpr int MaxWavePoints = 15;
 constexpr double TimerPollSeconds = 0.2;
+constexpr std::string_view KillGoalPicture = "ui/swords";
 
 }  // namespace
 
@@ -61,6 +62,7 @@ void WaveProgressPresenter::OnDungeonProgress(const dungeon_events::OnDungeonPro
     if (countsKills) {
         const int text = type == EDungeonType::Enchant ? hud_texts::EnchantKills : hud_texts::TreasureKills;
         View().Kills.SetLocalizeID(text, progress.CurrentCount, progress.MinCount);
+        View().Goal.SetPicture(KillGoalPicture);
     }
     SetShow(View().Kills, countsKills);
 }

@@ -12,6 +12,8 @@ public:
     LocalizationTextHelper& Place = FindText("Text_Place");
     LocalizationTextHelper& TimeLeft = FindText("Text_Time");
     LocalizationTextHelper& Kills = FindText("Text_Kills");
+    // What waits at the end of the bar.
+    Image& Goal = Find<Image>("Goal");
 
     void SetProgress(float value, float goal);
     // The same, with a marker between each wave and the next.

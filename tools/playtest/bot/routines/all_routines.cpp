@@ -3,12 +3,14 @@
 namespace lf::playtest {
 
 void AddGrowthTabRoutines(std::vector<Routine>& routines);
+void AddBattleRoutines(std::vector<Routine>& routines);
 void AddDrawingRoutines(std::vector<Routine>& routines);
 void AddQuestRoutines(std::vector<Routine>& routines);
 
 std::vector<Routine> AllRoutines() {
     std::vector<Routine> routines;
     AddGrowthTabRoutines(routines);
+    AddBattleRoutines(routines);
     AddDrawingRoutines(routines);
     AddQuestRoutines(routines);
     return routines;
