@@ -23,9 +23,9 @@ void ShadowMeshHelper::Draw(WorldCanvas& canvas) {
     canvas.Draw(Decal{.Id = _picture,
                       .Position = {position.x, 0, position.z},
                       .Size = {width, width * DepthOverWidth},
-                      .Yaw = canvas.CameraYaw(),
                       .Style = {.Opacity = _skin->Solidity()},
-                      .Layer = EDrawLayer::Shadow});
+                      .Layer = EDrawLayer::Shadow,
+                      .IsBlur = true});
 }
 
 }  // namespace lf

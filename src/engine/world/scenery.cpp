@@ -68,7 +68,7 @@ void Scenery::DrawProp(WorldCanvas& canvas, const Prop& prop, const Vec3& positi
     if (kind.Light > 0) {
         const auto flicker = static_cast<float>(std::sin(Time::Now() * 5 + prop.Yaw));
         const SpriteStyle light{.Tint = kind.LightColor, .Opacity = LightOpacity * (1 + 0.12f * flicker)};
-        canvas.Draw(Decal{_glow, position, Vec2(kind.Light), 0, light, EDrawLayer::GroundLight});
+        canvas.Draw(Decal{_glow, position, Vec2(kind.Light), 0, light, EDrawLayer::GroundLight, true});
     }
     if (kind.Flat) {
         canvas.Draw(Decal{prop.Picture, position, Vec2(prop.Size), prop.Yaw, {kind.Color, kind.Opacity}});

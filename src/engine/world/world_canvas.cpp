@@ -66,15 +66,16 @@ void WorldCanvas::Draw(const Decal& decal) {
     };
     const float sine = std::sin(glm::radians(decal.Yaw));
     const float cosine = std::cos(glm::radians(decal.Yaw));
-    const glm::vec2 across = onScreen({cosine, 0, -sine}) * decal.Size.x;
-    const glm::vec2 down = onScreen({-sine, 0, -cosine}) * decal.Size.y;
+    glm::vec2 across = onScreen({cosine, 0, -sine});
+    glm::vec2 down = onScreen({-sine, 0, -cosine});
+    if (decal.IsBlur) {
+        down = {0, std::hypot(across.y, down.y)};
+        across = {_projection.PixelsPerUnit(place.z), 0};
+    }
+    across *= decal.Size.x;
+    down *= decal.Size.y;
     const glm::vec2 origin = _projection.ToScreen(place) - (across + down) / 2.0f;
     Draw(DrawList::Sprite{decal.Id, {across, down, origin}, decal.Style, decal.Layer, place.z});
-}
-
-float WorldCanvas::CameraYaw() const {
-    const float across = _projection.DirectionToCamera({1, 0, 0}).x;
-    return glm::degrees(std::atan2(-_projection.DirectionToCamera({0, 0, 1}).x, across));
 }
 
 float WorldCanvas::ScreenAngle(glm::vec3 direction) const {

@@ -26,6 +26,8 @@ struct Decal {
     float Yaw = 0;  // degrees; at 0 the picture's top points along +z
     SpriteStyle Style;
     EDrawLayer Layer = EDrawLayer::Ground;
+    // A blur of light or shade: it has no direction, so it is laid square to the screen, which paints faster.
+    bool IsBlur = false;
 };
 
 // What visuals draw on: takes things in world coordinates, drops those out of sight and lists the rest for the painter.
@@ -46,8 +48,6 @@ public:
 
     // The clockwise angle at which a world direction shows on the screen; 0 is to the right.
     float ScreenAngle(glm::vec3 direction) const;
-    // The yaw at which a decal lies square to the screen.
-    float CameraYaw() const;
 
 private:
     const Projection& _projection;

@@ -13,7 +13,8 @@ WorldSprite::WorldSprite(const Props& props)
       _picture(props.at("picture").get<SpriteId>()),
       _size(props.value("size", 1.0f)),
       _anchor(props.value("anchor", Vec2(0.5f))),
-      _isFlat(props.value("flat", false)) {}
+      _isFlat(props.value("flat", false)),
+      _isBlur(props.value("blur", false)) {}
 
 void WorldSprite::Draw(WorldCanvas& canvas) {
     const Vec3 position = Object().Position();
@@ -22,7 +23,8 @@ void WorldSprite::Draw(WorldCanvas& canvas) {
 
     const Vec3 heading = Object().Rotation() * Forward;
     const float yaw = glm::degrees(std::atan2(heading.x, heading.z));
-    canvas.Draw(Decal{_picture, {position.x, 0, position.z}, {size.x, size.z}, yaw, Style, EDrawLayer::GroundLight});
+    canvas.Draw(
+        Decal{_picture, {position.x, 0, position.z}, {size.x, size.z}, yaw, Style, EDrawLayer::GroundLight, _isBlur});
 }
 
 }  // namespace lf

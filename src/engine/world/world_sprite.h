@@ -8,7 +8,7 @@
 namespace lf {
 
 // One still "picture" at its object, "size" units wide: upright and facing the camera, or with "flat" on the floor and
-// turned with the object.
+// turned with the object. "blur" marks a flat one as a pool of light or shade.
 class WorldSprite : public WorldVisual {
 public:
     explicit WorldSprite(const Props& props);
@@ -22,6 +22,7 @@ private:
     float _size;
     Vec2 _anchor;
     bool _isFlat;
+    bool _isBlur;
 };
 
 }  // namespace lf

@@ -65,7 +65,7 @@ HERO = thing({
         "Avatar": thing({}, {"Default": thing({"Figure": {"picture": LOOKS[0], "size": SIZE}})}),
         "DashEffect": particles("combat/dash", playOnEnable=False),
     }),
-    "LanternLight": thing({"WorldSprite": {"picture": "fx/glow", "flat": True, "size": 10, "color": "#ffd98a", "opacity": 0.4},
+    "LanternLight": thing({"WorldSprite": {"picture": "fx/glow", "flat": True, "blur": True, "size": 9, "color": "#ffd98a", "opacity": 0.4},
                            "ParticleSystem": {"effect": "combat/lantern"}}),
     "Weapon": WEAPON,
     "DashDamageArea": thing({"Collider": trigger(1.7, "Enemies", enabled=False), "DamageOnTouch": {"knockback": 9},

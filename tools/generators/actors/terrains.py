@@ -37,7 +37,7 @@ def woods(pictures, size):
 
 
 def lamps(picture, size, color="#ffc465", spacing=13, x=4.9, jitter=0.7):
-    return planting(picture, (x, x), spacing, size, mirrored=True, jitter=jitter, light=7, lightColor=color)
+    return planting(picture, (x, x), spacing, size, mirrored=True, jitter=jitter, light=6, lightColor=color)
 
 
 def row(pictures, size, x, spacing, **more):
@@ -135,7 +135,7 @@ TERRAINS = {
     # A duelling ring.
     "dungeon_advancement": ("#3a3452", inlays(carpet("#6a2f48", "#a08070", 1.8)), "#1a0c1c", "embers", [
         planting("dungeon_patch", (3.2, FAR_X), 4.8, 4.4, flat=True, mirrored=True, jitter=0.15, yaw=0, opacity=0.5),
-        emblem("arena_ring", 13, 3), *circle("dungeon_brazier", 2.6, 4, 7.4, 3, light=7, lightColor="#ff8f4a"),
+        emblem("arena_ring", 13, 3), *circle("dungeon_brazier", 2.6, 4, 7.4, 3, light=6, lightColor="#ff8f4a"),
         *circle("arena_banner", 4.6, 8, 10.5, 3), *circle("arena_arms", 2.6, 2, 7.4, 3),
         *circle("dungeon_statue", 4.8, 12, 14.5, 3), *circle("dungeon_pillar", 5.4, 18, 19, 3)]),
 }
