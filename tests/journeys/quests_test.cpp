@@ -1,0 +1,214 @@
+#include "app/localization/localization_manager.h"
+#include "battle/stage/stage_reward_system.h"
+#include "content/missions/mission_system.h"
+#include "content/quests/main_quest_system.h"
+#include "content/quests/repeat_quest_system.h"
+#include "content/tutorial/tutorial_system.h"
+#include "contracts/ads_events.h"
+#include "contracts/spawner_events.h"
+#include "data/tables/database_manager.h"
+#include "data/tables/localization_table.h"
+#include "engine/canvas/elements.h"
+#include "engine/canvas/inspector.h"
+#include "engine/canvas/rect_transform.h"
+#include "growth/drawing/drawing_events.h"
+#include "growth/inventory/inventory_system.h"
+#include "journeys/journey.h"
+#include "ui/content/quests/completion_opener.h"
+#include "ui/framework/red_dots/red_dot_system.h"
+#include "ui/framework/screens/backable_button_helper.h"
+
+namespace lf::playtest {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr char Card[] = "MainMissionView/BtnInteraction";
+constexpr char Frame[] = "HighlighterView/Highlighter";
+constexpr char Rewards[] = "UniversalRewardResultTabView";
+
+class QuestJourney : public Journey {
+protected:
+    void SetUp() override { Script("start"); }
+
+    static MainQuestSystem& Quests() { return MainQuestSystem::Instance(); }
+    static int QuestKey() { return Quests().CurrentKey().Value(); }
+    static int QuestOf(int guideKey) { return Table<MainQuestDataTable>().GuideKeys.at(guideKey); }
+    static void Kill(int count, bool isBoss = false) {
+        for (int i = 0; i < count; ++i) TriggerEvent(spawner_events::OnMonsterDead{.IsBoss = isBoss});
+    }
+
+    void CloseWindows() {
+        WaitUntil(
+            [this] {
+                BackableButtonHelper::BackAll();
+                Wait(0.4);
+                return BackableButtonHelper::GetStackCount() == 0;
+            },
+            "all windows to close");
+    }
+
+    // Taps nothing but what the hand points at, and the rewards.
+    void FollowHandTo(int questKey) {
+        for (int taps = 0; taps < 200 && QuestKey() < questKey; ++taps) {
+            if (IsVisible(Rewards)) {
+                Back();
+            } else if (IsVisible(Frame)) {
+                TapAt(RectOf(Find(Frame)).WorldRect().Center());
+            }
+            Wait(0.4);
+        }
+        ASSERT_EQ(QuestKey(), questKey);
+    }
+
+    void Open(ECompletionType type) {
+        TriggerEvent(CompletionOpenerPresenter::OnRequestOpen{type});
+        Wait(0.5);
+    }
+};
+
+TEST_F(QuestJourney, TheHandAloneLeadsThroughTrainingAndEquipping) {
+    FollowHandTo(QuestOf(guides::EquipArmor) + 1);
+
+    EXPECT_EQ(InventorySystem::Instance().PlayerWeapon().Value(), 1);
+    EXPECT_EQ(InventorySystem::Instance().PlayerArmor().Value(), 101);
+    CloseWindows();
+    EXPECT_FALSE(TutorialSystem::Instance().IsRunning());
+    EXPECT_FALSE(IsVisible("HighlighterView"));
+}
+
+TEST_F(QuestJourney, TheHandFindsAPlayerWhoHasStrayed) {
+    WaitFor(Frame);
+    Tap(Card);
+    Wait(1);
+    Tap("GrowthTabView/Tap_LevelUp");
+    CloseWindows();
+
+    FollowHandTo(QuestOf(guides::TrainHealth));
+}
+
+TEST_F(QuestJourney, AGuideEndsWithItsQuestEvenIfItWasIgnored) {
+    WaitFor(Frame);
+    Tap("MainMenuView/Toggle_Growth");
+    while (!Quests().CanNext()) Tap("GrowthStatTabView/Card_ATK/Button_LeveUp");
+    CloseWindows();
+    Tap(Card);
+    WaitFor(Rewards);
+    CloseWindows();
+
+    WaitFor("HighlighterView/TextBox");
+    EXPECT_THAT(TextOf("HighlighterView"), HasSubstr("train"));
+    FollowHandTo(QuestOf(guides::TrainDefense));
+}
+
+TEST_F(QuestJourney, AGuideThatWasCutShortDoesNotComeBack) {
+    WaitFor(Frame);
+    Restart();
+    Script("start");
+    Wait(2);
+
+    EXPECT_FALSE(IsVisible("HighlighterView"));
+    Tap(Card);
+    WaitFor("GrowthStatTabView");
+}
+
+TEST_F(QuestJourney, TheLastQuestCanBeClaimedAndThenTheCardGoes) {
+    const auto& chain = Table<MainQuestDataTable>().Fields;
+    const MainQuestDataField& last = chain.at(static_cast<int>(chain.size()));
+    Quests().StartAt(last.Key);
+    TriggerEvent(StageRewardSystem::OnBestStageChanged{last.CompletionValue});
+    CloseWindows();
+
+    Tap(Card);
+    WaitFor(Rewards);
+    EXPECT_FALSE(IsVisible(Card));
+    Restart();
+    Script("start");
+    EXPECT_FALSE(IsVisible(Card));
+}
+
+TEST_F(QuestJourney, EveryGoalOpensItsScreenOnceThatIsUnlocked) {
+    using enum ECompletionType;
+    Open(SummonArmor);
+    EXPECT_TRUE(IsVisible("WindowOkNoView"));
+    EXPECT_FALSE(IsVisible("DrawingTabView"));
+    Tap("WindowOkNoView/Button_Ok");
+    StageRewardSystem::Instance().SetBestStage(150);
+
+    const std::pair<ECompletionType, const char*> screens[] = {
+        {StageClearWithFirst, "StageTabView"},
+        {DungeonClearAtTreasure, "DungeonEnterPopupView/Card_Gold"},
+        {DungeonClearAtEnchant, "DungeonEnterPopupView/Card_Enchant"},
+        {DungeonClearAtMagic, "DungeonEnterPopupView/Card_Magic"},
+        {DungeonClearAtHoly, "DungeonEnterPopupView/Card_Holy"},
+        {DungeonClearAtPet, "DungeonEnterPopupView/Card_Pet"},
+        {SummonWeapon, "DrawingTabView"},
+        {SummonArmor, "DrawingTabView"},
+        {SummonAccessory, "DrawingTabView"},
+        {EnhanceWeapon, "InventoryTabView"},
+        {CombineArmor, "InventoryTabView"},
+        {CombineAccessory, "InventoryTabView"},
+        {GrowLevel, "GrowthLevelUpTabView"},
+        {GrowHp, "GrowthStatTabView"},
+        {EquipAnySkill, "GrowthTabView"},
+        {CompleteDailyQuest, "MissionPopupView/List_Daily"}};
+    for (const auto& [type, screen] : screens) {
+        CloseWindows();
+        Open(type);
+        EXPECT_TRUE(IsVisible(screen)) << screen;
+    }
+
+    Open(HuntBoss);
+    EXPECT_FALSE(IsVisible("MissionPopupView"));
+}
+
+TEST_F(QuestJourney, EveryTitleFitsTheCardInEveryLanguage) {
+    std::map<int, int> lastQuestByTitle;  // the last has the longest numbers
+    for (const auto& [key, quest] : Table<MainQuestDataTable>().Fields) lastQuestByTitle[quest.MissionName] = key;
+
+    for (const LanguageColumn& column : LanguageColumns) {
+        LocalizationManager::SetLanguage(column.Language);
+        for (const auto& [title, key] : lastQuestByTitle) {
+            Quests().StartAt(key);
+            Step();
+            EXPECT_THAT(Inspector::LabelFaults(), testing::Not(testing::Contains(HasSubstr("MainMissionView"))));
+        }
+    }
+}
+
+TEST_F(QuestJourney, TheRepeatCardPaysAndShowsTheNextQuest) {
+    const std::string before = TextOf("RepeatQuestHudView/TxtLabel");
+    Kill(RepeatQuestSystem::Instance().CompletionChecker().Goal());
+    Tap("RepeatQuestHudView/BtnInteraction");
+
+    WaitFor(Rewards);
+    EXPECT_NE(TextOf("RepeatQuestHudView/TxtLabel"), before);
+}
+
+TEST_F(QuestJourney, ClaimAllCountsItsOwnClaimsAndTheNextMorningStartsOver) {
+    MissionSystem& missions = MissionSystem::Instance();
+    Wait(2);
+    Kill(300);
+    Kill(15, true);
+    TriggerEvent(drawing_events::OnDrawedWeapon{15});
+    TriggerEvent(drawing_events::OnDrawedEquip{15});
+    TriggerEvent(InventorySystem::OnItemCombined{EItemTypes::Weapon, 3});
+    TriggerEvent(ads_events::OnAdsWatched{});
+    EXPECT_TRUE(RedDotSystem::Instance().IsDisplay("MISSION"));
+
+    Tap("Button_Missions");
+    Tap("MissionPopupView/Button_ReceiveAll");
+    WaitFor(Rewards);
+    EXPECT_EQ(missions.DailyMissionClearedCount(), 7);
+    EXPECT_TRUE(IsVisible("List_Daily/MissionCard[0]/Text_Complete"));
+    EXPECT_FALSE(RedDotSystem::Instance().IsDisplay("mission_daily"));
+
+    ShiftClock(24 * 3600);
+    Wait(2);
+    EXPECT_TRUE(IsVisible("List_Daily/MissionCard[0]/Text_Progress"));
+    Kill(300);
+    EXPECT_TRUE(RedDotSystem::Instance().IsDisplay("mission_daily"));
+}
+
+}  // namespace
+}  // namespace lf::playtest
