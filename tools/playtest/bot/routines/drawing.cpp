@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/scenes/startup_state.h"
 #include "data/rules/lock_rules.h"
 #include "data/tables/content_lock_table.h"
 #include "data/tables/database_manager.h"
@@ -57,6 +58,7 @@ bool CanPay(EDrawingItemTypes type, EDrawingCountType countType, int times = 1) 
 // What costs nothing comes first; diamonds are saved up for the kind that the main quest asks for, or else for the one
 // that is furthest behind its share.
 std::optional<std::pair<EDrawingItemTypes, std::string_view>> NextPress() {
+    if (!StartupState::IsLoadCompleted()) return {};  // A dungeon has ended meanwhile.
     const auto& drawing = DrawingSystem::Instance();
     const auto progress = [](const Kind& kind) {
         return IsQuestAsking(kind.Goal) ? -1 : DrawnSoFar(kind.Type) / kind.Weight;

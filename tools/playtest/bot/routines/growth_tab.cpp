@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/scenes/startup_state.h"
 #include "battle/dungeon/dungeon_reward_system.h"
 #include "contracts/item_keys.h"
 #include "contracts/scene_names.h"
@@ -18,6 +19,7 @@ namespace {
 using enum EPlayerStatLevelType;
 
 constexpr int MostPressesPerVisit = 30;
+constexpr double LongestDuelSeconds = 100;
 
 // How much the player is willing to pay for a level of each stat, compared with the others.
 constexpr std::pair<EStats, double> TrainingWeights[]{
@@ -49,6 +51,7 @@ std::optional<EStats> BestBuy(std::span<const std::pair<EStats, double>> weights
 }
 
 std::optional<EStats> NextTraining() {
+    if (!StartupState::IsLoadCompleted()) return {};  // A dungeon has ended meanwhile.
     const auto& training = GrowthStatSystem::Instance();
     const auto stat = BestBuy(TrainingWeights, [&](EStats stat) -> std::optional<double> {
         if (training.ShouldLock(stat) || training.IsMaxLevel(stat)) return {};
@@ -128,6 +131,8 @@ void Advance(Bot& bot) {
     OpenPage(bot, "Tap_Advancement", "GrowthAdvancementTabView");
     bot.Tap(fmt::format("GrowthAdvancementTabView/Card_{}/Button_Start", key));
     bot.WaitUntil([] { return Scenes::ActiveName() != scene_names::Stage; }, "the way to the duel", 10);
+    bot.WaitUntil([] { return Scenes::ActiveName() == scene_names::Stage && StartupState::IsLoadCompleted(); },
+                  "the end of the duel", LongestDuelSeconds);
 }
 
 }  // namespace
