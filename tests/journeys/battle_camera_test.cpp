@@ -8,6 +8,7 @@
 #include "engine/camera/camera_brain.h"
 #include "engine/platform/application.h"
 #include "engine/platform/audio.h"
+#include "growth/profile/game_setting_system.h"
 #include "journeys/battle_journey.h"
 
 namespace lf::playtest {
@@ -42,6 +43,16 @@ TEST_F(BattleCamera, ShakesThatOverlapEndWhereTheyBegan) {
     CameraShaker::ShakeCamera();
     Wait(0.6);
     EXPECT_EQ(camera.LocalPosition, Vec3(0));
+}
+
+TEST_F(BattleCamera, TremblesOnlyWithVibrationOn) {
+    const auto& shaker = CameraBrain::Instance().Object().RequireComponent<CameraNoiseShaker>();
+    for (const bool isOn : {false, true}) {
+        GameSettingSystem::Instance().IsVibration.Set(isOn);
+        TriggerEvent(CameraShakeEvent{});
+        Wait(0.1);
+        EXPECT_EQ(shaker.Offset() != Vec3(0), isOn);
+    }
 }
 
 TEST_F(BattleCamera, IdlingAsksOnceForPowerSaveWhichSilencesAndSlowsTheDrawing) {

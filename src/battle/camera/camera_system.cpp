@@ -5,6 +5,7 @@
 #include "engine/camera/camera_noise_shaker.h"
 #include "engine/platform/application.h"
 #include "engine/platform/audio.h"
+#include "growth/profile/game_setting_system.h"
 #include "kit/level_manager.h"
 
 namespace lf {
@@ -30,6 +31,9 @@ void CameraSystem::Awake() {
 }
 
 void CameraSystem::OnEnable() {
+    WhileEnabled().Listen<GameSettingSystem::OnConfigureGameSetting>([this] {
+        Life().Observe(GameSettingSystem::Instance().IsVibration, [this](bool isOn) { SetEnableCameraShaker(isOn); });
+    });
     WhileEnabled().Listen<OnRequestSetPowerSaveMode>(
         [this](const OnRequestSetPowerSaveMode& request) { SetPowerSaveMode(request.State); });
 }

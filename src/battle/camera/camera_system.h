@@ -20,7 +20,7 @@ public:
     using OnRequestSetPowerSaveMode = camera_events::OnRequestSetPowerSaveMode;
 
     bool IsPowerSaveMode() const { return _isPowerSaveMode; }
-    // The vibration setting.
+    // Follows the vibration setting.
     void SetEnableCameraShaker(bool state);
 
 private:
