@@ -22,6 +22,7 @@
 #include "battle/hero/character_teleporters.h"
 #include "battle/hero/state_behaviours.h"
 #include "battle/hero/weapon_auto_aim.h"
+#include "battle/monsters/ai_brain_monster.h"
 #include "battle/monsters/boss_spawn_effects.h"
 #include "battle/monsters/character_boss_skill.h"
 #include "battle/monsters/dissolve_animation.h"
@@ -40,7 +41,7 @@ void RegisterActorComponents(ComponentRegistry& registry) {
     registry.Add<CharacterPlayerDash, CharacterPlayerAIDash, CharacterCollision, CharacterPlayerTeleporter,
                  CharacterTeleporter, CharacterRestricter>();
     registry.Add<SetBoolBehaviour, SetSkillEventBehaviour, WeaponAutoAim>();
-    registry.Add<MonsterController, DissolveAnimation, ShadowMeshHelper>();
+    registry.Add<MonsterController, AIBrainMonster, DissolveAnimation, ShadowMeshHelper>();
     registry.Add<CharacterBossSkill, CharacterBossAnimationEventListener, BossSpawnEffects>();
     registry.Add<PetController, AIActionFollowTarget, SetOffset>();
     registry.Add<DamageUpdater, DelaySkillDamageOnTouch, CharacterSkillDamageTrigger, WeaponDamageShare, Projectile>();

@@ -23,7 +23,7 @@ namespace lf {
 void RegisterKitComponents(ComponentRegistry& registry) {
     registry.Add<LevelManager, Feedbacks, PoolableObject, SimpleObjectPooler, MultipleObjectPooler>();
     registry.Add<Character, CharacterController, CharacterMovement, CharacterOrientation>();
-    registry.Add<Health, DamageOnTouch, SkillDamage, FloatingTextSpawner>();
+    registry.Add<Health, DamageOnTouch, SkillDamage, FloatingTextSpawner, FloatingTextImageUpdater>();
     registry.Add<CharacterHandleWeapon, MeleeWeapon, ProjectileWeapon, WeaponProjectile>();
     registry.Add<AIBrain, AIActionShoot, AIActionTargetPlayer, AIDecisionDistanceToTarget, AIDecisionTargetIsAlive,
                  AIDecisionTimeInState, AIDecisionAnimatorBool>();

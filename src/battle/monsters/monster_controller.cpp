@@ -1,5 +1,6 @@
 #include "battle/monsters/monster_controller.h"
 
+#include "battle/monsters/ai_brain_monster.h"
 #include "contracts/spawner_events.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/stage_tables.h"
@@ -8,7 +9,6 @@
 #include "engine/world/health_bar.h"
 #include "growth/profile/game_setting_system.h"
 #include "growth/stats/stat_system.h"
-#include "kit/brains/ai_brain.h"
 #include "kit/characters/character_controller.h"
 #include "kit/characters/character_movement.h"
 #include "kit/damage/damage_on_touch.h"
@@ -47,8 +47,8 @@ MonsterController::MonsterController()
       _healthBar(Object().GetComponent<HealthBar>()),
       _movement(Object().RequireComponent<CharacterMovement>()),
       _weapon(Object().RequireComponent<CharacterHandleWeapon>().CurrentWeapon()),
-      _normalBrain(Object().Require<AIBrain>("NormalBrain")),
-      _bossBrain(Object().Require<AIBrain>("BossBrain")),
+      _normalBrain(Object().Require<AIBrainMonster>("NormalBrain")),
+      _bossBrain(Object().Require<AIBrainMonster>("BossBrain")),
       _fullScale(Object().LocalScale),
       _blockedBy(_character.Controller().Body().BlockedBy) {}
 

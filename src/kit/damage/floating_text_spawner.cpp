@@ -24,14 +24,12 @@ float ScaleOf(EDamageType type) {
     }
 }
 
-// The shield stands just left of a blocked number.
-float ShieldOffset(std::string_view text) { return -0.3f * static_cast<float>(text.size()) - 0.6f; }
-
 }  // namespace
 
 FloatingTextSpawner::FloatingTextSpawner(const Props& props)
     : _numbers(Object().Require<FloatingNumbers>("Numbers")),
       _blockNumbers(Object().Require<FloatingNumbers>("BlockNumbers")),
+      _shield(_blockNumbers.Object().RequireComponent<FloatingTextImageUpdater>()),
       _playerNumbers(Object().Require<FloatingNumbers>("PlayerNumbers")),
       _spawnOffsetMin(props.value("spawnOffsetMin", Vec3(0))),
       _spawnOffsetMax(props.value("spawnOffsetMax", Vec3(0))),
@@ -59,8 +57,8 @@ void FloatingTextSpawner::Spawn(const FloatingText& text) {
 }
 
 void FloatingTextSpawner::SpawnBlockFloatingText(const FloatingText& text) {
-    _blockNumbers.Spawn(
-        {text.Value, ScatterAbout(text.SpawnPosition), _blockDamageColor, text.Intensity, ShieldOffset(text.Value)});
+    _blockNumbers.Spawn({text.Value, ScatterAbout(text.SpawnPosition), _blockDamageColor, text.Intensity,
+                         _shield.UpdateImagePosition(text.Value)});
 }
 
 void FloatingTextSpawner::SpawnPlayerFloatingText(const FloatingText& text) {

@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/world/floating_numbers.h"
 #include "kit/damage/floating_text_events.h"
+#include "kit/damage/floating_text_image_updater.h"
 
 namespace lf {
 
@@ -29,6 +30,7 @@ private:
 
     FloatingNumbers& _numbers;
     FloatingNumbers& _blockNumbers;
+    const FloatingTextImageUpdater& _shield;
     FloatingNumbers& _playerNumbers;
     Vec3 _spawnOffsetMin;
     Vec3 _spawnOffsetMax;

@@ -26,7 +26,7 @@ def brain(reach, pieces, *states):
         **hunter("Player", reach, reach + 0.5, {"checkFrequency": 0.25, "overlapMaximum": 1}),
         "AIActionMovePatrolRandom": {},
         **pieces,
-        "AIBrain": {"states": [SEEK, CHASE, *states]},
+        "AIBrainMonster": {"states": [SEEK, CHASE, *states]},
     }, active=False)
 
 
