@@ -12,7 +12,7 @@
 namespace lf {
 namespace {
 
-constexpr float FlashSeconds = 0.2f;
+constexpr float FlashSeconds = 0.14f;
 constexpr float ShakeSeconds = 0.35f;
 // One blow on thirty monsters should sound like one blow.
 constexpr double LeastSecondsBetweenSounds = 0.07;

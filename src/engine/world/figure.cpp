@@ -34,7 +34,8 @@ Figure::Figure(const Props& props)
 float Figure::Size() const { return _size * Object().Scale().y; }
 
 void Figure::Flash(Rgb color, float seconds, int count) {
-    if (_flash.Progress() < 1) return;  // or a rain of blows would blot the figure out
+    // It rests as long as it has shone, or a rain of blows would blot the figure out.
+    if (Time::Now() < _flash.Start + 2 * _flash.Seconds) return;
     _flash = {Time::Now(), seconds};
     _flashColor = color;
     _flashCount = count;

@@ -8,6 +8,7 @@ namespace lf {
 namespace {
 
 constexpr float RiseInHeights = 2.2f;
+constexpr float Reach = 2;  // units about its position that a number may cover
 constexpr float PopShare = 0.16f;
 constexpr float PopScale = 1.6f;
 constexpr float FadeFromShare = 0.7f;
@@ -42,7 +43,7 @@ void FloatingNumbers::Draw(WorldCanvas& canvas) {
         const auto& [number, endsAt] = _slots[(_next + step) % _slots.size()];
         const float progress = 1 - static_cast<float>(endsAt - Time::Now()) / _life;
         const Vec3 place = canvas.Camera().ToCamera(number.Position);
-        if (progress >= 1 || !canvas.Camera().Sees(place, 2)) continue;
+        if (progress >= 1 || !canvas.Camera().Sees(place, Reach)) continue;
 
         const float pop = std::lerp(PopScale, 1.0f, Ease(EEase::OutQuad, std::min(progress / PopShare, 1.0f)));
         const float height = _height * number.Scale * pop;

@@ -10,6 +10,8 @@ namespace lf {
 namespace {
 
 constexpr float Thickness = 0.24f;
+// Zooming in enlarges the bars only so far.
+constexpr float MostPixelsPerUnit = 90;
 constexpr float TrailWaitSeconds = 0.12f;
 constexpr float TrailEndSeconds = 0.5f;
 
@@ -39,7 +41,7 @@ void HealthBar::Draw(WorldCanvas& canvas) {
     // Raised on the screen rather than in the world, as figures stand their full height at any pitch.
     const Vec3 place = canvas.Camera().ToCamera(Object().Position()) + Vec3(0, _height, 0);
     if (!canvas.Camera().Sees(place, _width)) return;
-    const Vec2 size = Vec2(_width, Thickness) * canvas.Camera().PixelsPerUnit(place.z);
+    const Vec2 size = Vec2(_width, Thickness) * std::min(canvas.Camera().PixelsPerUnit(place.z), MostPixelsPerUnit);
     canvas.Draw(DrawList::Bar{canvas.Camera().ToScreen(place), size, _fill, Trail(), _color});
 }
 
