@@ -109,7 +109,7 @@ void DungeonEnterPopupPresenter::FollowTickets(DungeonEnterCard& card, int index
     const BaseItem& ticket = TicketOf(card.Type);
     card.TicketIcon.SetPicture(ticket.Icon());
     Observe(ticket.Quantity(), [&card, sweepDot](const BigWrapper& count) {
-        card.TicketCount.SetText(ToText(count));
+        card.TicketCount.SetText(ToCommaNumber(count));
         SetRedDot(sweepDot, count > 0);
         UpdateSweepButton(card);
     });

@@ -6,6 +6,7 @@
 #include "data/tables/content_lock_table.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/dungeon_tables.h"
+#include "engine/core/date_time.h"
 #include "growth/inventory/inventory_system.h"
 #include "playtest/bot/bot.h"
 
@@ -24,9 +25,8 @@ constexpr DungeonKind Kinds[]{{EDungeonType::Treasure, "Gold", 13},
                               {EDungeonType::Pet, "Pet", 15},
                               {EDungeonType::Holy, "Holy", 21}};
 
-constexpr double ChallengePeriod = 60;
-constexpr double DungeonPeriod = 1800;
-constexpr double SweepPeriod = 600;
+constexpr double GlancePeriod = 60;
+constexpr TimeSpan TimeBetweenVisits = std::chrono::minutes(20);
 constexpr double LongestStay = 3600;
 
 bool IsInStageScene() { return Scenes::ActiveName() == scene_names::Stage && StartupState::IsLoadCompleted(); }
@@ -58,6 +58,19 @@ void Delve(Bot& bot, const DungeonKind& kind) {
     bot.WaitUntil(IsInStageScene, "the way back", LongestStay);
 }
 
+// As soon as the dungeon opens, and from then on whenever the hero has had time to grow.
+Routine Delving(const DungeonKind& kind) {
+    const auto nextVisit = std::make_shared<DateTime>(DateTime::Now());
+    return {"dungeon", GlancePeriod,
+            [&kind, nextVisit](Bot&) {
+                return DateTime::Now() >= *nextVisit && IsOpen(kind) && !IsCleared(LevelsOf(kind).back());
+            },
+            [&kind, nextVisit](Bot& bot) {
+                Delve(bot, kind);
+                *nextVisit = DateTime::Now() + TimeBetweenVisits;
+            }};
+}
+
 void Sweep(Bot& bot, const DungeonKind& kind) {
     bot.Tap(OpenCard(bot, kind) + "/Button_Skip");
     bot.Tap("DungeonSweepRewardPopupView/Button_Max");
@@ -73,15 +86,13 @@ bool CanSweep(const DungeonKind& kind) {
 
 // The defeat popup needs no routine: the back key closes it.
 void AddBattleRoutines(std::vector<Routine>& routines) {
-    routines.push_back({"challenge", ChallengePeriod,
+    routines.push_back({"challenge", GlancePeriod,
                         [](Bot&) { return IsInStageScene() && StageSystem::Instance().IsRepeatMode.Value(); },
                         [](Bot& bot) { bot.Tap("StageRepeatView/Toggle_Repeat"); }});
     for (const DungeonKind& kind : Kinds) {
-        routines.push_back({"dungeon", DungeonPeriod,
-                            [&kind](Bot&) { return IsOpen(kind) && !IsCleared(LevelsOf(kind).back()); },
-                            [&kind](Bot& bot) { Delve(bot, kind); }});
+        routines.push_back(Delving(kind));
         routines.push_back(
-            {"sweep", SweepPeriod, [&kind](Bot&) { return CanSweep(kind); }, [&kind](Bot& bot) { Sweep(bot, kind); }});
+            {"sweep", GlancePeriod, [&kind](Bot&) { return CanSweep(kind); }, [&kind](Bot& bot) { Sweep(bot, kind); }});
     }
 }
 
