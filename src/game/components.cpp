@@ -10,7 +10,9 @@
 #include "engine/world/world_components.h"
 #include "game/game_manager.h"
 #include "kit/kit_components.h"
+#include "ui/content/events/event_components.h"
 #include "ui/content/quests/quest_components.h"
+#include "ui/content/shop/shop_components.h"
 #include "ui/framework/framework_components.h"
 #include "ui/growth/drawing/drawing_components.h"
 #include "ui/growth/growth_tab/growth_tab_components.h"
@@ -34,6 +36,8 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterFrameworkComponents(registry);
     RegisterQuestScreens(registry);
     RegisterTitleComponents(registry);
+    RegisterShopScreens(registry);
+    RegisterEventScreens(registry);
     RegisterLoungeScreens(registry);
     RegisterItemScreens(registry);
 

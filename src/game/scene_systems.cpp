@@ -14,11 +14,13 @@
 #include "battle/stage/stage_system.h"
 #include "battle/stage/wave_system.h"
 #include "battle/terrain/terrain_system.h"
+#include "content/events/bingo_event_system.h"
+#include "content/events/roulette_system.h"
 #include "content/missions/mission_system.h"
 #include "content/quests/main_quest_system.h"
 #include "content/quests/repeat_quest_system.h"
-#include "content/tutorial/tutorial_system.h"
 #include "content/shop/shop_system.h"
+#include "content/tutorial/tutorial_system.h"
 #include "contracts/scene_names.h"
 #include "growth/buffs/buff_system.h"
 #include "growth/cosmetics/character_adorn_system.h"
@@ -52,9 +54,9 @@ protected:
     void ReserveAll(bool isStage) {
         Create<TutorialSystem>();
 
-        // Create<RouletteSystem>();
+        Create<RouletteSystem>();
 
-        // Create<BingoEventSystem>();
+        Create<BingoEventSystem>();
 
         CreatePersistent<MainQuestSystem>();
 

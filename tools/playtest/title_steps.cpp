@@ -4,7 +4,9 @@
 #include "contracts/scene_names.h"
 #include "engine/canvas/text_field.h"
 #include "engine/core/time.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/scenes.h"
+#include "ui/content/shop/ads_package_guide_popup.h"
 
 namespace lf::playtest {
 namespace {
@@ -57,6 +59,8 @@ void SignIn(Driver& driver, const std::string& account) {
 }
 
 void StartGame(Driver& driver, const std::string& account) {
+    // Scripts jump ahead in the stages, and do not expect the offer that this would bring up.
+    Preferences::SetInt(AdsPackageGuidePopupPresenter::OpenedPreference, 1);
     const double deadline = Time::Now(EClock::Real) + SecondsAllowed;
     while (!IsPlaying()) {
         if (Time::HasReached(deadline, EClock::Real)) {

@@ -59,6 +59,7 @@ ViewRoot {
             }
             MenuTab {
                 objectName: "Toggle_Shop"; icon: "ui/tab_shop"; labelKey: 2090006
+                Link { shows: "ShopTapView" }
                 RedDot { name: "SHOP"; offsetX: -12; offsetY: -10 }
             }
         }

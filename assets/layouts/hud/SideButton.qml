@@ -8,9 +8,10 @@ RoundButton {
 
     property string opens
     property string dot
+    property string dotDisappears: "None"
 
     size: 100
 
     Link { opens: button.opens }
-    RedDot { name: button.dot; offsetX: -8; offsetY: -8 }
+    RedDot { name: button.dot; disappearType: button.dotDisappears; offsetX: -8; offsetY: -8 }
 }

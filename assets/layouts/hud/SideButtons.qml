@@ -12,7 +12,7 @@ View {
         y: 300
         spacing: 26
 
-        SideButton { objectName: "Button_Events"; icon: "ui/event"; labelKey: 2090010; opens: "EventPopupView"; dot: "EVENT" }
+        SideButton { objectName: "Button_Events"; icon: "ui/event"; labelKey: 2090010; opens: "EventPopupView"; dot: "EVENT"; dotDisappears: "Click" }
 
         SideButton { objectName: "Button_Pass"; icon: "ui/pass"; labelKey: 2090011; opens: "PassPopupView"; dot: "PASS" }
 

@@ -10,6 +10,8 @@ void TourQuests(Tour& tour);
 void TourHud(Tour& tour);
 void TourDungeonScreens(Tour& tour);
 void TourTitle(Tour& tour);
+void TourShop(Tour& tour);
+void TourEvents(Tour& tour);
 void TourLounge(Tour& tour);
 void TourInventory(Tour& tour);
 void TourPets(Tour& tour);
@@ -25,6 +27,8 @@ std::vector<TourArea> AllTourAreas() {
     areas.push_back({"hud", TourHud});
     areas.push_back({"dungeons", TourDungeonScreens});
     areas.push_back({"title", TourTitle});
+    areas.push_back({"shop", TourShop});
+    areas.push_back({"events", TourEvents});
     areas.push_back({"lounge", TourLounge});
 
     areas.push_back({"inventory", TourInventory});

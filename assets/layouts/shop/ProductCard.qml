@@ -1,0 +1,60 @@
+import QtQuick
+import Engine
+import Widgets
+
+// What every layout of ShopItemSlot has: the card, its badges and its cover. The rest is named "Text_Title",
+// "Text_Limit", "Mileage", "RewardList" and "Button_Buy", and optionally "Text_Description" and "RewardList_Daily".
+Card {
+    id: card
+
+    // The key of its row in the shop table.
+    required property int product
+    property string picture
+
+    objectName: "Product_" + product
+
+    Attach { type: "ShopItemSlot"; property int product: card.product }
+    Item {
+        x: 8
+        y: 8
+        z: 10
+
+        Tag { objectName: "Flag_Hot"; visible: false; labelKey: 2130030 }
+        Tag { objectName: "Flag_Sale"; visible: false; labelKey: 2130031; tone: "green" }
+        Tag { objectName: "Flag_1PLUS1"; visible: false; labelKey: 2130032; tone: "purple" }
+    }
+    PointerArea {
+        objectName: "Lock"
+        anchors.fill: parent
+        visible: false
+        z: 50
+
+        Box { anchors.fill: parent; radius: Theme.radius; color: Theme.veil }
+        Box {
+            objectName: "SoldOut"
+            anchors.centerIn: parent
+            width: 260
+            height: 84
+            rotation: -8
+            radius: 14
+            color: Theme.night
+            borderColor: Theme.bad
+            borderWidth: 6
+
+            Heading { anchors.fill: parent; anchors.margins: 14; textKey: 2030031; color: Theme.bad }
+        }
+        Amount {
+            objectName: "Text_Level"
+            x: Theme.gap
+            y: parent.height / 2 + 4
+            width: parent.width - 2 * x
+            height: 90
+            textKey: 3402001
+            size: Theme.small
+            wrap: true
+            verticalAlign: Qt.AlignTop
+
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; y: -size - 4; size: 84; picture: "ui/lock" }
+        }
+    }
+}

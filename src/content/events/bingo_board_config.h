@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include <boost/describe/class.hpp>
+
+namespace lf {
+
+// The bingo board and its two counters, as the save holds them. Cells are numbered from 1, row by row, like the rows
+// of the cell table. Its lines are the rows, the columns and both diagonals.
+struct BingoBoardConfig {
+    static constexpr int Size = 5;
+    static constexpr int CellCount = Size * Size;
+    static constexpr int LineCount = 2 * Size + 2;
+
+    std::array<std::array<bool, Size>, Size> BingoProgress{};
+    int BingoLineRewardCount = 0;  // on this board
+    int BingoClearCount = 0;       // boards, since the event began
+
+    bool IsCollected(int cell) const;
+    // Whether the cell lies in a complete line.
+    bool IsCleared(int cell) const;
+    std::vector<int> OpenCells() const;
+
+    // Marks the cell and counts the lines that it completes.
+    void Collect(int cell);
+    // A fresh board. The count of cleared boards stays.
+    void ResetBingo() { *this = {.BingoClearCount = BingoClearCount}; }
+
+private:
+    int CompleteLinesThrough(int cell) const;
+};
+BOOST_DESCRIBE_STRUCT(BingoBoardConfig, (), (BingoProgress, BingoLineRewardCount, BingoClearCount))
+
+}  // namespace lf

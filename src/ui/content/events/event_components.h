@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lf {
+
+class ComponentRegistry;
+
+void RegisterEventScreens(ComponentRegistry& registry);
+
+}  // namespace lf

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lf {
+
+class ComponentRegistry;
+
+void RegisterShopScreens(ComponentRegistry& registry);
+
+}  // namespace lf

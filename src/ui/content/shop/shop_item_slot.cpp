@@ -1,0 +1,105 @@
+#include "ui/content/shop/shop_item_slot.h"
+
+#include "contracts/item_keys.h"
+#include "data/tables/database_manager.h"
+#include "data/tables/item_tables.h"
+
+namespace lf {
+namespace {
+
+constexpr int FreeText = 2030016;
+constexpr int WatchAdText = 2030035;
+constexpr int WonText = 2130010;
+constexpr int DollarText = 2130012;
+constexpr int LimitTexts = 2130020;  // + the limit type
+
+void Fill(const std::vector<ShopRewardItemSlot*>& icons, const RewardMap& rewards, int leftOut = 0) {
+    auto icon = icons.begin();
+    for (const auto& [key, count] : rewards) {
+        if (icon != icons.end() && key != leftOut && FindRow<ItemDataTable>(key)) (*icon++)->Configure(key, count);
+    }
+    for (; icon != icons.end(); ++icon) (*icon)->Hide();
+}
+
+}  // namespace
+
+void ShopRewardItemSlot::Configure(int itemKey, int count) {
+    const auto& item = Row<ItemDataTable>(itemKey);
+    _gradeFrame.SetTint(GradeUtils::GetColor(item.Grade));
+    _itemIcon.SetPicture(item.Icon);
+    _countText.SetFormat(BigWrapper(count).ToUnitString());
+    Show();
+}
+
+void ShopItemSlot::SetSlot(const ShopDataField& row) {
+    _title.SetLocalizeID(row.Name);
+    if (_description) {
+        _description->Object().SetActive(row.Des != 0);
+        if (row.Des != 0) _description->SetLocalizeID(row.Des);
+    }
+    SetPrice(row);
+    SetEventFlag(row.EventFlag);
+    SetRewardItemSlot(row);
+}
+
+void ShopItemSlot::SetLockState(const ShopProduct& product) {
+    const bool isLimited = product.LimitType() != ESalesLimitType::None;
+    _limit.Object().SetActive(isLimited);
+    if (isLimited) {
+        _limit.SetLocalizeID(LimitTexts + std::to_underlying(product.LimitType()), product.RemainCount().Value(),
+                             product.Peek().LimitCount);
+    }
+
+    const bool isSoldOut = !product.CanPurchase().Value();
+    const bool isLocked = !isSoldOut && product.LockChecker().IsLocked().Value();
+    if (isLocked) product.LockChecker().SetFormat(_lockCondition);
+    _lockCondition.Object().SetActive(isLocked);
+    _soldOut.SetActive(isSoldOut);
+    _lock.SetActive(isSoldOut || isLocked);
+}
+
+void ShopItemSlot::SetPrice(const ShopDataField& row) {
+    using enum EShopGoodsType;
+    const auto show = [this](const LthEntry& text, std::string tone, std::string icon = {}) {
+        _price.Apply(text);
+        RectOf(ButtonBuy).SetProperty("tone", std::move(tone));
+        RectOf(ButtonBuy).SetProperty("icon", std::move(icon));
+    };
+    switch (row.Price_Goods01) {
+        case None:
+            return show(LthEntry::New(FreeText), "green");
+        case Ads:
+            return show(LthEntry::New(WatchAdText), "purple", "ui/ad");
+        case KRW:
+            return show(LthEntry::New(WonText, ToCommaNumber(row.Price_KRW)), "gold");
+        case USD:
+            return show(LthEntry::New(DollarText, ToCommaNumber(row.Price_USD)), "gold");
+        case Gold:
+        case Diamond:
+        case Mileage:
+        case FreeCoin:
+            return show(LthEntry::New(common_texts::Value, ToCommaNumber(row.Price_Cash01)), "blue",
+                        Row<ItemDataTable>(item_keys::CurrencyBase + std::to_underlying(row.Price_Goods01)).Icon);
+    }
+}
+
+void ShopItemSlot::SetEventFlag(EShopEventFlagType flag) {
+    Find("Flag_Hot").SetActive(flag == EShopEventFlagType::Hot);
+    Find("Flag_Sale").SetActive(flag == EShopEventFlagType::Sale);
+    Find("Flag_1PLUS1").SetActive(flag == EShopEventFlagType::OnePlueOne);
+}
+
+// Mileage has a label of its own, and takes no icon.
+void ShopItemSlot::SetRewardItemSlot(const ShopDataField& row) {
+    const int* mileage = row.Rewards.Find(item_keys::Mileage);
+    Find("Mileage").SetActive(mileage && *mileage > 0);
+    if (mileage) FindText("Mileage/Text").SetFormat(*mileage);
+
+    Fill(FindAll<ShopRewardItemSlot>("RewardList"), row.Rewards, item_keys::Mileage);
+    if (auto* daily = FindOptional<RectTransform>("RewardList_Daily")) {
+        daily->Object().SetActive(!row.DailyRewards.empty());
+        Fill(FindAll<ShopRewardItemSlot>("RewardList_Daily"), row.DailyRewards);
+    }
+}
+
+}  // namespace lf
