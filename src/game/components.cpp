@@ -4,6 +4,7 @@
 #include "app/sound/sound_components.h"
 #include "battle/actor_components.h"
 #include "battle/field_components.h"
+#include "battle/skills/skill_components.h"
 #include "data/save/save_manager.h"
 #include "engine/canvas/layouts.h"
 #include "engine/scene/component_registry.h"
@@ -30,6 +31,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterWorldComponents(registry);
     RegisterKitComponents(registry);
     RegisterActorComponents(registry);
+    RegisterSkillComponents(registry);
     RegisterShellComponents(registry);
     RegisterSoundComponents(registry);
     RegisterFieldComponents(registry);

@@ -3,7 +3,7 @@ import json
 import sys
 from pathlib import Path
 
-from actors import animators, creatures, hero, terrains
+from actors import animators, creatures, hero, skills, terrains
 
 
 def write(folder, documents):
@@ -15,7 +15,7 @@ def write(folder, documents):
 
 def main(out):
     write(out / "animators", animators.graphs())
-    for module in (hero, creatures, terrains):
+    for module in (hero, creatures, skills, terrains):
         write(out / "templates", module.templates())
 
 

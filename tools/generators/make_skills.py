@@ -22,20 +22,21 @@ BONUS_LEVELS, SKILL_LEVELS_PER_BONUS, BONUS = 20, 10, 500
 NAME_TEXTS, ACTIVE_DESCRIPTION_TEXTS, BONUS_TEXT = 3420000, 120000, 3401001
 STAGE_LOCK_TEXT, LEVEL_LOCK_TEXT = 3402001, 3402100
 
-# The descriptions of the first three skills name no number of hits, so those strike once.
+# The descriptions of the first three skills name no number of hits, so those strike once. No range is shorter than the
+# distance at which the hero fights a boss: a skill that stays out of range holds up the others.
 ACTIVES = [  # picture and effect, stage that unlocks it, percent of attack a hit, hits, cooldown, range
     ("red_impact", 0, 200, 1, 6, 6),
     ("lightning_strike", 0, 260, 1, 9, 9),
     ("fire_bullets", 106, 320, 1, 8, 7),
     ("water_splash", 114, 130, 3, 9, 8),
-    ("venom_slash", 122, 100, 4, 8, 4),
+    ("venom_slash", 122, 100, 4, 8, 6),
     ("incinerate", 135, 130, 5, 11, 8),
-    ("bomb", 150, 380, 2, 12, 5),
+    ("bomb", 150, 380, 2, 12, 6),
     ("galaxy", 225, 180, 6, 14, 9),
-    ("dark_orb", 301, 170, 7, 14, 5),
+    ("dark_orb", 301, 170, 7, 14, 6),
     ("electricity", 350, 150, 8, 12, 9),
     ("fire_tornado", 450, 200, 10, 18, 9),
-    ("shield", 601, 240, 8, 15, 4),
+    ("shield", 601, 240, 8, 15, 6),
 ]
 PASSIVES = [  # picture, character level that unlocks it, stat, its number, basis points a level
     ("might", 5, "FinalDamageAdd", 20, 500),

@@ -17,6 +17,8 @@ public:
     using OnCutsceneCompleted = cutscene_events::OnCutsceneCompleted;
 
     bool IsPlaying() const { return _isPlaying; }
+    // False in a scene without the system.
+    static bool IsAnyPlaying() { return HasInstance() && Instance().IsPlaying(); }
     // How the camera shakes when a boss falls from the sky.
     void SetCameraShake(float duration, float amplitude, float frequency) { _shake = {duration, amplitude, frequency}; }
     // Ends with the next camera blend that does.

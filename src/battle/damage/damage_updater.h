@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <boost/describe/enum.hpp>
@@ -12,7 +13,7 @@ namespace lf {
 class DamageOnTouch;
 class Health;
 
-BOOST_DEFINE_ENUM_CLASS(EHitReaction, OnHitEvent, OnHitEventPooler, OnHitEventPoolerByPlayer, OnHitCounter)
+BOOST_DEFINE_ENUM_CLASS(EHitReaction, OnHitEvent, OnHitEventPooler, OnHitEventPoolerByPlayer, OnHitExplotion, OnHitCounter)
 
 // Loads the hero's final damage and stats into the damage area on its object each time it is enabled, and answers the
 // area's hits with the reactions listed in "onHit".
@@ -26,6 +27,8 @@ public:
     void OnHitEventPooler() const;
     // Shows one on the target, from that pool or else the hero's.
     void OnHitEventPoolerByPlayer(const Health& target) const;
+    // Gives way to the skill effect "explotionSkillName" on the target, which takes over its skill.
+    void OnHitExplotion(const Health& target) const;
     // Hides its object at the hit numbered "deactiveCount".
     void OnHitCounter();
 
@@ -36,6 +39,7 @@ private:
 
     DamageOnTouch& _damageOnTouch;
     std::vector<EHitReaction> _reactions;
+    std::string _explotionSkillName;
     int _deactiveCount;
     int _currentCount = 0;
 };

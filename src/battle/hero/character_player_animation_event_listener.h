@@ -8,6 +8,8 @@ namespace lf {
 class CharacterPlayerAnimationEventListener : public CharacterAbility {
 public:
     void SpawnProjectile() const;
+    void SetSkillLock() const;
+    void SetUnSkillLock() const;
 
 private:
     void Awake() override;

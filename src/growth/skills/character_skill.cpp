@@ -83,6 +83,10 @@ BigWrapper CharacterSkill::StatAt(int level) const {
 
 std::string CharacterSkill::GetStatUI(int level) const {
     if (_level.Value() <= 0 || level > _row.MaxLv || !GradeStep(level)) return {};
+    return FormatStat(level);
+}
+
+std::string CharacterSkill::FormatStat(int level) const {
     return fmt::format("{:.2f}", StatsExtensions::GetPercent(GetStats(), StatAt(level)).ToF64());
 }
 

@@ -51,6 +51,8 @@ public:
     float GetCoolTime(int level) const;
     int GetHitCount(int level) const;
     std::string GetStatUI(int level) const;
+    // The stat at any level with two decimals, also while the skill is at level 0.
+    std::string FormatStat(int level) const;
     // The collection bonus of all skills, as a fraction.
     static double GetStatLevelBuffStat();
 

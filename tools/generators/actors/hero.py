@@ -11,13 +11,24 @@ WINGS = "feather bat fairy flame".split()
 STATES = [
     state("Seek", ["AIActionChangeTarget"], when("AIDecisionTargetIsAlive", "Approach")),
     state("Approach", ["AIActionChangeTarget", "AIActionMoveToTargetWithState"],
-          unless("AIDecisionTargetIsAlive", "Seek"), when("InReach", "Fight")),
+          unless("AIDecisionTargetIsAlive", "Seek"), when("InReach", "Fight"),
+          when("AIDecisionSkillNeedMoveToTarget", "CloseIn")),
     state("Fight", ["AIActionChangeTarget", "AIActionLookAtTarget", "AIActionShoot"],
-          unless("AIDecisionTargetIsAlive", "Seek"), unless("OnLeash", "Approach")),
+          when("AIDecisionSkillUsed", "Cast"), unless("AIDecisionTargetIsAlive", "Seek"), unless("OnLeash", "Approach")),
+    # The wish to be closer lasts until the next cast, which may never come, so the sword's reach ends the walk too.
+    state("CloseIn", ["AIActionChangeTarget", "AIActionPlayerSkillMoveToTarget"],
+          unless("AIDecisionTargetIsAlive", "Seek"), when("InReach", "Fight"),
+          unless("AIDecisionSkillNeedMoveToTarget", "Approach")),
+    # An older effect's end can free him in the middle of the next cast.
+    state("Cast", [], unless("AIDecisionSkillUsed", "Fight")),
 ]
 
 BRAIN = thing({
     **hunter("Enemies", reach=2.4, leash=3.6, detection={"checkFrequency": 0.05, "overlapMaximum": 128}),
+    "AIActinoPlayerUseSkill": {},
+    "AIActionPlayerSkillMoveToTarget": {},
+    "AIDecisionSkillNeedMoveToTarget": {},
+    "AIDecisionSkillUsed": {},
     "AIBrain": {"states": STATES},
 })
 
@@ -54,6 +65,7 @@ HERO = thing({
     "CharacterPlayerAnimationEventListener": {},
     "CharacterPlayerDash": {"duration": 0.45, "cooldown": 1},
     "CharacterPlayerAIDash": {},
+    "CharacterPlayerSkill": {},
     "CharacterPlayerTeleporter": {},
     "CharacterRestricter": {},
     "CharacterPlayerCamera": {},
