@@ -19,7 +19,9 @@
 #include "ui/growth/growth_tab/growth_tab_components.h"
 #include "ui/growth/items/item_components.h"
 #include "ui/growth/rewards/reward_components.h"
+#include "ui/growth/skills/skill_screens.h"
 #include "ui/hud/hud_components.h"
+#include "ui/hud/skills/skill_use_deck.h"
 #include "ui/lounge/lounge_presenter.h"
 #include "ui/title/title_components.h"
 
@@ -45,6 +47,8 @@ void RegisterComponents(ComponentRegistry& registry) {
 
     RegisterRewardScreens(registry);
     RegisterGrowthTabScreens(registry);
+    RegisterSkillScreens(registry);
+    RegisterSkillBar(registry);
     RegisterDrawingScreens(registry);
     RegisterHudScreens(registry);
 }

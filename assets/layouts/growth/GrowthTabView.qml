@@ -1,6 +1,7 @@
 import QtQuick
 import Engine
 import Widgets
+import "../skills"
 
 // The growth tab: four pages under one switcher. A page is 1032 by 724.
 TabPanel {
@@ -25,6 +26,7 @@ TabPanel {
         }
         TabButton {
             objectName: "Tap_Skill"; icon: "ui/skill"; labelKey: 2100003
+            Link { shows: "GrowthSkillTabView" }
             RedDot { name: "GROWTH_SKILL"; parentName: "GROWTH" }
         }
         TabButton {
@@ -39,6 +41,7 @@ TabPanel {
 
         GrowthStatTabView {}
         GrowthLevelUpTabView { visible: false }
+        GrowthSkillTabView { visible: false }
         GrowthAdvancementTabView { visible: false }
     }
 }

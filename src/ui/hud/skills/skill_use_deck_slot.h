@@ -12,7 +12,7 @@ public:
     Button& EquippedButton = Find<Button>("Button_Equipped");
     Button& UnequippedButton = Find<Button>("Button_Unequipped");
 
-    bool IsLocked() const { return !UnequippedButton.IsInteractable(); }
+    bool IsLocked() const { return !UnequippedButton.Interactable(); }
     void SetIsLocked(bool isLocked);
 
     // A skill that takes another's place has to wait ten seconds, so swapping decks is no way around cool-downs.

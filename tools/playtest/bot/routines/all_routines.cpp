@@ -3,6 +3,7 @@
 namespace lf::playtest {
 
 void AddGrowthTabRoutines(std::vector<Routine>& routines);
+void AddSkillRoutines(std::vector<Routine>& routines);
 void AddBattleRoutines(std::vector<Routine>& routines);
 void AddDrawingRoutines(std::vector<Routine>& routines);
 void AddQuestRoutines(std::vector<Routine>& routines);
@@ -10,6 +11,7 @@ void AddQuestRoutines(std::vector<Routine>& routines);
 std::vector<Routine> AllRoutines() {
     std::vector<Routine> routines;
     AddGrowthTabRoutines(routines);
+    AddSkillRoutines(routines);
     AddBattleRoutines(routines);
     AddDrawingRoutines(routines);
     AddQuestRoutines(routines);
