@@ -8,6 +8,7 @@
 #include "battle/stage/stage_system.h"
 #include "contracts/hero_events.h"
 #include "contracts/item_keys.h"
+#include "engine/canvas/button.h"
 #include "growth/skills/skill_system.h"
 #include "journeys/battle_journey.h"
 #include "kit/brains/ai_brain.h"

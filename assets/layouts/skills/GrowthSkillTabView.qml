@@ -52,7 +52,7 @@ Page {
 
                 SkillCard {
                     objectName: "Skill_" + (index + 1); width: 330; height: 119
-                    RedDot { name: page.dotName("ACTIVE", index); parentName: "GROWTH_SKILL_ACTIVE"; offsetX: -8; offsetY: -8 }
+                    RedDot { name: page.dotName("ACTIVE", index); parentName: "GROWTH_SKILL_ACTIVE"; isLeft: true }
                 }
             }
         }
@@ -68,7 +68,7 @@ Page {
 
                 SkillCard {
                     objectName: "Skill_" + (index + 100); width: 499; height: 161
-                    RedDot { name: page.dotName("PASSIVE", index); parentName: "GROWTH_SKILL_PASSIVE"; offsetX: -8; offsetY: -8 }
+                    RedDot { name: page.dotName("PASSIVE", index); parentName: "GROWTH_SKILL_PASSIVE"; isLeft: true }
                 }
             }
         }

@@ -27,6 +27,8 @@ void TourSkills(Tour& tour) {
     tour.Visit("SkillAutoView");
 
     StageRewardSystem::Instance().SetBestStage(MakeStageKey(1, 35));
+    tour.Step();
+    tour.WaitUntilGone("UnlockScreenView");
     tour.Run(fmt::format("grant {} 3", item_keys::SkillBookBase + 4));
     tour.Tap("MainMenuView/Toggle_Growth");
     tour.Tap("GrowthTabView/Tap_Skill");
@@ -65,8 +67,8 @@ void TourSkillEffects(Tour& tour) {
         tour.Wait(4.5);
         TriggerEvent(SkillSystem::OnRequestUseSkill{key});
         tour.WaitUntil([&] { return !skills.GetSkill(key)->CanStartCoolTime(); }, "the cast", Tour::Patience);
-        for (const char* moment : {"early", "middle", "late"}) {
-            tour.Visit("SkillUseDeckView", fmt::format("skill{:02}-{}", key, moment), 0.3);
+        for (const char* moment : {"begun", "midway", "waning"}) {
+            tour.Visit("SkillUseDeckView", fmt::format("skill{:02}-{}", key, moment), 0.36);
         }
     }
 }
