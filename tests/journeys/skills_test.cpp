@@ -53,7 +53,11 @@ protected:
         _tougheners.Listen<SpawnerSystem::OnMonsterSpawned>(toughen);
     }
     void WaitForMelee() {
-        WaitUntil([] { return Hero().Brain()->CurrentStateName() == "Fight"; }, "the fight");
+        const auto isAtTarget = [](const AIBrain& brain) {
+            return brain.CurrentStateName() == "Fight" && brain.HasLivingTarget() &&
+                   glm::distance(brain.Object().Position(), brain.Target()->Position()) < 4;
+        };
+        WaitUntil([&] { return isAtTarget(*Hero().Brain()); }, "the fight");
     }
     void OpenSkillPage() {
         Tap("MainMenuView/Toggle_Growth");
@@ -184,14 +188,14 @@ TEST_F(SkillJourney, LevellingNeedsThePriceAndShowsTheNewNumbers) {
     OpenSkillPage();
     Tap("GrowthSkillTabView/Skill_3");
     EXPECT_THAT(TextOf("WindowOkNoView"), HasSubstr("1-6"));
-    Back();
+    Tap("WindowOkNoView/Button_Ok");
 
     Tap("GrowthSkillTabView/Button_Enchant");
     EXPECT_THAT(TextOf("Text_CurrentStat"), HasSubstr("200.00%"));
     EXPECT_THAT(TextOf("Text_NextStat"), HasSubstr("230.00%"));
     Tap("SkillEnchantPopupView/Button_Enchant");
     WaitFor("WindowOkNoView", Patience);
-    Back();
+    Tap("WindowOkNoView/Button_Ok");
     EXPECT_FALSE(isDotLit());
 
     Script(fmt::format("grant {} 500\ngrant {} 10\ngrant {} 1", item_keys::Gold, item_keys::MagicShard,

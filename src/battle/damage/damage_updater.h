@@ -13,7 +13,8 @@ namespace lf {
 class DamageOnTouch;
 class Health;
 
-BOOST_DEFINE_ENUM_CLASS(EHitReaction, OnHitEvent, OnHitEventPooler, OnHitEventPoolerByPlayer, OnHitExplotion, OnHitCounter)
+BOOST_DEFINE_ENUM_CLASS(EHitReaction, OnHitEvent, OnHitEventPooler, OnHitEventPoolerByPlayer, OnHitExplotion,
+                        OnHitCounter)
 
 // Loads the hero's final damage and stats into the damage area on its object each time it is enabled, and answers the
 // area's hits with the reactions listed in "onHit".

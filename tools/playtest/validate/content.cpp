@@ -33,6 +33,12 @@ bool Content::HasTemplate(std::string_view address) const {
     return _files.contains(fmt::format("templates/{}.json", address));
 }
 
+bool Content::HasEffect(std::string_view name) const {
+    const size_t slash = name.find('/');
+    const auto group = _files.find(fmt::format("effects/{}.json", name.substr(0, slash)));
+    return group != _files.end() && group->second.contains(fmt::format("\"{}\":", name.substr(slash + 1)));
+}
+
 bool Content::HasFolder(std::string_view folder) const {
     const auto first = _files.lower_bound(fmt::format("{}/", folder));
     return first != _files.end() && IsIn(first->first, folder);

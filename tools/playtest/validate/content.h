@@ -33,6 +33,7 @@ public:
     // "group/name" or "group/name@palette".
     bool HasPicture(std::string_view name) const;
     bool HasTemplate(std::string_view address) const;
+    bool HasEffect(std::string_view name) const;
     bool HasFolder(std::string_view folder) const;
 
     void Report(DataProblem problem) { _problems.push_back(std::move(problem)); }

@@ -35,7 +35,7 @@ private:
 
     // A name in a group that neither pictures nor templates have is something else, such as the path of an element.
     bool IsKnown(const std::string& name, const std::string& group) const {
-        if (_content.HasPicture(name) || _content.HasTemplate(name)) return true;
+        if (_content.HasPicture(name) || _content.HasTemplate(name) || _content.HasEffect(name)) return true;
         return !_content.HasFolder("art/" + group) && !_content.HasFolder("templates/" + group);
     }
 

@@ -45,7 +45,7 @@ void SkillEquipPopupPresenter::WireSlots() {
             if (isOn) TriggerEvent(request);
         });
     }
-    for (int skillKey = 1; SkillSlot* slot : View().ActiveSkillSlots) {
+    for (int skillKey = 1; SkillSlot * slot : View().ActiveSkillSlots) {
         OnClick(slot->Button, [key = skillKey++] { EquipOrExplainLock(key); });
     }
     for (EquipSkillSlot* slot : View().EquipSkillSlots) {
@@ -71,7 +71,7 @@ void SkillEquipPopupPresenter::Open() {
 void SkillEquipPopupPresenter::ShowDeck(int deckIndex) const {
     auto& skills = SkillSystem::Instance();
     const SkillSystem::Deck& deck = skills.GetTempSkillDeck(deckIndex);
-    for (int place = 0; EquipSkillSlot* slot : View().EquipSkillSlots) {
+    for (int place = 0; EquipSkillSlot * slot : View().EquipSkillSlots) {
         const int* key = deck.Find(place++);
         slot->Configuration(key ? skills.GetSkill(*key) : nullptr);
     }
@@ -83,7 +83,7 @@ void SkillEquipPopupPresenter::ShowDeck(int deckIndex) const {
 
 void SkillEquipPopupPresenter::SetupSkillSlots() const {
     auto& skills = SkillSystem::Instance();
-    for (int skillKey = 1; SkillSlot* slot : View().ActiveSkillSlots) {
+    for (int skillKey = 1; SkillSlot * slot : View().ActiveSkillSlots) {
         const CharacterSkill* skill = skills.GetSkill(skillKey++);
         if (!skill) continue;
         slot->SetSkill(*skill);

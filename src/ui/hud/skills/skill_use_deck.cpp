@@ -46,7 +46,7 @@ void SkillUseDeckPresenter::OnInitialize() {
         OnClick(slot->EquippedButton, [slot] { slot->OnUseSkill(); });
         OnClick(slot->UnequippedButton, [] { TriggerEvent(SkillEquipPopupPresenter::OnRequestOpenSkillEquipPopup{}); });
     }
-    for (int deckIndex = 1; Toggle* toggle : View().Toggles) {
+    for (int deckIndex = 1; Toggle * toggle : View().Toggles) {
         if (deckIndex == SkillSystem::Instance().CurrentSkillDeckIndex.Value()) toggle->SetIsOn(true);
         Observe(toggle->ValueChanged, [request = OnReqeustSwitchUseSkillDeck{deckIndex++}](bool isOn) {
             if (isOn) TriggerEvent(request);
@@ -57,7 +57,8 @@ void SkillUseDeckPresenter::OnInitialize() {
         SkillSystem::Instance().CurrentSkillDeckIndex.Set(request.SkillDeckIndex);
         SetupSlots();
     });
-    Listen<SkillSystem::OnConfirmSkillDeck>([this] { Run(After(SecondsUntilDecksAreCopied, [this] { SetupSlots(); })); });
+    Listen<SkillSystem::OnConfirmSkillDeck>(
+        [this] { Run(After(SecondsUntilDecksAreCopied, [this] { SetupSlots(); })); });
     Listen<stage_events::OnStageChanged>([this] { View().ReStart(); });
     Listen<stage_events::OnStageEnded>([this] { View().Paues(); });
     Listen<dungeon_events::OnEndedDungeon>([this] { View().Paues(); });
@@ -66,7 +67,7 @@ void SkillUseDeckPresenter::OnInitialize() {
 void SkillUseDeckPresenter::SetupSlots() const {
     auto& skills = SkillSystem::Instance();
     const SkillSystem::Deck* deck = skills.GetCurrentSkillDeck();
-    for (int place = 0; SkillUseDeckSlot* slot : View().Slots) {
+    for (int place = 0; SkillUseDeckSlot * slot : View().Slots) {
         const int* key = deck ? deck->Find(place++) : nullptr;
         CharacterSkill* skill = key ? skills.GetSkill(*key) : nullptr;
         slot->SetIsLocked(false);
