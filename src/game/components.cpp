@@ -22,6 +22,7 @@
 #include "ui/growth/skills/skill_screens.h"
 #include "ui/hud/hud_components.h"
 #include "ui/hud/skills/skill_use_deck.h"
+#include "ui/hud/settings/settings_components.h"
 #include "ui/lounge/lounge_presenter.h"
 #include "ui/title/title_components.h"
 
@@ -51,6 +52,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterSkillBar(registry);
     RegisterDrawingScreens(registry);
     RegisterHudScreens(registry);
+    RegisterSettingsScreens(registry);
 }
 
 }  // namespace lf

@@ -11,6 +11,7 @@ void TourSkillEffects(Tour& tour);
 void TourQuests(Tour& tour);
 void TourHud(Tour& tour);
 void TourDungeonScreens(Tour& tour);
+void TourSettings(Tour& tour);
 void TourTitle(Tour& tour);
 void TourShop(Tour& tour);
 void TourEvents(Tour& tour);
@@ -30,6 +31,7 @@ std::vector<TourArea> AllTourAreas() {
     areas.push_back({"quests", TourQuests});
     areas.push_back({"hud", TourHud});
     areas.push_back({"dungeons", TourDungeonScreens});
+    areas.push_back({"settings", TourSettings});
     areas.push_back({"title", TourTitle});
     areas.push_back({"shop", TourShop});
     areas.push_back({"events", TourEvents});

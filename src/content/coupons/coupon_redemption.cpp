@@ -1,0 +1,63 @@
+#include "content/coupons/coupon_redemption.h"
+
+#include <boost/algorithm/string/case_conv.hpp>
+#include <boost/algorithm/string/trim.hpp>
+
+#include "app/scenes/startup_state.h"
+#include "app/sound/sound_type.h"
+#include "contracts/dialog_events.h"
+#include "contracts/inventory_events.h"
+#include "contracts/reward_events.h"
+#include "online/client_manager.h"
+
+namespace lf {
+namespace {
+
+namespace texts {
+constexpr int Invalid = 1100020;
+constexpr int RequestFailed = 1100021;
+constexpr int AlreadyUsed = 1100040;
+constexpr int NotEligible = 1100041;
+}  // namespace texts
+
+struct Redemptions : Scope {};
+
+void Notify(int textKey) { TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(textKey)}); }
+
+void Grant(const std::vector<RewardDTO>& rewards) {
+    ItemCounts items;
+    for (const RewardDTO& reward : rewards)
+        items.emplace_back(reward.ItemKey, BigWrapper::TryParse(reward.ItemCount).value_or(0));
+    TriggerEvent(inventory_events::OnRequestAddItem{items, "couponeReward"});
+    SoundTypeUtils::TryPlay(ESoundType::Reward);
+    TriggerEvent(reward_events::OnRequestShow{LthEntry::New(reward_events::RewardTitle), items});
+}
+
+Task<> Redeem(std::string code, Completion<bool> answered) {
+    const auto answer = co_await ClientManager::Instance().UgsService().UseCoupon(code);
+    answered.Set(true);
+    // Between two scenes there is no inventory to take the items.
+    co_await WaitUntil([] { return StartupState::IsLoadCompleted(); });
+
+    if (!answer.IsOk()) {
+        SoundTypeUtils::TryPlay(ESoundType::PopupOpen);
+        co_return Notify(texts::RequestFailed);
+    }
+    const int exitCode = answer.Value().ExitCode;
+    if (exitCode == ExitCode::SUCCESS) Grant(answer.Value().Reward);
+    if (exitCode == ExitCode::INVALID) Notify(texts::Invalid);
+    if (exitCode == ExitCode::ALREADY_USED) Notify(texts::AlreadyUsed);
+    if (exitCode == ExitCode::NOT_ELIGIBLE) Notify(texts::NotEligible);
+}
+
+}  // namespace
+
+Task<> RedeemCoupon(std::string_view typed) {
+    const auto& plain = std::locale::classic();
+    const Completion<bool> answered;
+    PerRun<Redemptions>().Run(
+        Redeem(boost::to_upper_copy(boost::trim_copy(std::string(typed), plain), plain), answered));
+    co_await answered.Wait();
+}
+
+}  // namespace lf

@@ -1,0 +1,100 @@
+#include "ui/hud/settings/save_mode_popup.h"
+
+#include <fmt/format.h>
+
+#include "contracts/camera_events.h"
+#include "contracts/inventory_events.h"
+#include "contracts/save_keys.h"
+#include "contracts/spawner_events.h"
+#include "contracts/stage_events.h"
+#include "data/save/save_manager.h"
+#include "data/tables/database_manager.h"
+#include "data/tables/item_tables.h"
+#include "engine/canvas/input.h"
+#include "engine/platform/device.h"
+
+namespace lf {
+namespace {
+
+constexpr int SlotCount = 30;
+
+void SetPowerSaveMode(bool state) { TriggerEvent(camera_events::OnRequestSetPowerSaveMode{state}); }
+
+}  // namespace
+
+void SaveModePopupPresenter::OnInitialize() {
+    Listen<OnRequestShowSaveModePopup>([this] {
+        if (!View().IsShow()) View().Show();
+    });
+    OnShown([this] { Open(); });
+    OnHidden([this] { Close(); });
+}
+
+void SaveModePopupPresenter::Open() {
+    _elapsedSeconds = 0;
+    _monsterCount = 0;
+    View().MonsterCount.SetFormat(0);
+    View().Slots.Clear();
+    ShowTimeAndBattery();
+    // From the save, since a dungeon has no stage system.
+    ShowStage(SaveManager::Get<int>(save_keys::CurrentStage).value_or(MakeStageKey(1, 1)));
+
+    _whileOpen.Listen<inventory_events::OnAddedItem>([this](const inventory_events::OnAddedItem& added) {
+        for (const auto& [key, count] : added.DrawingItems) AddRootItem(key, count);
+    });
+    _whileOpen.Listen<stage_events::OnStageChanged>(
+        [this](const stage_events::OnStageChanged& stage) { ShowStage(stage.StageKey); });
+    _whileOpen.Listen<spawner_events::OnMonsterDead>([this] { View().MonsterCount.SetFormat(++_monsterCount); });
+    const auto tick = [this] {
+        ++_elapsedSeconds;
+        ShowTimeAndBattery();
+    };
+    _whileOpen.Run(Every(1, tick, EClock::Real));
+    _whileOpen.Run(SavePowerUnlessTouched());
+}
+
+void SaveModePopupPresenter::Close() {
+    _whileOpen.Clear();
+    SetPowerSaveMode(false);
+}
+
+Task<> SaveModePopupPresenter::SavePowerUnlessTouched() {
+    co_await NextStep();
+    while (true) {
+        const bool isHeld = Input::PointerHeld();
+        SetPowerSaveMode(!isHeld);
+        co_await WaitUntil([isHeld] { return Input::PointerHeld() != isHeld; });
+    }
+}
+
+void SaveModePopupPresenter::ShowTimeAndBattery() {
+    const DateTime now = DateTime::Now();
+    View().Clock.SetText(fmt::format("{:02}:{:02}", now.Hour(), now.Minute()));
+    const DateTime elapsed = DateTime{}.AddSeconds(_elapsedSeconds);
+    View().Elapsed.SetText(fmt::format("{:02}:{:02}:{:02}", elapsed.Hour(), elapsed.Minute(), elapsed.Second()));
+
+    const float reported = Device::Get().BatteryLevel();
+    const float level = reported < 0 ? 1 : reported;
+    View().BatteryText.SetText(fmt::format("{:.0f}%", level * 100));
+    View().BatteryImage.SetFill(level);
+}
+
+void SaveModePopupPresenter::ShowStage(int stageKey) {
+    View().Stage.SetFormat(ChapterOf(stageKey), StageNoOf(stageKey));
+}
+
+void SaveModePopupPresenter::AddRootItem(int itemKey, const BigWrapper& count) {
+    if (!FindRow<ItemDataTable>(itemKey)) return;
+    auto& slots = View().Slots;
+    for (RootRewardItemSlot* slot : slots.Shown()) {
+        if (slot->CurrentItemKey() != itemKey) continue;
+        if (const BigWrapper sum = slot->CurrentItemCount() + count; sum <= BigWrapper::MaxValue())
+            return slot->SetCount(sum);
+    }
+    if (slots.Count() == SlotCount) return;
+    RootRewardItemSlot& slot = slots.Take();
+    slot.SetItem(itemKey);
+    slot.SetCount(count);
+}
+
+}  // namespace lf

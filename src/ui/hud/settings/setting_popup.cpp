@@ -1,0 +1,130 @@
+#include "ui/hud/settings/setting_popup.h"
+
+#include <algorithm>
+
+#include "app/localization/localization_manager.h"
+#include "app/urls.h"
+#include "battle/camera/camera_system.h"
+#include "contracts/application_utils.h"
+#include "engine/platform/device.h"
+#include "growth/profile/game_setting_system.h"
+#include "growth/profile/player_info_system.h"
+#include "online/client_manager.h"
+#include "ui/hud/settings/language_select_popup.h"
+
+namespace lf {
+namespace {
+
+namespace texts {
+constexpr int Linked = 10209;
+constexpr int NotLinked = 10210;
+constexpr int LinkSucceeded = 1100034;
+constexpr int LinkFailed = 1100035;
+constexpr int UidCopied = 1100039;
+constexpr int AccountTaken = 1100058;
+}  // namespace texts
+
+void Notify(int textKey) { TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(textKey)}); }
+
+}  // namespace
+
+void SettingListCard::ShowState(bool isOn) {
+    _iconOn.SetActive(isOn);
+    _iconOff.SetActive(!isOn);
+}
+
+void SettingPopupView::SetLinkState(bool isLinked) {
+    FindText("Button_Link/Text").SetLocalizeID(isLinked ? texts::Linked : texts::NotLinked);
+    Link.SetInteractable(!isLinked);
+}
+
+void SettingPopupPresenter::OnInitialize() {
+    auto& settings = GameSettingSystem::Instance();
+    BindSwitch(View().Push, settings.IsPush);
+    BindSwitch(View().PushNight, settings.IsPushNight);
+    BindSwitch(View().Vibration, settings.IsVibration);
+    BindSwitch(View().Effect, settings.IsEffect);
+    BindSwitch(View().Damage, settings.IsDamage);
+    BindVolume(View().Sound, settings.SoundVolum);
+    BindVolume(View().Music, settings.MusicVolum);
+    Observe(View().Vibration.Toggle->ValueChanged,
+            [](bool isOn) { CameraSystem::Instance().SetEnableCameraShaker(isOn); });
+
+    ShowLanguage();
+    Observe(LocalizationManager::LocalizationChanged(), [this] { ShowLanguage(); });
+    BindAccount();
+}
+
+void SettingPopupPresenter::BindSwitch(SettingListCard& row, Reactive<bool>& setting) {
+    Observe(setting, [&row](bool isOn) {
+        row.Toggle->SetIsOnWithoutNotify(isOn);
+        row.ShowState(isOn);
+    });
+    Observe(row.Toggle->ValueChanged, [&setting](bool isOn) { setting.Set(isOn); });
+}
+
+void SettingPopupPresenter::BindVolume(SettingListCard& row, Reactive<float>& setting) {
+    Observe(setting, [&row](float volume) {
+        row.Slider->SetValueWithoutNotify(volume);
+        row.ShowState(volume > 0);
+    });
+    Observe(row.Slider->ValueChanged, [&setting](float volume) { setting.Set(volume); });
+}
+
+void SettingPopupPresenter::BindAccount() {
+    View().LinkProgress.Hide();
+    OnShown([this] { Run(LoadUid()); });
+    AddDisposable(SubscribeToText(PlayerInfoSystem::Instance().NickName(), View().CharacterName));
+    OnClick(View().CopyUid, [] {
+        Device::Get().CopyToClipboard(ClientManager::Instance().UgsService().PlayerId());
+        Notify(texts::UidCopied);
+    });
+    OnClick(View().Link, [this] { Run(LinkAccount()); });
+    OnClick(View().DeleteAccount, [] { GameSettingSystem::Instance().DeleteAccount(); });
+    OnClick(View().Logout, [] { GameSettingSystem::Instance().Logout(); });
+    OnClick(View().Customer, [] { Device::Get().OpenUrl(Urls::ServiceCenter); });
+}
+
+void SettingPopupPresenter::ShowLanguage() {
+    const auto* info = std::ranges::find(LanguageInfos, LocalizationManager::Language(), &LanguageInfo::Language);
+    if (info == LanguageInfos.end()) return;
+    View().LanguageImage.SetPicture(info->Image());
+    View().LanguageName.SetText(info->Name);
+}
+
+Task<> SettingPopupPresenter::LoadUid() {
+    auto& client = ClientManager::Instance();
+    View().Uid.SetText(client.UgsService().PlayerId());
+    const bool isGuest = client.Auth.LoginType == ELoginType::Guest;
+    View().SetLinkState(!isGuest);
+    if (isGuest) co_return;
+
+    const auto isLinked = co_await client.UgsService().IsGoogleLinked();
+    if (isLinked.IsOk()) {
+        View().SetLinkState(isLinked.Value());
+    } else if (isLinked.E() == NetError::Ugs::InvalidSession()) {
+        ApplicationUtils::QuitWithMessage(ApplicationUtils::SessionTakenOver);
+    }
+}
+
+Task<> SettingPopupPresenter::LinkAccount() {
+    View().LinkProgress.Show();
+    auto& client = ClientManager::Instance();
+    switch (co_await client.LinkGuestToGoogle()) {
+        case ELinkResult::Linked:
+            Notify(texts::LinkSucceeded);
+            break;
+        case ELinkResult::AlreadyLinked:
+            break;
+        case ELinkResult::TakenByAnother:
+            Notify(texts::AccountTaken);
+            break;
+        case ELinkResult::Failed:
+            Notify(texts::LinkFailed);
+            break;
+    }
+    View().SetLinkState(client.Auth.LoginType != ELoginType::Guest);
+    View().LinkProgress.Hide();
+}
+
+}  // namespace lf

@@ -1,0 +1,120 @@
+#include "app/scenes/scene_loading_manager.h"
+#include "battle/camera/camera_system.h"
+#include "data/save/save_manager.h"
+#include "engine/canvas/elements.h"
+#include "engine/canvas/input.h"
+#include "engine/platform/audio.h"
+#include "growth/profile/game_setting_system.h"
+#include "journeys/battle_journey.h"
+
+namespace lf::playtest {
+namespace {
+
+using testing::HasSubstr;
+
+class Settings : public BattleJourney {
+protected:
+    void Open(const std::string& entry) { Script("tap Button_Menu\ntap " + entry); }
+    void AskForName(const std::string& name) {
+        Script("tap Button_Rename\ntap Input_Nickname\ntype " + name +
+               "\ntap Button_Submit\ntap WindowOkNoView/Button_Ok\nwait 1");
+    }
+    static void SetDiamonds(int count) {
+        InventorySystem::Instance().GetItem(item_keys::Diamond).Add(count - Owned(item_keys::Diamond));
+    }
+};
+
+TEST_F(Settings, ChangesTakeEffectAtOnceAndSurviveARestart) {
+    Open("Button_Settings");
+    Script("tap List_Damage/Toggle\ndrag List_Music/Slider -600 0\ntap Button_Language\ntap Toggle_es");
+    EXPECT_EQ(Audio::Volume(EAudioTrack::Music), 0);
+    EXPECT_TRUE(IsVisible("List_Music/Icon_OFF"));
+    EXPECT_THAT(TextOf("SettingPopupView"), testing::AllOf(HasSubstr("Música"), HasSubstr("Español")));
+
+    Script("back\nwait 1");
+    EXPECT_FALSE(IsVisible("LanguageSelectPopupView"));
+    EXPECT_TRUE(IsVisible("SettingPopupView"));
+
+    ComeBackAfter(0);
+    Open("Button_Settings");
+    Wait(1);
+    EXPECT_FALSE(GameSettingSystem::Instance().IsDamage.Value());
+    EXPECT_THAT(TextOf("SettingPopupView"), HasSubstr("Música"));
+}
+
+TEST_F(Settings, PowerSaveTalliesLootAndWakesUnderAFinger) {
+    Open("Button_PowerSave");
+    Wait(1.5);
+    EXPECT_TRUE(CameraSystem::Instance().IsPowerSaveMode());
+    EXPECT_EQ(TextOf("Text_ProgressTime"), "00:00:01");
+    for (int drop = 0; drop < 2; ++drop) Script("grant 12 21");
+    EXPECT_THAT(TextOf("SaveModePopupView/Slot"), HasSubstr("42"));
+
+    Input::PressPointer({540, 300});
+    Wait(0.1);
+    EXPECT_FALSE(CameraSystem::Instance().IsPowerSaveMode());
+    Input::ReleasePointer({540, 300});
+    Wait(0.1);
+    EXPECT_TRUE(CameraSystem::Instance().IsPowerSaveMode());
+
+    Script("tap SaveModePopupView/Button_Close\nwait 1");
+    EXPECT_FALSE(CameraSystem::Instance().IsPowerSaveMode());
+}
+
+TEST_F(Settings, ARenameIsPaidOnlyIfTheDiamondsAreStillThere) {
+    Tap("Button_Portrait");
+    SetDiamonds(500);
+    AskForName("Ember");
+    Script("tap WindowOkNoView/Button_Ok\nwait 1");
+    EXPECT_EQ(TextOf("CharacterStatusDetailPopupView/Text_NickName"), "Ember");
+    EXPECT_EQ(Owned(item_keys::Diamond), 0);
+
+    SetDiamonds(500);
+    AskForName("Cinder");
+    SetDiamonds(499);
+    Script("tap WindowOkNoView/Button_Ok\nwait 1");
+    EXPECT_EQ(TextOf("CharacterStatusDetailPopupView/Text_NickName"), "Ember");
+    EXPECT_EQ(Owned(item_keys::Diamond), 499);
+}
+
+TEST_F(Settings, ACouponPaysOnceEvenIfItsSceneEndsBeforeTheAnswer) {
+    const EventLog<inventory_events::OnRequestAddItem> grants;
+    const auto paid = [&] {
+        return std::ranges::count(grants, "couponeReward", &inventory_events::OnRequestAddItem::SourceID);
+    };
+    const auto typeCode = [this] {
+        Open("Button_Coupon");
+        Tap("CouponePopupView/InputField");
+        Type(" welcome ");
+    };
+    typeCode();
+    SceneLoadingManager::LoadScene(scene_names::Stage);
+    Type("\n");
+    WaitFor("LoadingProgressBar");
+    WaitUntilGone("LoadingProgressBar");
+    EXPECT_EQ(paid(), 1);
+
+    Script("back\nwait 1");
+    typeCode();
+    Script("tap CouponePopupView/Button_Ok\nuntil WindowOkNoView");
+    EXPECT_THAT(TextOf("WindowOkNoView"), HasSubstr("already used"));
+    EXPECT_EQ(paid(), 1);
+}
+
+using GuestSettings = Journey;
+
+TEST_F(GuestSettings, ALinkedGuestIsShownAsLinkedAndKeepsTheSave) {
+    WaitFor("Button_SignIn");
+    Element(Find("TitleView"), "Button_Guest").Show();  // As in a build that offers it.
+    Script("tap Button_Guest\ntap WindowOkNoView/Button_Ok\nwait 1\nstart\ngrant 12 7");
+    Script(
+        "tap Button_Menu\ntap Button_Settings\ntap Button_Link\ntap SignInSheet/Button_Submit\nuntil WindowOkNoView");
+    EXPECT_THAT(TextOf("Button_Link"), HasSubstr("Account linked"));
+
+    Script("restart\nstart");
+    EXPECT_EQ(SaveManager::Mode(), SaveManager::EMode::Cloud);
+    EXPECT_EQ(InventorySystem::Instance().GetItem(12).Quantity().Value(), 7);
+}
+
+}  // namespace
+}  // namespace lf::playtest
