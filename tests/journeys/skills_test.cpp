@@ -188,14 +188,14 @@ TEST_F(SkillJourney, LevellingNeedsThePriceAndShowsTheNewNumbers) {
     OpenSkillPage();
     Tap("GrowthSkillTabView/Skill_3");
     EXPECT_THAT(TextOf("WindowOkNoView"), HasSubstr("1-6"));
-    Tap("WindowOkNoView/Button_Ok");
+    Back();
 
     Tap("GrowthSkillTabView/Button_Enchant");
     EXPECT_THAT(TextOf("Text_CurrentStat"), HasSubstr("200.00%"));
     EXPECT_THAT(TextOf("Text_NextStat"), HasSubstr("230.00%"));
     Tap("SkillEnchantPopupView/Button_Enchant");
     WaitFor("WindowOkNoView", Patience);
-    Tap("WindowOkNoView/Button_Ok");
+    Back();
     EXPECT_FALSE(isDotLit());
 
     Script(fmt::format("grant {} 500\ngrant {} 10\ngrant {} 1", item_keys::Gold, item_keys::MagicShard,

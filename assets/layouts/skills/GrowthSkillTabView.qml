@@ -22,8 +22,9 @@ Page {
         Caption { objectName: "Text_Guide"; x: 530; y: 56; width: 478; height: 58; size: Theme.tiny; minSize: 18; wrap: true; align: Qt.AlignRight; textKey: 2110002 }
     }
     TabStrip {
-        y: 134
-        height: 72
+        y: 136
+        width: 460
+        height: 76
 
         TabButton {
             objectName: "Toggle_Active"; tone: "blue"; labelKey: 2110003; isOn: true
@@ -36,10 +37,15 @@ Page {
             RedDot { name: "GROWTH_SKILL_PASSIVE"; parentName: "GROWTH_SKILL" }
         }
     }
+    ActionButton { objectName: "Button_Equip"; x: 496; y: 132; width: 264; height: 84; tone: "green"; labelKey: 2110005 }
+    ActionButton { objectName: "Button_Enchant"; x: 768; y: 132; width: 264; height: 84; labelKey: 2030012 }
     Well {
-        y: 216
-        width: parent.width
-        height: 524
+        id: list
+
+        function rowHeight(rows) { return (height - 24 - (rows - 1) * Theme.gapSmall) / rows }
+
+        anchors.fill: parent
+        anchors.topMargin: 224
 
         Grid {
             objectName: "ActiveSkills"
@@ -51,7 +57,7 @@ Page {
                 model: 12
 
                 SkillCard {
-                    objectName: "Skill_" + (index + 1); width: 330; height: 119
+                    objectName: "Skill_" + (index + 1); width: 330; height: list.rowHeight(4)
                     RedDot { name: page.dotName("ACTIVE", index); parentName: "GROWTH_SKILL_ACTIVE"; isLeft: true }
                 }
             }
@@ -67,18 +73,10 @@ Page {
                 model: 6
 
                 SkillCard {
-                    objectName: "Skill_" + (index + 100); width: 499; height: 161
+                    objectName: "Skill_" + (index + 100); width: 499; height: list.rowHeight(3)
                     RedDot { name: page.dotName("PASSIVE", index); parentName: "GROWTH_SKILL_PASSIVE"; isLeft: true }
                 }
             }
         }
-    }
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 750
-        spacing: Theme.pad
-
-        ActionButton { objectName: "Button_Equip"; width: 380; height: 94; tone: "blue"; icon: "ui/edit"; labelKey: 2110005 }
-        ActionButton { objectName: "Button_Enchant"; width: 380; height: 94; icon: "ui/arrow_up"; labelKey: 2030012 }
     }
 }

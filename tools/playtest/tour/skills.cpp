@@ -48,6 +48,8 @@ void TourSkills(Tour& tour) {
     tour.Visit("GrowthSkillTabView");
     tour.Tap("GrowthSkillTabView/Toggle_Passive");
     tour.Visit("GrowthSkillTabView", "passive");
+    tour.Tap("GrowthSkillTabView/Button_Enchant");
+    tour.Visit("WindowOkNoView", "locked-skill");
 }
 
 // Each active skill at three moments, against monsters that outlast it.
