@@ -20,7 +20,7 @@ TapArea {
         size: slot.width
 
         SlotText { objectName: "Text_Quility"; atTop: true; width: parent.width * 0.32; size: Math.max(22, parent.width * 0.15); textKey: 2030029; visible: false }
-        SlotText { objectName: "Text_Level"; atTop: true; x: parent.width * 0.4; width: parent.width * 0.52; size: Math.max(22, parent.width * 0.15); align: Qt.AlignRight; color: Theme.gold; textKey: 2030013 }
+        SlotText { objectName: "Text_Level"; atTop: true; x: parent.width * 0.3; width: parent.width * 0.48; size: Math.max(22, parent.width * 0.15); align: Qt.AlignRight; color: Theme.gold; textKey: 2030013 }
         SlotText { objectName: "Text_Count"; textKey: 10001; visible: false }
     }
     Box {

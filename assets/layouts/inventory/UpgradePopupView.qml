@@ -5,7 +5,7 @@ import Widgets
 Popup {
     view: "UpgradePopupView"
     titleKey: 446
-    contentHeight: 1230
+    contentHeight: 1240
 
     ShownItem { id: shown }
     BrowseButton { y: 52 }
@@ -17,12 +17,13 @@ Popup {
 
         y: shown.height + Theme.gapSmall
         width: parent.width
-        height: 8 * 58
+        height: 8 * 58 + Theme.gapSmall
 
-        StatsList { id: list; lineHeight: 52 }
+        // Two stat lines and five options are the usual; a third line fits too.
+        StatsList { id: list; anchors.verticalCenter: parent.verticalCenter; lineHeight: 52 }
         Well {
             objectName: "NoOptions"
-            y: list.height - height
+            y: list.y + list.height - height
             width: parent.width
             height: 5 * 58 - 6
 
@@ -30,17 +31,17 @@ Popup {
             Caption { x: 40; y: 164; width: parent.width - 80; height: 80; wrap: true; textKey: 2120030 }
         }
     }
-    Item {
+    Well {
         y: stats.y + stats.height
         width: parent.width
-        height: 310
+        height: 306
 
         Body { objectName: "Text_Description"; anchors.fill: parent; anchors.margins: 50; color: Theme.muted }
         Amount { objectName: "Text_NeedItemGuide"; y: 4; width: parent.width; height: 50; color: Theme.gold; textKey: 2120031 }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 62
-            spacing: 54
+            spacing: 50
 
             Template {
                 BareSlot {
@@ -50,7 +51,7 @@ Popup {
 
                     Box {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        y: 132; width: 174; height: 40
+                        y: 132; width: 170; height: 40
                         radius: 14
                         color: Theme.night
 

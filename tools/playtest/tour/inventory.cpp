@@ -3,19 +3,24 @@
 #include "battle/stage/stage_reward_system.h"
 #include "growth/inventory/inventory_system.h"
 #include "growth/inventory/item_upgrade.h"
+#include "growth/stats/stat_system.h"
 #include "playtest/tour/tour.h"
 
 namespace lf::playtest {
 namespace {
 
-constexpr int StageWithEverythingOpen = 150;
+constexpr int StageWithPets = 125;
+constexpr double UnlockBannersSeconds = 40;
 
 void Grant(Tour& tour, const ItemCounts& items) {
     for (const auto& [key, count] : items) tour.Run(fmt::format("grant {} {}", key, count));
 }
 
 void StartRich(Tour& tour) {
-    StageRewardSystem::Instance().SetBestStage(StageWithEverythingOpen);
+    TriggerEvent(StatSystem::OnRequestAddStatModifier{EStats::HP, {"tour", 1'000'000'000}});
+    TriggerEvent(StatSystem::OnRequestAddStatModifier{EStats::ATK, {"tour", 1'000'000'000}});
+    StageRewardSystem::Instance().SetBestStage(StageWithPets);
+    tour.Wait(UnlockBannersSeconds);
     using namespace item_keys;
     Grant(tour, {{Gold, 90'000'000}, {EnchantStone, 25'000}, {SmeltingStone, 4'000}, {OriginStone, 500}});
     Grant(tour, {{EmergencyPiece, 400}, {EmergencyCrystal, 2}});
@@ -53,7 +58,7 @@ void TourInventory(Tour& tour) {
     RaiseTo(5, 51);
     RaiseTo(405, 8);
     tour.Tap("Slot_20002");
-    tour.Visit("InventoryTabView", "boxes", 5);
+    tour.Visit("InventoryTabView", "boxes");
     VisitPopup(tour, "InventoryTabView/Button_Use", "BoxUsePopupView");
 
     tour.Tap("InventoryTabView/Toggle_Weapon");
@@ -85,7 +90,6 @@ void TourPets(Tour& tour) {
     StartRich(tour);
     Grant(tour, {{10000, 9}, {10001, 3}, {10002, 14}, {10004, 20}, {10007, 1}});
     RaiseTo(10004, 3);
-    tour.Wait(5);
     tour.Tap("Toggle_Pets");
     tour.Visit("PetTapView", "empty");
     for (const char* slot : {"Slot_10000", "Slot_10002", "Slot_10004"}) {

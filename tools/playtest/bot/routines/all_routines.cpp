@@ -6,6 +6,7 @@ void AddGrowthTabRoutines(std::vector<Routine>& routines);
 void AddSkillRoutines(std::vector<Routine>& routines);
 void AddBattleRoutines(std::vector<Routine>& routines);
 void AddDrawingRoutines(std::vector<Routine>& routines);
+void AddInventoryRoutines(std::vector<Routine>& routines);
 void AddQuestRoutines(std::vector<Routine>& routines);
 
 std::vector<Routine> AllRoutines() {
@@ -14,6 +15,7 @@ std::vector<Routine> AllRoutines() {
     AddSkillRoutines(routines);
     AddBattleRoutines(routines);
     AddDrawingRoutines(routines);
+    AddInventoryRoutines(routines);
     AddQuestRoutines(routines);
     return routines;
 }

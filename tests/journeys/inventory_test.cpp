@@ -1,0 +1,174 @@
+#include "battle/stage/stage_reward_system.h"
+#include "contracts/dialog_events.h"
+#include "contracts/dungeon_events.h"
+#include "data/tables/database_manager.h"
+#include "growth/pets/pet_system.h"
+#include "journeys/battle_journey.h"
+#include "ui/framework/red_dots/red_dot_system.h"
+#include "ui/growth/items/combine_popup.h"
+
+namespace lf::playtest {
+namespace {
+
+using namespace item_keys;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int RareWeapon = 5;
+constexpr int WeaponChest = 20002;
+constexpr int ArmorChest = 20012;
+
+class Inventory : public BattleJourney {
+protected:
+    Inventory() { MakeHeroMighty(); }
+
+    static BaseItem& Item(int key) { return InventorySystem::Instance().GetItem(key); }
+    static void Give(const ItemCounts& items) { TriggerEvent(InventorySystem::OnRequestAddItem{items, "test"}); }
+    static bool IsLit(std::string_view dot) { return RedDotSystem::Instance().IsDisplay(dot); }
+    static void OpenEverything() { StageRewardSystem::Instance().SetBestStage(130); }
+
+    void TapAll(std::initializer_list<std::string_view> paths) {
+        for (const std::string_view path : paths) Tap(path);
+    }
+    void OpenOptionsOfRareWeapon() {
+        Give({{RareWeapon, 1}, {SmeltingStone, 10'000}});
+        while (!Item(RareWeapon).CanOptionChange()) Item(RareWeapon).LevelUpItem();
+        TapAll({"Toggle_Inventory", "Slot_5", "Button_OptionChange"});
+    }
+};
+
+TEST_F(Inventory, WearingAndEnchantingAWeaponMakeTheHeroStronger) {
+    const auto attack = [] { return StatSystem::Instance().GetStatValue(EStats::ATK); };
+    Give({{1, 1}, {2, 1}, {3, 1}, {EnchantStone, 100'000}});
+    const BigWrapper bare = attack();
+    TapAll({"Toggle_Inventory", "Slot_2", "Button_Equip"});
+    const BigWrapper armed = attack();
+    EXPECT_GT(armed, bare);
+    EXPECT_FALSE(IsVisible("Button_Equip"));
+    EXPECT_FALSE(IsLit("INVENTORY_SLOT_001") || IsLit("INVENTORY_SLOT_002") || IsLit("INVENTORY_SLOT_004"));
+    EXPECT_TRUE(IsLit("INVENTORY_SLOT_003") && IsLit("INVENTORY"));
+
+    TapAll({"Toggle_Armor", "Toggle_Weapon", "Button_Enchant"});
+    Hold("Button_UpgradeLevel", 5);
+    EXPECT_TRUE(Item(2).IsMaxLevel());
+    EXPECT_GT(attack(), armed);
+    EXPECT_TRUE(IsVisible("Button_UpgradeGrade_Max"));
+}
+
+TEST_F(Inventory, HoldingEnchantWithoutStonesIsRefusedOnce) {
+    Give({{12, 1}});
+    TapAll({"Toggle_Inventory", "Slot_12", "Button_Enchant"});
+    const EventLog<dialog_events::OnRequestShow> dialogs;
+    Hold("Button_UpgradeLevel", 2);
+    EXPECT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(Item(12).Level().Value(), 0);
+}
+
+TEST_F(Inventory, AnAccessoryComesOffAtItsPlace) {
+    OpenEverything();
+    Give({{501, 1}, {502, 1}, {503, 1}});
+    TapAll({"Toggle_Inventory", "Toggle_Ring"});
+    for (const char* slot : {"Slot_501", "Slot_502", "Slot_503"}) TapAll({slot, "Button_Equip"});
+    Tap("Worn[1]/Button_Close");
+    EXPECT_THAT(InventorySystem::Instance().PlayerRings().Items(), ElementsAre(501, 503));
+}
+
+TEST_F(Inventory, CombinesTheChosenNumber) {
+    Give({{1, 23}});
+    TapAll({"Toggle_Inventory", "Slot_1", "Button_Combine", "Button_Minus01"});
+    EXPECT_THAT(TextOf("Current"), HasSubstr("23 (-15)"));
+    Tap("CombinePopupView/Button_Combine");
+    EXPECT_EQ(Owned(1), 8);
+    EXPECT_THAT(TextOf("Next"), HasSubstr("3 (+1)"));
+}
+
+TEST_F(Inventory, TheCombinePopupOfALastItemIgnoresOtherItems) {
+    TriggerEvent(CombinePopupPresenter::OnRequestOpenItemCombinePopup{12});
+    Wait(0.5);
+    const std::string shown = TextOf("CombinePopupView");
+    Give({{101, 10}});
+    Step();
+    EXPECT_EQ(TextOf("CombinePopupView"), shown);
+}
+
+TEST_F(Inventory, OtherBoxesLeaveTheSelectedItemAlone) {
+    Give({{WeaponChest, 3}, {ArmorChest, 1}});
+    TapAll({"Toggle_Inventory", "Toggle_RandomBox", "Slot_20002"});
+    const std::string shown = TextOf("InventoryTabView/ItemPanel");
+    Give({{ArmorChest, 8}});
+    InventorySystem::Instance().TrySubtractItem(ArmorChest, 9);
+    Step();
+    EXPECT_EQ(TextOf("InventoryTabView/ItemPanel"), shown);
+}
+
+TEST_F(Inventory, OpenAllTakesABatchASecondUntilCancelled) {
+    Give({{WeaponChest, 95}, {ArmorChest, 50}});
+    TapAll({"Toggle_Inventory", "Toggle_RandomBox", "Slot_20002", "Button_UseAll"});
+    Wait(1.5);
+    EXPECT_EQ(Owned(WeaponChest), 15);
+    Wait(2);
+    Tap("UniversalRewardResultTabView/Button_Cancel");
+    Wait(3);
+    EXPECT_EQ(Owned(WeaponChest), 0);
+    EXPECT_EQ(Owned(ArmorChest), 10);
+    EXPECT_FALSE(IsVisible("Slot_20002"));
+}
+
+TEST_F(Inventory, TheBoxPopupRefillsAndClosesWithTheLastBox) {
+    Give({{WeaponChest, 100}});
+    TapAll({"Toggle_Inventory", "Toggle_RandomBox", "Slot_20002", "Button_Use", "BoxUsePopupView/Button_Use"});
+    Tap("UniversalRewardResultTabView/Button_Close");
+    EXPECT_EQ(Owned(WeaponChest), 60);
+    Tap("Button_UseAuto");
+    WaitUntilGone("BoxUsePopupView", 3);
+    EXPECT_EQ(Owned(WeaponChest), 0);
+    EXPECT_FALSE(IsLit("INVENTORY_CONSUMABLE"));
+}
+
+TEST_F(Inventory, TheAutomaticRerollStopsAtItsGrade) {
+    OpenOptionsOfRareWeapon();
+    Tap("RandomOptionView/Button_Auto");
+    WaitUntilGone("Button_Stop", 300);
+    EXPECT_GE(Row<StatOptionDataTable>(Item(RareWeapon).StatOptions().at(0)).Grade, EGrade::Legend);
+}
+
+TEST_F(Inventory, TheAutomaticRerollEndsWithThePopupOrWithNothingToRoll) {
+    OpenOptionsOfRareWeapon();
+    Tap("StopGrade/Button_Right");
+    for (const char* ending : {"RandomOptionView/Button_Close", "Toggle_Hold"}) {
+        if (!IsVisible("RandomOptionView")) Tap("Button_OptionChange");
+        Tap("RandomOptionView/Button_Auto");
+        ASSERT_TRUE(IsVisible("Button_Stop"));
+        Tap(ending);
+        const BigWrapper stones = Owned(SmeltingStone);
+        Wait(2);
+        EXPECT_GE(Owned(SmeltingStone), stones) << ending;
+        EXPECT_FALSE(IsVisible("Button_Stop"));
+    }
+}
+
+TEST_F(Inventory, ThePetDeckTakesEffectWhenTheTabCloses) {
+    OpenEverything();
+    Tap("Toggle_Pets");
+    for (int key = 10000; key <= 10005; ++key) {
+        Give({{key, 1}});
+        TapAll({"Slot_" + std::to_string(key), "Button_Equip"});
+    }
+    TapAll({"Place[0]/Button_UnEquip", "Slot_10005"});
+    EXPECT_FALSE(IsVisible("Button_Equip"));
+    EXPECT_EQ(PetSystem::Instance().ConfirmedPetDeck().Count(), 0);
+    Back();
+    EXPECT_THAT(PetSystem::Instance().ConfirmedPetDeck().Items(), ElementsAre(10001, 10002, 10003, 10004));
+}
+
+TEST_F(Inventory, ThePetDeckSurvivesASceneChangeUnderTheOpenTab) {
+    OpenEverything();
+    Give({{10000, 1}});
+    TapAll({"Toggle_Pets", "Slot_10000", "Button_Equip"});
+    TriggerEvent(dungeon_events::OnRequestStartDungeon{200001});
+    WaitUntil([] { return Scenes::ActiveName().starts_with("Dungeon") && StartupState::IsLoadCompleted(); }, "dungeon");
+    EXPECT_THAT(PetSystem::Instance().ConfirmedPetDeck().Items(), ElementsAre(10000));
+}
+
+}  // namespace
+}  // namespace lf::playtest
