@@ -133,8 +133,11 @@ TEST_F(Inventory, TheAutomaticRerollStopsAtItsGrade) {
 }
 
 TEST_F(Inventory, TheAutomaticRerollEndsWithThePopupOrWithNothingToRoll) {
+    // No option reaches the stop grade, so no run ends by luck.
+    auto options = Table<StatOptionDataTable>().Fields;
+    for (auto& [key, option] : options) option.Grade = EGrade::Normal;
+    DatabaseManager::Instance().Substitute<StatOptionDataTable>(options);
     OpenOptionsOfRareWeapon();
-    Tap("StopGrade/Button_Right");
     for (const char* ending : {"RandomOptionView/Button_Close", "Toggle_Hold"}) {
         if (!IsVisible("RandomOptionView")) Tap("Button_OptionChange");
         Tap("RandomOptionView/Button_Auto");
