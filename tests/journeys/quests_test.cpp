@@ -5,6 +5,7 @@
 #include "content/quests/repeat_quest_system.h"
 #include "content/tutorial/tutorial_system.h"
 #include "contracts/ads_events.h"
+#include "contracts/item_keys.h"
 #include "contracts/spawner_events.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/localization_table.h"
@@ -208,6 +209,21 @@ TEST_F(QuestJourney, ClaimAllCountsItsOwnClaimsAndTheNextMorningStartsOver) {
     EXPECT_TRUE(IsVisible("List_Daily/MissionCard[0]/Text_Progress"));
     Kill(300);
     EXPECT_TRUE(RedDotSystem::Instance().IsDisplay("mission_daily"));
+}
+
+TEST_F(QuestJourney, AnEventMissionPaysAndPutsItsDotsOut) {
+    Wait(2);
+    Kill(200);
+    Tap("Button_Events");
+    Tap("EventPopupView/Toggle_Missions");
+    EXPECT_TRUE(RedDotSystem::Instance().IsDisplay("mission_event_all"));
+    const BaseItem& coins = InventorySystem::Instance().GetItem(item_keys::BingoCoin);
+    const BigWrapper before = coins.Quantity().Value();
+
+    Tap("EventMissionPopupView/Button_Receive");
+    WaitFor(Rewards);
+    EXPECT_EQ(coins.Quantity().Value(), before + 1);
+    EXPECT_FALSE(RedDotSystem::Instance().IsDisplay("mission_event"));
 }
 
 }  // namespace

@@ -36,12 +36,10 @@ bool CanReceive(EMissionClassification kind) {
     });
 }
 
-Routine ClaimMissions(EMissionClassification kind, std::string toggle) {
+Routine ClaimMissions(EMissionClassification kind, std::vector<std::string> taps) {
     return {"missions", 120, [kind](Bot&) { return CanReceive(kind); },
-            [toggle](Bot& bot) {
-                bot.Tap("Button_Missions");
-                bot.Tap("MissionPopupView/" + toggle);
-                bot.Tap("MissionPopupView/Button_ReceiveAll");
+            [taps](Bot& bot) {
+                for (const std::string& path : taps) bot.Tap(path);
             }};
 }
 
@@ -60,8 +58,9 @@ void AddQuestRoutines(std::vector<Routine>& routines) {
         {"repeat quest", 10,
          [](Bot& bot) { return RepeatQuestSystem::Instance().CanNext() && bot.IsVisible("RepeatQuestHudView"); },
          [](Bot& bot) { bot.Tap("RepeatQuestHudView/BtnInteraction"); }});
-    routines.push_back(ClaimMissions(EMissionClassification::Daily, "Toggle_Daily"));
-    routines.push_back(ClaimMissions(EMissionClassification::Repeat, "Toggle_Repeat"));
+    routines.push_back(ClaimMissions(EMissionClassification::Daily, {"Button_Missions", "MissionPopupView/Toggle_Daily", "MissionPopupView/Button_ReceiveAll"}));
+    routines.push_back(ClaimMissions(EMissionClassification::Repeat, {"Button_Missions", "MissionPopupView/Toggle_Repeat", "MissionPopupView/Button_ReceiveAll"}));
+    routines.push_back(ClaimMissions(EMissionClassification::Event, {"Button_Events", "EventPopupView/Toggle_Missions", "EventMissionPopupView/ButtonReceiveAll"}));
 }
 
 }  // namespace lf::playtest
