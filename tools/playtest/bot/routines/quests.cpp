@@ -58,9 +58,13 @@ void AddQuestRoutines(std::vector<Routine>& routines) {
         {"repeat quest", 10,
          [](Bot& bot) { return RepeatQuestSystem::Instance().CanNext() && bot.IsVisible("RepeatQuestHudView"); },
          [](Bot& bot) { bot.Tap("RepeatQuestHudView/BtnInteraction"); }});
-    routines.push_back(ClaimMissions(EMissionClassification::Daily, {"Button_Missions", "MissionPopupView/Toggle_Daily", "MissionPopupView/Button_ReceiveAll"}));
-    routines.push_back(ClaimMissions(EMissionClassification::Repeat, {"Button_Missions", "MissionPopupView/Toggle_Repeat", "MissionPopupView/Button_ReceiveAll"}));
-    routines.push_back(ClaimMissions(EMissionClassification::Event, {"Button_Events", "EventPopupView/Toggle_Missions", "EventMissionPopupView/ButtonReceiveAll"}));
+    routines.push_back(ClaimMissions(EMissionClassification::Daily, {"Button_Missions", "MissionPopupView/Toggle_Daily",
+                                                                     "MissionPopupView/Button_ReceiveAll"}));
+    routines.push_back(
+        ClaimMissions(EMissionClassification::Repeat,
+                      {"Button_Missions", "MissionPopupView/Toggle_Repeat", "MissionPopupView/Button_ReceiveAll"}));
+    routines.push_back(ClaimMissions(EMissionClassification::Event, {"Button_Events", "EventPopupView/Toggle_Missions",
+                                                                     "EventMissionPopupView/ButtonReceiveAll"}));
 }
 
 }  // namespace lf::playtest
