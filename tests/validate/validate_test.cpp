@@ -63,6 +63,10 @@ TEST(Validate, NamesTheCellThatBreaksARule) {
         {"DungeonDataTable", 500001, "WaveCount", 3, "counts the kills"},
         {"DungeonDataTable", 200001, "ClearCount", 0, "must be above 0"},
         {"DungeonDataTable", 10000011, "Chapter", 11, "must be level 4"},
+        {"MainQuestDataTable", 1, "CompletionType", "SummonWeapon", "no earlier quest asks for the stage"},
+        {"MainQuestDataTable", 2, "GuideKey", 4, "there is no such guide"},
+        {"RepeatQuestTable", 2, "CompletionType", "GrowLevel", "a repeating goal must count events"},
+        {"MissionDataTable", 100, "CompletionType", "CompleteDailyQuest", "a repeating goal must count events"},
     };
     auto files = validate::BuiltInFiles();
     for (const Damage& damage : damages) Apply(damage, files);
