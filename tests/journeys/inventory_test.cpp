@@ -33,7 +33,7 @@ protected:
     void OpenOptionsOfRareWeapon() {
         Give({{RareWeapon, 1}, {SmeltingStone, 10'000}});
         while (!Item(RareWeapon).CanOptionChange()) Item(RareWeapon).LevelUpItem();
-        TapAll({"Toggle_Inventory", "Slot_5", "Button_OptionChange"});
+        TapAll({"Toggle_Inventory", "Item_5", "Button_OptionChange"});
     }
 };
 
@@ -41,7 +41,7 @@ TEST_F(Inventory, WearingAndEnchantingAWeaponMakeTheHeroStronger) {
     const auto attack = [] { return StatSystem::Instance().GetStatValue(EStats::ATK); };
     Give({{1, 1}, {2, 1}, {3, 1}, {EnchantStone, 100'000}});
     const BigWrapper bare = attack();
-    TapAll({"Toggle_Inventory", "Slot_2", "Button_Equip"});
+    TapAll({"Toggle_Inventory", "Item_2", "Button_Equip"});
     const BigWrapper armed = attack();
     EXPECT_GT(armed, bare);
     EXPECT_FALSE(IsVisible("Button_Equip"));
@@ -57,7 +57,7 @@ TEST_F(Inventory, WearingAndEnchantingAWeaponMakeTheHeroStronger) {
 
 TEST_F(Inventory, HoldingEnchantWithoutStonesIsRefusedOnce) {
     Give({{12, 1}});
-    TapAll({"Toggle_Inventory", "Slot_12", "Button_Enchant"});
+    TapAll({"Toggle_Inventory", "Item_12", "Button_Enchant"});
     const EventLog<dialog_events::OnRequestShow> dialogs;
     Hold("Button_UpgradeLevel", 2);
     EXPECT_EQ(dialogs.size(), 1u);
@@ -68,14 +68,14 @@ TEST_F(Inventory, AnAccessoryComesOffAtItsPlace) {
     OpenEverything();
     Give({{501, 1}, {502, 1}, {503, 1}});
     TapAll({"Toggle_Inventory", "Toggle_Ring"});
-    for (const char* slot : {"Slot_501", "Slot_502", "Slot_503"}) TapAll({slot, "Button_Equip"});
+    for (const char* slot : {"Item_501", "Item_502", "Item_503"}) TapAll({slot, "Button_Equip"});
     Tap("Worn[1]/Button_Close");
     EXPECT_THAT(InventorySystem::Instance().PlayerRings().Items(), ElementsAre(501, 503));
 }
 
 TEST_F(Inventory, CombinesTheChosenNumber) {
     Give({{1, 23}});
-    TapAll({"Toggle_Inventory", "Slot_1", "Button_Combine", "Button_Minus01"});
+    TapAll({"Toggle_Inventory", "Item_1", "Button_Combine", "Button_Minus01"});
     EXPECT_THAT(TextOf("Current"), HasSubstr("23 (-15)"));
     Tap("CombinePopupView/Button_Combine");
     EXPECT_EQ(Owned(1), 8);
@@ -93,7 +93,7 @@ TEST_F(Inventory, TheCombinePopupOfALastItemIgnoresOtherItems) {
 
 TEST_F(Inventory, OtherBoxesLeaveTheSelectedItemAlone) {
     Give({{WeaponChest, 3}, {ArmorChest, 1}});
-    TapAll({"Toggle_Inventory", "Toggle_RandomBox", "Slot_20002"});
+    TapAll({"Toggle_Inventory", "Toggle_RandomBox", "Item_20002"});
     const std::string shown = TextOf("InventoryTabView/ItemPanel");
     Give({{ArmorChest, 8}});
     InventorySystem::Instance().TrySubtractItem(ArmorChest, 9);
@@ -103,7 +103,7 @@ TEST_F(Inventory, OtherBoxesLeaveTheSelectedItemAlone) {
 
 TEST_F(Inventory, OpenAllTakesABatchASecondUntilCancelled) {
     Give({{WeaponChest, 95}, {ArmorChest, 50}});
-    TapAll({"Toggle_Inventory", "Toggle_RandomBox", "Slot_20002", "Button_UseAll"});
+    TapAll({"Toggle_Inventory", "Toggle_RandomBox", "Item_20002", "Button_UseAll"});
     Wait(1.5);
     EXPECT_EQ(Owned(WeaponChest), 15);
     Wait(2);
@@ -111,12 +111,12 @@ TEST_F(Inventory, OpenAllTakesABatchASecondUntilCancelled) {
     Wait(3);
     EXPECT_EQ(Owned(WeaponChest), 0);
     EXPECT_EQ(Owned(ArmorChest), 10);
-    EXPECT_FALSE(IsVisible("Slot_20002"));
+    EXPECT_FALSE(IsVisible("Item_20002"));
 }
 
 TEST_F(Inventory, TheBoxPopupRefillsAndClosesWithTheLastBox) {
     Give({{WeaponChest, 100}});
-    TapAll({"Toggle_Inventory", "Toggle_RandomBox", "Slot_20002", "Button_Use", "BoxUsePopupView/Button_Use"});
+    TapAll({"Toggle_Inventory", "Toggle_RandomBox", "Item_20002", "Button_Use", "BoxUsePopupView/Button_Use"});
     Tap("UniversalRewardResultTabView/Button_Close");
     EXPECT_EQ(Owned(WeaponChest), 60);
     Tap("Button_UseAuto");
@@ -155,9 +155,9 @@ TEST_F(Inventory, ThePetDeckTakesEffectWhenTheTabCloses) {
     Tap("Toggle_Pets");
     for (int key = 10000; key <= 10005; ++key) {
         Give({{key, 1}});
-        TapAll({"Slot_" + std::to_string(key), "Button_Equip"});
+        TapAll({"Item_" + std::to_string(key), "Button_Equip"});
     }
-    TapAll({"Place[0]/Button_UnEquip", "Slot_10005"});
+    TapAll({"Place[0]/Button_UnEquip", "Item_10005"});
     EXPECT_FALSE(IsVisible("Button_Equip"));
     EXPECT_EQ(PetSystem::Instance().ConfirmedPetDeck().Count(), 0);
     Back();
@@ -167,7 +167,7 @@ TEST_F(Inventory, ThePetDeckTakesEffectWhenTheTabCloses) {
 TEST_F(Inventory, ThePetDeckSurvivesASceneChangeUnderTheOpenTab) {
     OpenEverything();
     Give({{10000, 1}});
-    TapAll({"Toggle_Pets", "Slot_10000", "Button_Equip"});
+    TapAll({"Toggle_Pets", "Item_10000", "Button_Equip"});
     TriggerEvent(dungeon_events::OnRequestStartDungeon{200001});
     WaitUntil([] { return Scenes::ActiveName().starts_with("Dungeon") && StartupState::IsLoadCompleted(); }, "dungeon");
     EXPECT_THAT(PetSystem::Instance().ConfirmedPetDeck().Items(), ElementsAre(10000));

@@ -57,16 +57,16 @@ void TourInventory(Tour& tour) {
     Grant(tour, {{20002, 55}, {20014, 1}, {20101, 3}, {20102, 12}});
     RaiseTo(5, 51);
     RaiseTo(405, 8);
-    tour.Tap("Slot_20002");
+    tour.Tap("Item_20002");
     tour.Visit("InventoryTabView", "boxes");
     VisitPopup(tour, "InventoryTabView/Button_Use", "BoxUsePopupView");
 
     tour.Tap("InventoryTabView/Toggle_Weapon");
-    tour.Tap("Slot_1");
+    tour.Tap("Item_1");
     tour.Tap("InventoryTabView/Button_Equip");
     VisitPopup(tour, "InventoryTabView/Button_Combine", "CombinePopupView");
     VisitPopup(tour, "InventoryTabView/Button_Enchant", "UpgradePopupView");
-    tour.Tap("Slot_5");
+    tour.Tap("Item_5");
     tour.Visit("InventoryTabView");
     tour.Tap("InventoryTabView/Button_OptionChange");
     tour.Tap("Button_Change");
@@ -76,7 +76,7 @@ void TourInventory(Tour& tour) {
     VisitPopup(tour, "InventoryTabView/Button_Enchant", "UpgradePopupView", "options");
 
     tour.Tap("InventoryTabView/Toggle_Necklace");
-    for (const char* slot : {"Slot_401", "Slot_405"}) {
+    for (const char* slot : {"Item_401", "Item_405"}) {
         tour.Tap(slot);
         tour.Tap("InventoryTabView/Button_Equip");
     }
@@ -92,13 +92,13 @@ void TourPets(Tour& tour) {
     RaiseTo(10004, 3);
     tour.Tap("Toggle_Pets");
     tour.Visit("PetTapView", "empty");
-    for (const char* slot : {"Slot_10000", "Slot_10002", "Slot_10004"}) {
+    for (const char* slot : {"Item_10000", "Item_10002", "Item_10004"}) {
         tour.Tap(slot);
         tour.Tap("PetTapView/Button_Equip");
     }
     tour.Visit("PetTapView");
     VisitPopup(tour, "PetTapView/Button_Advancement", "UpgradePopupView", "pet");
-    tour.Tap("Slot_10011");
+    tour.Tap("Item_10011");
     tour.Visit("PetTapView", "not-owned");
 }
 

@@ -34,7 +34,7 @@ void ItemTabPresenter::OnInitialize() {
 }
 
 void ItemTabPresenter::SetupSlot(InventoryItemSlot& slot, BaseItem& item) {
-    slot.Object().SetName(fmt::format("Slot_{}", item.Key()));
+    slot.Object().SetName(fmt::format("Item_{}", item.Key()));
     if (slot.Stars) slot.Stars->InitStars(item.Peek().MaxLv / 2);
     slot.Equipment->SetActive(IsEquipped(item));
     const auto show = [&slot, &item] { item_display::ShowItem(slot, item); };

@@ -12,6 +12,7 @@
 #include "growth/stats/levelup_stat_system.h"
 #include "growth/stats/stat_system.h"
 #include "playtest/bot/bot.h"
+#include "playtest/bot/routines/inventory.h"
 
 namespace lf::playtest {
 namespace {
@@ -57,7 +58,9 @@ std::optional<EStats> NextTraining() {
         if (training.ShouldLock(stat) || training.IsMaxLevel(stat)) return {};
         return training.GetStatNextCost(stat, X1).ToF64();
     });
-    return stat && training.GetStatEnoughCost(*stat, X1) ? stat : std::nullopt;
+    if (!stat) return {};
+    const BigWrapper needed = training.GetStatNextCost(*stat, X1) + GoldKeptForGear();
+    return InventorySystem::Instance().ContainsItem(item_keys::Gold, needed) ? stat : std::nullopt;
 }
 
 std::optional<EStats> NextPoint() {

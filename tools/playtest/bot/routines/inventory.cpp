@@ -1,10 +1,14 @@
+#include "playtest/bot/routines/inventory.h"
+
 #include <algorithm>
 
 #include <fmt/format.h>
 
 #include "data/rules/lock_rules.h"
+#include "data/rules/player_progress.h"
 #include "data/tables/content_lock_table.h"
 #include "data/tables/database_manager.h"
+#include "data/tables/stage_tables.h"
 #include "foundation/to_text.h"
 #include "growth/inventory/inventory_system.h"
 #include "growth/inventory/item_upgrade.h"
@@ -25,6 +29,7 @@ constexpr int PetLock = 22;
 constexpr int MostChoresPerVisit = 10;
 // Levels that cost so few copies that every item gets them, for the collection bonus.
 constexpr int CheapStars = 2;
+constexpr int ClearsWorthSaving = 10;
 // Smelting stones also pay for level gates, so a keen player keeps this many re-rolls in hand.
 constexpr int RollsKeptForBlanks = 3;
 constexpr int RollsKeptForBetter = 20;
@@ -85,7 +90,7 @@ void Press(Bot& bot, const BaseItem& item, std::string_view button) {
     const std::string tab = TabOf(item);
     if (!bot.IsVisible(tab)) bot.Tap(item.IsPet() ? "Toggle_Pets" : "Toggle_Inventory");
     if (!item.IsPet()) bot.Tap(fmt::format("{}/Toggle_{}", tab, ToText(item.ItemType())));
-    const std::string slot = fmt::format("{}/Slot_{}", tab, item.Key());
+    const std::string slot = fmt::format("{}/Item_{}", tab, item.Key());
     if (!bot.IsVisible(slot + "/Select")) bot.Tap(slot);
     bot.Tap(fmt::format("{}/{}", tab, button));
 }
@@ -161,12 +166,28 @@ double EnchantBurden(const BaseItem* item) {
     return item->EnchantCost().ToF64() / use;
 }
 
-// Null also while the stones for it are still being saved.
+// The gold of the gate at which a keeper stands, if nothing else is missing and a few clears pay for it; otherwise 0.
+BigWrapper GoldWorthSavingFor(const BaseItem& item) {
+    const auto* clear = FindRow<StageRewardDataTable>(PlayerProgress().BestStage());
+    if (!clear || item.IsMaxLevel() || !IsKeeper(item)) return 0;
+    BigWrapper gold;
+    for (const auto& [key, count] : item_upgrade::Materials(item)) {
+        if (key == item_keys::Gold) {
+            gold = count;
+        } else if (!Inventory().CanAfford({{key, count}})) {
+            return 0;
+        }
+    }
+    return gold <= BigWrapper(clear->StageRewardGold) * ClearsWorthSaving ? gold : 0;
+}
+
+// Null also while the price for it is still being saved.
 BaseItem* NextToEnchant() {
     Items candidates;
     for (const EItemTypes kind : GearKinds) {
         std::ranges::copy_if(Owned(kind), std::back_inserter(candidates), [](const BaseItem* item) {
-            return !item->IsMaxLevel() && Inventory().CanAfford(item_upgrade::Materials(*item));
+            if (item->IsMaxLevel()) return false;
+            return Inventory().CanAfford(item_upgrade::Materials(*item)) || GoldWorthSavingFor(*item) > 0;
         });
     }
     BaseItem* next = candidates.empty() ? nullptr : std::ranges::min(candidates, {}, EnchantBurden);
@@ -242,6 +263,14 @@ Routine Chore(std::string name, double period, std::function<BaseItem*()> next, 
 }
 
 }  // namespace
+
+BigWrapper GoldKeptForGear() {
+    BigWrapper most;
+    for (const EItemTypes kind : GearKinds) {
+        if (const Items owned = Owned(kind); !owned.empty()) most = std::max(most, GoldWorthSavingFor(*owned.front()));
+    }
+    return most;
+}
 
 void AddInventoryRoutines(std::vector<Routine>& routines) {
     routines.push_back({"open boxes", 60, [](Bot&) { return !Inventory().GetRandomBoxItemList().empty(); }, OpenBoxes});
