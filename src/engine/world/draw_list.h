@@ -47,6 +47,7 @@ struct DrawList {
         SpriteStyle Style;
         EDrawLayer Layer;
         float Depth;
+        bool IsBlur = false;  // square to the screen, and soft enough to be painted a few pixels off
     };
     struct Bar {
         glm::vec2 Center;

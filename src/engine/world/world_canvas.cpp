@@ -75,7 +75,7 @@ void WorldCanvas::Draw(const Decal& decal) {
     across *= decal.Size.x;
     down *= decal.Size.y;
     const glm::vec2 origin = _projection.ToScreen(place) - (across + down) / 2.0f;
-    Draw(DrawList::Sprite{decal.Id, {across, down, origin}, decal.Style, decal.Layer, place.z});
+    Draw(DrawList::Sprite{decal.Id, {across, down, origin}, decal.Style, decal.Layer, place.z, decal.IsBlur});
 }
 
 float WorldCanvas::ScreenAngle(glm::vec3 direction) const {

@@ -6,7 +6,8 @@ namespace lf {
 namespace {
 
 constexpr int StripRows = 94;
-constexpr float LargestFilteredDecal = 130;
+// Effects come and go in a moment and at every size; sharper rasters of them would cost hitches and show nothing.
+constexpr float LargestEffectRaster = 256;
 constexpr QRgb BarFrameColor = 0x1b1533;
 constexpr QRgb BarTrailColor = 0xfff3d6;
 constexpr float BarFrameShare = 0.22f;
@@ -47,12 +48,6 @@ void PaintFloors(QPainter& painter, const DrawList& list, glm::vec2 screenSize) 
         painter.setBrush(QColor(floor.Color.Value));
         PaintInStrips(painter, toDevice, polygon.boundingRect(), [&] { painter.drawPolygon(polygon); });
     }
-}
-
-// Filtering costs four times as much as copying the nearest pixel, and cannot be seen on what is soft anyway.
-bool NeedsFiltering(EDrawLayer layer, float pixels) {
-    if (layer == EDrawLayer::Ground) return pixels < LargestFilteredDecal;
-    return layer != EDrawLayer::GroundLight && layer != EDrawLayer::Shadow;
 }
 
 // Distance sinks into the night. Flat bands fill several times faster than a gradient.
@@ -98,6 +93,7 @@ void DrawListPainter::Paint(QPainter& painter, const DrawList& list, glm::vec2 s
     _pixelsPerUnit = static_cast<float>(painter.deviceTransform().m11());
     painter.setPen(Qt::NoPen);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
     PaintFloors(painter, list, screenSize);
     paintThrough(EDrawLayer::Air);
@@ -112,16 +108,24 @@ void DrawListPainter::PaintSprite(QPainter& painter, const DrawList::Sprite& spr
     const glm::mat3x2& at = sprite.Placement;
     const float side = std::max(glm::length(at[0]), glm::length(at[1])) * _pixelsPerUnit;
     if (side < 1) return;
-    const auto& raster = _sprites.Get(sprite.Id, side, sprite.Style);
-    if (raster.Image.isNull()) return;
-
-    const bool isFiltered = NeedsFiltering(sprite.Layer, side);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, isFiltered);
+    const QTransform toDevice = QTransform(at[0].x, at[0].y, at[1].x, at[1].y, at[2].x, at[2].y) * _toDevice;
     painter.setOpacity(sprite.Style.Opacity);
     painter.setCompositionMode(sprite.Style.Glows ? QPainter::CompositionMode_Plus
                                                   : QPainter::CompositionMode_SourceOver);
-    const QTransform toDevice = QTransform(at[0].x, at[0].y, at[1].x, at[1].y, at[2].x, at[2].y) * _toDevice;
+    if (sprite.IsBlur) return PaintBlur(painter, sprite, toDevice.mapRect(QRectF(0, 0, 1, 1)));
+
+    const bool isEffect = sprite.Layer == EDrawLayer::GroundEffect || sprite.Layer == EDrawLayer::Air;
+    const auto& raster = _sprites.Get(sprite.Id, isEffect ? std::min(side, LargestEffectRaster) : side, sprite.Style);
+    if (raster.Image.isNull()) return;
     PaintInStrips(painter, toDevice, raster.Area, [&] { painter.drawImage(raster.Area, raster.Image); });
+}
+
+// Copying pixels one to one takes a third of the time of scaling them, and the lights cover much of the screen.
+void DrawListPainter::PaintBlur(QPainter& painter, const DrawList::Sprite& sprite, const QRectF& onDevice) {
+    const QImage& image = _sprites.Stretched(sprite.Id, onDevice.size().toSize(), sprite.Style.Tint);
+    QRect place = image.rect();
+    place.moveCenter(onDevice.center().toPoint());
+    PaintInStrips(painter, {}, place, [&] { painter.drawImage(place.topLeft(), image); });
 }
 
 void DrawListPainter::PaintText(QPainter& painter, const DrawList::Text& text) {
@@ -144,7 +148,6 @@ void DrawListPainter::PaintText(QPainter& painter, const DrawList::Text& text) {
 void DrawListPainter::ResetBrushwork(QPainter& painter) const {
     painter.setWorldTransform(_toDevice);
     painter.setOpacity(1);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 

@@ -16,6 +16,7 @@ public:
 
 private:
     void PaintSprite(QPainter& painter, const DrawList::Sprite& sprite);
+    void PaintBlur(QPainter& painter, const DrawList::Sprite& sprite, const QRectF& onDevice);
     void PaintText(QPainter& painter, const DrawList::Text& text);
     void ResetBrushwork(QPainter& painter) const;
 

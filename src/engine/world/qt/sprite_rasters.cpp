@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/canvas/qt/pictures.h"
@@ -16,11 +17,19 @@ constexpr size_t ByteBudget = 64 << 20;
 // Sizes go up in half octaves, from 16 to 724 pixels.
 constexpr int SmallestStep = 8;
 constexpr int LargestStep = 19;
+constexpr float BlurPixels = 128;
+constexpr int LargestBlur = 1536;
 constexpr int FlakesAcross = 11;
 constexpr float EmberWidth = 0.1f;
 constexpr QRgb EmberColor = 0xffd27a;
 
 int SideOf(int sizeStep) { return static_cast<int>(std::lround(std::exp2(sizeStep / 2.0))); }
+
+// Rounded up to one of sixteen sizes in each octave.
+int Coarsened(int pixels) {
+    const int step = std::max(2, static_cast<int>(std::bit_floor(static_cast<unsigned>(pixels))) / 16);
+    return (std::min(pixels, LargestBlur) / step + 1) * step;
+}
 
 uint64_t KeyOf(SpriteId id, int sizeStep, const SpriteStyle& style) {
     return uint64_t{static_cast<uint16_t>(id)} << 48 | static_cast<uint64_t>(sizeStep) << 40 |
@@ -84,9 +93,27 @@ const SpriteRasters::Raster& SpriteRasters::Get(SpriteId id, float pixels, const
     return AtStep(id, std::clamp(step, SmallestStep, LargestStep), style);
 }
 
+const QImage& SpriteRasters::Stretched(SpriteId id, QSize pixels, Rgb tint) {
+    const QSize size(Coarsened(pixels.width()), Coarsened(pixels.height()));
+    const auto [place, isNew] = _stretched.try_emplace({id, size.width(), size.height(), tint.Value});
+    if (!isNew) return place->second;
+
+    const Raster& source = Get(id, BlurPixels, {.Tint = tint});
+    if (source.Image.isNull()) return place->second;
+    const QSizeF visible(size.width() * source.Area.width(), size.height() * source.Area.height());
+    place->second = QImage(visible.toSize(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&place->second);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(place->second.rect(), source.Image);
+    _bytes += place->second.sizeInBytes();
+    return place->second;
+}
+
 void SpriteRasters::Trim() {
     if (_bytes <= ByteBudget) return;
     _rasters.clear();
+    _stretched.clear();
     _bytes = 0;
 }
 

@@ -3,7 +3,9 @@
 #include <QImage>
 #include <QRectF>
 #include <QSvgRenderer>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/world/draw_list.h"
@@ -21,6 +23,8 @@ public:
 
     // `pixels` is about how large the picture's longer side will be on the screen. Valid until Trim.
     const Raster& Get(SpriteId id, float pixels, const SpriteStyle& style);
+    // All that is visible of a soft picture, at about the scale at which its whole box would have that size.
+    const QImage& Stretched(SpriteId id, QSize pixels, Rgb tint);
     // Starts afresh when too much has gathered.
     void Trim();
 
@@ -29,6 +33,7 @@ private:
     Raster Render(SpriteId id, int side);
 
     std::unordered_map<uint64_t, Raster> _rasters;
+    std::map<std::tuple<SpriteId, int, int, uint32_t>, QImage> _stretched;
     std::unordered_map<std::string, std::unique_ptr<QSvgRenderer>> _drawings;
     size_t _bytes = 0;
 };
