@@ -19,7 +19,7 @@ namespace lf {
 namespace {
 
 constexpr int FiringSkills = 5;
-constexpr int Frames = 900;
+constexpr int Frames = 1800;
 // Sturdy enough for the crowd to gather and for every skill to land on it.
 constexpr int MonsterHealth = 2000;
 

@@ -19,7 +19,7 @@ def decals(pictures, spacing, size, **more):
 
 
 def patches(picture):
-    return planting(picture, (5.2, FAR_X), 5.6, [4, 6], flat=True, mirrored=True, yaw=[-14, 14])
+    return planting(picture, (5.2, FAR_X), 7.5, [3.6, 5], flat=True, mirrored=True, yaw=[-14, 14])
 
 
 def verge(pictures, size, x=(4.8, 6.2), spacing=4.5, **more):
