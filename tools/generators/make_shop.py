@@ -63,9 +63,10 @@ ADS = [
     product({chest_key("pet", "Magic"): 1}, AD, (DAILY, 1), stage=125),
 ]
 
+# No money is taken, so stage locks and tight limits are all that keeps cash products from outrunning the game.
 CASH = [
     product({DIAMOND: 500}, ("KRW", 1100), (DAILY, 1), 21),
-    product({DIAMOND: 1600}, ("KRW", 3300), (WEEKLY, 1), 22),
+    product({DIAMOND: 1600}, ("KRW", 3300), (WEEKLY, 1), 22, stage=110),
     product({DIAMOND: 3000}, ("KRW", 5500), (WEEKLY, 1), 23, flag="Hot", stage=120),
     product({DIAMOND: 12_000}, ("KRW", 11_000), (ONCE, 1), 24, flag="OnePlueOne", stage=150),
     product({DIAMOND: 20_000}, ("KRW", 33_000), (MONTHLY, 1), 25, stage=250),
@@ -86,8 +87,8 @@ PACKAGES = [
     package(1, {DIAMOND: 100, FREE_COIN: 10, MILEAGE: 5}, FREE, (DAILY, 1)),
     package(2, {DIAMOND: 1500, chest_key("weapon", "Rare"): 1, chest_key("armor", "Rare"): 2, GOLD: 20_000},
             ("KRW", 3300), (ONCE, 1), flag="Hot"),
-    package(3, {DIAMOND: 2000}, ("KRW", 9900), (ONCE, 1), flag="Hot"),  # removes advertisements
-    package(4, {DIAMOND: 1500}, ("KRW", 5500), (MONTHLY, 1), daily={DIAMOND: 300, FREE_COIN: 5}),
+    package(3, {DIAMOND: 2000}, ("KRW", 9900), (ONCE, 1), flag="Hot", stage=128),  # removes advertisements
+    package(4, {DIAMOND: 1500}, ("KRW", 5500), (MONTHLY, 1), stage=105, daily={DIAMOND: 300, FREE_COIN: 5}),
     package(5, {ENCHANT_STONE: 500, SUPPLY_CRATE: 5}, ("KRW", 3300), (WEEKLY, 1), stage=112,
             daily={TREASURE_TICKET: 1, ENCHANT_TICKET: 1, SUPPLY_CRATE: 2}),
     package(6, {chest_key("pet", "Hero"): 1, chest_key("pet", "Rare"): 3, ORIGIN_STONE: 60}, ("KRW", 11_000), (ONCE, 1),
@@ -99,7 +100,7 @@ PACKAGES = [
 EVENT_PACKAGES = [
     package(11, {ROULETTE_COIN: 1, BINGO_COIN: 1, FREE_COIN: 5}, FREE, (DAILY, 1)),
     package(12, {ROULETTE_COIN: 15, DIAMOND: 500}, ("KRW", 3300), (WEEKLY, 1), flag="Hot"),
-    package(13, {BINGO_COIN: 15, DIAMOND: 500}, ("KRW", 3300), (WEEKLY, 1)),
+    package(13, {BINGO_COIN: 15, DIAMOND: 500}, ("KRW", 3300), (WEEKLY, 1), stage=115),
     package(14, {chest_key("accessory", "Hero"): 2, DIAMOND: 5000, ROULETTE_COIN: 20, BINGO_COIN: 20}, ("KRW", 22_000),
             (MONTHLY, 1), flag="Sale", stage=150),
 ]

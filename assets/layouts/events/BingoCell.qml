@@ -18,7 +18,7 @@ Item {
         anchors.fill: parent
         visible: false
         radius: 20
-        color: Qt.alpha(Theme.night, 0.86)
+        color: Theme.night
         borderColor: Theme.rim
         borderWidth: 3
 

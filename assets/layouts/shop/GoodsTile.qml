@@ -8,6 +8,7 @@ ProductCard {
 
     width: 324
     height: 416
+    buyButton: buy
 
     Item {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -29,5 +30,5 @@ ProductCard {
     MileageBonus { x: parent.width - width - 6; y: 8; width: 130 }
     Body { objectName: "Text_Title"; x: 14; y: 200; width: parent.width - 28; height: 72; size: Theme.small; lineSpacing: 0.85 }
     Caption { objectName: "Text_Limit"; x: 14; y: 270; width: parent.width - 28; height: 38; size: Theme.tiny; color: Theme.info }
-    ActionButton { objectName: "Button_Buy"; x: 18; y: 310; width: parent.width - 36; height: 86 }
+    ActionButton { id: buy; objectName: "Button_Buy"; x: 18; y: 310; width: parent.width - 36; height: 86 }
 }

@@ -7,6 +7,7 @@ ProductCard {
     id: card
 
     height: 316
+    buyButton: buy
 
     Item {
         x: 20

@@ -7,6 +7,7 @@ ProductCard {
     id: poster
 
     height: 900
+    buyButton: buy
 
     Item {
         width: parent.width
@@ -27,5 +28,5 @@ ProductCard {
         Repeater { model: 4; RewardIcon { size: 136 } }
     }
     Caption { objectName: "Text_Limit"; x: Theme.pad; y: 710; width: parent.width - 2 * x; height: 44; color: Theme.info }
-    ActionButton { objectName: "Button_Buy"; anchors.horizontalCenter: parent.horizontalCenter; y: 760; width: 400; height: 112 }
+    ActionButton { id: buy; objectName: "Button_Buy"; anchors.horizontalCenter: parent.horizontalCenter; y: 760; width: 400; height: 112 }
 }

@@ -10,6 +10,8 @@ Card {
     // The key of its row in the shop table.
     required property int product
     property string picture
+    // A lock's condition is written over it.
+    required property Item buyButton
 
     objectName: "Product_" + product
 
@@ -29,7 +31,7 @@ Card {
         visible: false
         z: 50
 
-        Box { anchors.fill: parent; radius: Theme.radius; color: Theme.veil }
+        Box { anchors.fill: parent; radius: Theme.radius; color: Qt.alpha(Theme.night, 0.55) }
         Box {
             objectName: "SoldOut"
             anchors.centerIn: parent
@@ -45,16 +47,17 @@ Card {
         }
         Amount {
             objectName: "Text_Level"
-            x: Theme.gap
-            y: parent.height / 2 + 4
-            width: parent.width - 2 * x
-            height: 90
+            x: card.buyButton.x + 72
+            y: card.buyButton.y + 6
+            width: card.buyButton.width - 84
+            height: card.buyButton.height - 12
             textKey: 3402001
-            size: Theme.small
+            size: Theme.tiny
+            lineSpacing: 0.85
             wrap: true
-            verticalAlign: Qt.AlignTop
 
-            Icon { anchors.horizontalCenter: parent.horizontalCenter; y: -size - 4; size: 84; picture: "ui/lock" }
+            Well { x: -72; y: -6; z: -1; width: card.buyButton.width; height: card.buyButton.height }
+            Icon { x: -size - 4; anchors.verticalCenter: parent.verticalCenter; size: 58; picture: "ui/lock" }
         }
     }
 }

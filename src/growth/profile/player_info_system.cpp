@@ -43,9 +43,10 @@ void PlayerInfoSystem::RecordLogin() {
     const DateTime now = DateTime::Now();
     const DateTime lastDay = _lastLogin.Value().Date();
     _loginTerm = now - _lastLogin.Value();
-    _lastLogin.Set(now);
+    // A clock that was set back brings no new day, or whatever comes daily could be had again and again.
+    _lastLogin.Set(std::max(now, _lastLogin.Value()));
 
-    if (lastDay == now.Date()) {
+    if (now.Date() <= lastDay) {
         _continuousCount.Set(std::max(_continuousCount.Value(), 1));
     } else {
         _dailyLoginCount.Set(_dailyLoginCount.Value() + 1);

@@ -24,7 +24,7 @@ void TourShop(Tour& tour) {
     tour.Run("start");
     tour.Tap("Toggle_Shop");
     tour.Visit("ShopTapView");
-    tour.Tap("ShopTapView/Product_110004/Button_Buy");
+    tour.Tap("ShopTapView/Product_110001/Button_Buy");
     CloseRewards(tour);
     tour.Visit("ShopTapView", "bought");
     for (const std::string page : {"Ads", "Goods", "Cash", "Mileage"}) {
@@ -43,11 +43,12 @@ void TourShop(Tour& tour) {
         Row<ContentLockDataTable>(AdsPackageGuidePopupPresenter::UnlockStageRow).LockValue);
     tour.Tap("Button_Menu");
     tour.Tap("Button_NoAds");
+    tour.WaitUntilGone("UnlockScreenView");
     tour.Visit("AdsPackageGuidePopupView");
 }
 
 void TourEvents(Tour& tour) {
-    tour.Run("start\ngrant 100901 19");
+    tour.Run("start\ngrant 100901 22");
     tour.Tap("Button_Events");
     tour.Visit("EventPopupView");
     tour.Tap("RoulettePopupView/Button_Free");

@@ -15,6 +15,8 @@ void CheckBattle(Content& content);
 void CheckQuests(Content& content);
 void CheckQuestChains(Content& content);
 void CheckShopAndEvents(Content& content);
+void CheckShopLayout(Content& content);
+void CheckEventBoards(Content& content);
 // Last, as it needs what the others have noted of rewards and prices.
 void CheckEconomy(Content& content);
 

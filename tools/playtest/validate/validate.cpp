@@ -15,8 +15,9 @@ DataProblems ValidateContent(validate::ContentFiles files) {
     // Cells that could not be read hold defaults, on which the rules would only pile up false reports.
     if (!content.Problems().empty()) return content.Problems();
 
-    for (const auto check : {CheckTexts, CheckLayouts, CheckItems, CheckDrawing, CheckSkills, CheckGrowth, CheckBattle,
-                             CheckQuests, CheckQuestChains, CheckShopAndEvents, CheckEconomy}) {
+    for (const auto check :
+         {CheckTexts, CheckLayouts, CheckItems, CheckDrawing, CheckSkills, CheckGrowth, CheckBattle, CheckQuests,
+          CheckQuestChains, CheckShopAndEvents, CheckShopLayout, CheckEventBoards, CheckEconomy}) {
         check(content);
     }
     return content.Problems();

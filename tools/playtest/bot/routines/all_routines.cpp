@@ -7,6 +7,7 @@ void AddSkillRoutines(std::vector<Routine>& routines);
 void AddBattleRoutines(std::vector<Routine>& routines);
 void AddDrawingRoutines(std::vector<Routine>& routines);
 void AddInventoryRoutines(std::vector<Routine>& routines);
+void AddShopRoutines(std::vector<Routine>& routines);
 void AddQuestRoutines(std::vector<Routine>& routines);
 
 std::vector<Routine> AllRoutines() {
@@ -16,6 +17,7 @@ std::vector<Routine> AllRoutines() {
     AddBattleRoutines(routines);
     AddDrawingRoutines(routines);
     AddInventoryRoutines(routines);
+    AddShopRoutines(routines);
     AddQuestRoutines(routines);
     return routines;
 }

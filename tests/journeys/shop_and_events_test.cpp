@@ -1,0 +1,191 @@
+#include <fmt/format.h>
+
+#include "battle/stage/stage_reward_system.h"
+#include "content/events/bingo_event_system.h"
+#include "content/shop/shop_system.h"
+#include "content/tutorial/tutorial_system.h"
+#include "contracts/ads_events.h"
+#include "contracts/dialog_events.h"
+#include "contracts/reward_events.h"
+#include "data/tables/database_manager.h"
+#include "engine/platform/preferences.h"
+#include "journeys/battle_journey.h"
+#include "ui/content/events/daily_popup.h"
+#include "ui/content/events/roulette_popup.h"
+#include "ui/content/shop/ads_package_guide_popup.h"
+#include "ui/framework/screens/view_link.h"
+
+namespace lf::playtest {
+namespace {
+
+using testing::HasSubstr;
+using Grants = EventLog<inventory_events::OnRequestAddItem>;
+
+constexpr char Rewards[] = "UniversalRewardResultTabView";
+constexpr char Offer[] = "AdsPackageGuidePopupView";
+
+class ShopJourney : public BattleJourney {
+protected:
+    void CloseRewards() {
+        WaitFor(Rewards);
+        Back();
+    }
+    static bool IsLit(std::string_view dot) { return RedDotSystem::Instance().IsDisplay(dot); }
+};
+
+TEST_F(ShopJourney, EveryProductHasASlot) {
+    std::set<int> laidOut;
+    for (const ShopItemSlot* slot : Scenes::FindAll<ShopItemSlot>()) laidOut.insert(slot->ShopItemKey());
+    std::set<int> sold;
+    for (const auto& [key, row] : Table<ShopDataTable>().Fields) {
+        if (row.TabID != EShopItemType::Pass) sold.insert(key);
+    }
+    EXPECT_EQ(laidOut, sold);
+}
+
+TEST_F(ShopJourney, SlotsAndDotsFollowPurchasesAndLocks) {
+    dialog_events::OnRequestShow::RequestShowPaymentRecommendation();
+    Tap("WindowOkNoView/Button_Ok");
+    WaitFor("ShopTapView", Patience);
+
+    EXPECT_TRUE(IsLit("shop_package"));
+    Tap("Product_110001/Button_Buy");
+    CloseRewards();
+    EXPECT_THAT(TextOf("Product_110001"), HasSubstr("Sold Out"));
+    EXPECT_FALSE(TryTap("Product_110001/Button_Buy"));
+    EXPECT_FALSE(IsLit("shop_package"));
+
+    Tap("ShopTapView/Toggle_Ads");
+    Tap("Product_1000/Button_Buy");
+    CloseRewards();
+    EXPECT_EQ(TextOf("Product_1000/Text_Limit"), "Daily 2/3");
+
+    EXPECT_THAT(TextOf("Product_1003/Lock"), HasSubstr("1-8"));
+    EXPECT_FALSE(IsLit("shop_ads_1003"));
+    StageRewardSystem::Instance().SetBestStage(108);
+    EXPECT_FALSE(IsVisible("Product_1003/Lock"));
+    EXPECT_TRUE(IsLit("shop_ads_1003"));
+}
+
+TEST_F(ShopJourney, TheAdvertisementOfferWaitsForTheFieldAndComesOnceThenAfterEveryTenAds) {
+    const auto reach = [this](int stage) {
+        MakeHeroMighty();
+        Preferences::DeleteKey(AdsPackageGuidePopupPresenter::OpenedPreference);
+        StageRewardSystem::Instance().SetBestStage(stage);
+        Wait(10);
+    };
+    WaitUntil([] { return TutorialSystem::Instance().IsRunning(); }, "the first guide");
+    reach(128);
+    EXPECT_FALSE(IsVisible(Offer));
+
+    ComeBackAfter(0);  // A guide is not started twice.
+    Tap("Toggle_Shop");
+    reach(129);
+    EXPECT_FALSE(IsVisible(Offer));
+    Back();
+    WaitFor(Offer, 5);
+    StageRewardSystem::Instance().SetBestStage(130);
+    Wait(1);
+    ASSERT_TRUE(IsVisible(Offer)) << "a stage clear must not snatch it away";
+    Back();
+
+    for (int i = 0; i < 9; ++i) TriggerEvent(ads_events::OnAdsWatched{});
+    Wait(5);
+    EXPECT_FALSE(IsVisible(Offer));
+    TriggerEvent(ads_events::OnAdsWatched{});
+    WaitFor(Offer, 5);
+    Tap("AdPackageSlot/Button_Buy");
+    CloseRewards();
+    Back();
+    for (int i = 0; i < 10; ++i) TriggerEvent(ads_events::OnAdsWatched{});
+    Wait(5);
+    EXPECT_FALSE(IsVisible(Offer));
+}
+
+TEST_F(ShopJourney, ADailyPopupComesAgainAfterAWholeDay) {
+    Widget& popup = ViewLink::Resolve(Find("Button_Events"), "EventPopupView").RequireComponent<Widget>();
+    for (const auto& [hours, isShown] : {std::pair{0, true}, {23, false}, {1, true}, {-48, false}}) {
+        ShiftClock(hours * 3600);
+        ShowOncePerDay(popup, "test");
+        EXPECT_EQ(popup.IsShow(), isShown) << hours;
+        popup.Object().Hide();
+    }
+}
+
+TEST_F(ShopJourney, ABingoRunEndsInOnePopupAndAQuitInItsMiddleLosesNothing) {
+    const auto startRun = [this](int coins) {
+        Script(fmt::format("grant {} {}", item_keys::BingoCoin, coins));
+        Tap("BingoPopupView/Button_Coin");
+    };
+    Tap("Button_Events");
+    Tap("Toggle_Bingo");
+    Tap("BingoPopupView/Toggle_Repeat");
+    {
+        EventLog<reward_events::OnRequestShow> popups;
+        startRun(7);
+        CloseRewards();
+        EXPECT_EQ(popups.size(), 1u);
+        EXPECT_FALSE(IsVisible("WindowOkNoView"));
+        EXPECT_EQ(BingoEventSystem::Instance().CurrentBingoProgressConfig().OpenCells().size(), 18u);
+    }
+
+    // The first board's reward is this chest, which nothing else gives so early.
+    constexpr int HeroicArmorChest = 20014;
+    startRun(30);
+    WaitUntil([] { return Owned(item_keys::BingoCoin) == 10; }, "the run to pass a full board");
+    ASSERT_FALSE(IsVisible(Rewards));
+    ComeBackAfter(0);
+    EXPECT_EQ(Owned(item_keys::BingoCoin), 10);
+    EXPECT_EQ(Owned(HeroicArmorChest), 1);
+    EXPECT_EQ(BingoEventSystem::Instance().CurrentBingoProgressConfig().OpenCells().size(), 23u);
+}
+
+TEST_F(ShopJourney, TheWheelStopsOnWhatWasGrantedAndARunEndsInOneSummary) {
+    MakeHeroMighty();
+    Grants grants;
+    EventLog<reward_events::OnRequestShow> popups;
+    Tap("Button_Events");
+    Tap("RoulettePopupView/Button_Coin");
+    WaitFor("WindowOkNoView", Patience);
+    Back();
+    Tap("RoulettePopupView/Toggle_Repeat");
+    Tap("RoulettePopupView/Button_Free");
+    CloseRewards();
+
+    const ItemCounts won = GrantedBy("rouletteReward", grants);
+    ASSERT_EQ(won.size(), 3u);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].Items, MergeCounts(won));
+    EXPECT_FALSE(IsLit("event_roulette"));
+
+    const auto& sectors = Find("RoulettePopupView").RequireComponent<RoulettePopupView>().Sectors;
+    const auto* top = std::ranges::max(sectors, {}, [](auto* sector) { return RectOf(*sector).WorldPosition().y; });
+    EXPECT_EQ(top->Find<Image>("ItemIcon").Picture(), InventorySystem::Instance().GetItem(won.back().first).Icon());
+    EXPECT_EQ(top->Find<Label>("Text_Count").Text(), won.back().second.ToUnitString());
+
+    Script(fmt::format("grant {} 3", item_keys::RouletteCoin));
+    Tap("RoulettePopupView/Button_Coin");
+    Wait(1);
+    Back();
+    WaitFor(Rewards, 1);
+    EXPECT_EQ(Owned(item_keys::RouletteCoin), 2);
+}
+
+TEST_F(ShopJourney, HotTimeIsFreeOnceAndThenExtendedByAdvertisements) {
+    MakeHeroMighty();
+    Tap("Button_HotTime");
+    EXPECT_EQ(TextOf("Text_RemainingTime"), "00:00:00");
+    EXPECT_TRUE(IsLit("HOT_TIME"));
+    Tap("HotTimePopupView/Button_Free");
+    EXPECT_FALSE(IsLit("HOT_TIME"));
+    for (int ad = 0; ad < 2; ++ad) {
+        Tap("HotTimePopupView/Button_Ads");
+        WaitUntilGone("AdCardView");
+    }
+    Wait(1);
+    EXPECT_THAT(TextOf("Text_RemainingTime"), testing::StartsWith("02:59:"));
+    EXPECT_FALSE(TryTap("HotTimePopupView/Button_Ads"));
+}
+
+}  // namespace
+}  // namespace lf::playtest
