@@ -12,6 +12,8 @@ namespace {
 
 constexpr int ActiveSkills = 12;
 
+void MakeHeroSturdy() { TriggerEvent(StatSystem::OnRequestAddStatModifier{EStats::HP, {"tour", 1'000'000'000}}); }
+
 void GrantPriceOfAllLevels(Tour& tour, int skillKey) {
     for (const int item : {item_keys::SkillBookBase + skillKey, item_keys::MagicShard, item_keys::Gold}) {
         tour.Run(fmt::format("grant {} 2000000000", item));
@@ -26,6 +28,8 @@ void TourSkills(Tour& tour) {
     tour.Tap("SkillAutoView/Toggle_Auto");
     tour.Visit("SkillAutoView");
 
+    MakeHeroSturdy();
+    StageSystem::Instance().StopAndStartRepeatAt(MakeStageKey(1, 1));
     StageRewardSystem::Instance().SetBestStage(MakeStageKey(1, 35));
     tour.Step();
     tour.WaitUntilGone("UnlockScreenView");
@@ -57,7 +61,7 @@ void TourSkillEffects(Tour& tour) {
     tour.Run("start");
     auto& skills = SkillSystem::Instance();
     skills.IsAutoSkill.Set(false);
-    TriggerEvent(StatSystem::OnRequestAddStatModifier{EStats::HP, {"tour", 1'000'000'000}});
+    MakeHeroSturdy();
     const int tornado = 11;
     GrantPriceOfAllLevels(tour, tornado);
     while (skills.CanUpgradeSkill(tornado) && !skills.IsSkillMaxLevel(tornado)) {
