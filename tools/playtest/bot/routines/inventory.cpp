@@ -118,7 +118,7 @@ void Wear(Bot& bot, const BaseItem& item) {
         const BaseItem& weakest = *std::ranges::min(worn, {}, Worth);
         const std::vector<int> keys = Inventory().GetEquippedKeys(item.ItemType());
         const auto place = std::ranges::find(keys, weakest.Key()) - keys.begin();
-        Press(bot, weakest, item.IsPet() ? "Button_UnEquip" : fmt::format("Worn[{}]/Button_Close", place));
+        Press(bot, weakest, item.IsPet() ? "ItemPanel/Button_UnEquip" : fmt::format("Worn[{}]/Button_Close", place));
     }
     Press(bot, item, "Button_Equip");
 }
