@@ -1,0 +1,68 @@
+#include "ui/growth/buffs/buff_hud.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/waits.h"
+#include "foundation/cooldown_timer.h"
+#include "growth/buffs/buff_system.h"
+
+namespace lf {
+
+namespace {
+
+constexpr int PermanentText = 2150030;
+constexpr double SecondsBetweenChecks = 10;
+
+}  // namespace
+
+void BuffSlot::SetBuff(float seconds) {
+    Show();
+    _countdown = CountDown(seconds);
+}
+
+void BuffSlot::SetBuffForever() {
+    Show();
+    _countdown = {};
+    _textTime.SetLocalizeID(PermanentText);
+}
+
+void BuffSlot::Clear() {
+    _countdown = {};
+    Hide();
+}
+
+Task<> BuffSlot::CountDown(float seconds) {
+    CooldownTimer timer(seconds);
+    timer.Start();
+    for (int shown = -1; !timer.IsStopped();) {
+        const int minutes = static_cast<int>(timer.CurrentTimeRemain()) / 60;
+        if (std::exchange(shown, minutes) != minutes) {
+            _textTime.SetLocalizeID(common_texts::Value, fmt::format("{}m", minutes));
+        }
+        co_await Delay(SecondsBetweenChecks);
+    }
+    Hide();
+}
+
+void BuffPresenter::OnInitialize() {
+    SetupSlots();
+    Listen<BuffSystem::OnBuffActived>([this] { SetupSlots(); });
+    // Buffs end by the device's clock, which runs ahead of the slots' countdowns while the game stands still.
+    Listen<BuffSystem::OnBuffDeActived>([this] { SetupSlots(); });
+}
+
+void BuffPresenter::SetupSlots() const {
+    const BuffSystem& buffs = BuffSystem::Instance();
+    for (BuffSlot* slot : View().Slots) {
+        const DateTime* end = buffs.ActiveBuffs().Find(slot->Key());
+        if (!end) {
+            slot->Clear();
+        } else if (*end == BuffSystem::Forever) {
+            slot->SetBuffForever();
+        } else {
+            slot->SetBuff(buffs.GetRemainingBuffTime(slot->Key()));
+        }
+    }
+}
+
+}  // namespace lf

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/framework/screen.h"
+
+namespace lf {
+
+// The icon of one buff, with the minutes that it has left. It hides itself when they have run out.
+class BuffSlot : public Widget {
+public:
+    explicit BuffSlot(const Props& props) : _key(props.at("key").get<int>()) {}
+
+    int Key() const { return _key; }
+    // Each of these replaces what the slot showed.
+    void SetBuff(float seconds);
+    void SetBuffForever();
+    void Clear();
+
+private:
+    Task<> CountDown(float seconds);
+
+    int _key;
+    LocalizationTextHelper& _textTime = FindText("Text_Time");
+    Task<> _countdown;
+};
+
+class BuffView : public BaseView {
+public:
+    const std::vector<BuffSlot*> Slots = FindAll<BuffSlot>();
+};
+
+// Shows an icon for each buff that is running.
+class BuffPresenter : public Presenter<BuffView> {
+    void OnInitialize() override;
+    void SetupSlots() const;
+};
+
+}  // namespace lf

@@ -1,0 +1,124 @@
+#include "ui/growth/sanctuary/altar_tab.h"
+
+#include <algorithm>
+
+#include "app/sound/sound_type.h"
+#include "contracts/dialog_events.h"
+#include "data/tables/database_manager.h"
+#include "data/tables/drawing_tables.h"
+#include "foundation/to_text.h"
+#include "growth/drawing/drawing_system.h"
+#include "growth/inventory/inventory_system.h"
+#include "growth/sanctuary/altar_system.h"
+#include "ui/growth/drawing/draw_offer.h"
+#include "ui/growth/sanctuary/shortage.h"
+
+namespace lf {
+
+namespace {
+
+constexpr int GradeLockedText = 1100042;
+
+DrawOffer StonesFor(const AltarPlayData& altar) { return {EDrawingItemTypes::Essence, altar.Peek().Grade}; }
+
+int GetLevelUpQuantity(const AltarPlayData& altar, int wanted) {
+    return std::min(wanted, altar.Peek().MaxLv - altar.Level());
+}
+
+}  // namespace
+
+void AltarTabView::GradeTab::SetLock(bool isLocked) const {
+    Tab.SetInteractable(!isLocked);
+    LockButton.Object().SetActive(isLocked);
+}
+
+AltarTabView::GradeTab AltarTabView::FindGrade(EAltarGrade grade) const {
+    const std::string name = ToText(grade);
+    Toggle& tab = Find<Toggle>("Grade_" + name);
+    return {grade, tab, Element<Button>(tab, "Lock"),
+            ElementPool(Find<AltarToggleByKind>(fmt::format("Altars_{}/Altar", name)))};
+}
+
+void AltarTabPresenter::OnInitialize() {
+    for (auto& grade : View().Grades) SetupGrade(grade);
+    for (const auto& [size, button] : View().SummonButtons) OnClick(button, [this, size] { RequestDraw(size); });
+    for (const auto& [levels, button] : View().UpgradeButtons) {
+        OnLongPress(button, [this, levels] { RequestUpgrade(levels); });
+    }
+
+    Listen<DrawingSystem::OnDrawn>([this](const auto& drawn) {
+        if (drawn.ItemType == EDrawingItemTypes::Essence) Refresh();
+    });
+    OnShown([this] { Refresh(); });
+}
+
+void AltarTabPresenter::SetupGrade(AltarTabView::GradeTab& grade) {
+    for (const auto& [key, row] : Table<AltarDataTable>().Fields) {
+        if (row.Grade != grade.Grade) continue;
+        const int place = grade.TogglesByKind.Count();
+        AltarToggleByKind& toggle = grade.TogglesByKind.Take();
+        toggle.SetKey(key);
+        RectOf(toggle).SetProperty("place", place);
+        toggle.Selector.SetIsOn(place == 0);
+        Observe(toggle.OnEnableWhenSelected, [this, &toggle] { Select(toggle); });
+        Observe(toggle.Selector.ValueChanged, [this, &toggle](bool isOn) {
+            if (isOn) Select(toggle);
+        });
+    }
+    OnClick(grade.LockButton,
+            [] { TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(GradeLockedText)}); });
+    // The page opens on the highest open grade, since those below it are finished.
+    if (!AltarSystem::Instance().IsLockGrade(grade.Grade)) grade.Tab.SetIsOn(true);
+}
+
+void AltarTabPresenter::Select(const AltarToggleByKind& toggle) {
+    _selectedToggle = &toggle;
+    Refresh();
+}
+
+void AltarTabPresenter::Refresh() const {
+    for (const auto& grade : View().Grades) {
+        grade.SetLock(AltarSystem::Instance().IsLockGrade(grade.Grade));
+        for (const AltarToggleByKind* toggle : grade.TogglesByKind.Shown()) toggle->Refresh();
+    }
+    if (_selectedToggle) UpdateSelectedAltar(_selectedToggle->PeekPlayData());
+}
+
+void AltarTabPresenter::UpdateSelectedAltar(const AltarPlayData& altar) const {
+    const AltarTabView& view = View();
+    const AltarSystem& altars = AltarSystem::Instance();
+    const AltarDataField& row = altar.Peek();
+
+    view.SelectedIcon.SetPicture(InventorySystem::Instance().GetItem(row.LevelUp_NeedItemID).Icon());
+    view.SelectedNameText.SetLocalizeID(row.Name);
+    view.SelectedLevelText.SetFormat(GetLevelString(altar));
+    view.SelectedStatText.SetLocalizeID(row.Des, altar.CalcedStatPercentage());
+
+    const DrawOffer stones = StonesFor(altar);
+    for (const auto& [size, button] : view.SummonButtons) {
+        button.SetupCost(stones.Data().UseGoods, BigWrapper(stones.PriceOf(size)));
+        button.SetInteractable(altars.CanDraw(row.Grade));
+    }
+    for (const auto& [levels, button] : view.UpgradeButtons) {
+        const int cost = altars.GetCost(row.Key, GetLevelUpQuantity(altar, levels));
+        button.SetupCost(row.LevelUp_NeedItemID, BigWrapper(cost));
+        button.SetInteractable(!altar.IsMaxLevel());
+    }
+}
+
+void AltarTabPresenter::RequestDraw(EDrawingCountType size) const {
+    if (!_selectedToggle) return;
+    if (!StonesFor(_selectedToggle->PeekPlayData()).TryBuy(size)) return ShowShortage();
+    Refresh();
+}
+
+void AltarTabPresenter::RequestUpgrade(int levels) const {
+    if (!_selectedToggle) return;
+    const AltarPlayData& altar = _selectedToggle->PeekPlayData();
+    if (!AltarSystem::Instance().TryUpgrade(altar.Key(), GetLevelUpQuantity(altar, levels))) return ShowShortage();
+    View().UpgradeEffect.Play();
+    SoundTypeUtils::TryPlay(ESoundType::Success);
+    Refresh();
+}
+
+}  // namespace lf

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "ui/framework/controls/cost_button.h"
+#include "ui/framework/screen.h"
+#include "ui/growth/sanctuary/altar_toggle.h"
+
+namespace lf {
+
+class AltarTabView : public BaseView {
+public:
+    // One grade: its tab, the cover that lies on it while it is locked, and its row of altars.
+    struct GradeTab {
+        EAltarGrade Grade;
+        Toggle& Tab;
+        Button& LockButton;
+        ElementPool<AltarToggleByKind> TogglesByKind;
+
+        void SetLock(bool isLocked) const;
+    };
+    struct SummonButton {
+        EDrawingCountType Size;
+        CostButton& Control;
+    };
+    struct UpgradeButton {
+        int Levels;
+        CostButton& Control;
+    };
+
+    std::array<GradeTab, 3> Grades{FindGrade(EAltarGrade::Normal), FindGrade(EAltarGrade::High),
+                                   FindGrade(EAltarGrade::Top)};
+    std::array<SummonButton, 2> SummonButtons{{{EDrawingCountType::Gacha_1, Find<CostButton>("Button_Summon_x1")},
+                                               {EDrawingCountType::Gacha_10, Find<CostButton>("Button_Summon_x10")}}};
+    std::array<UpgradeButton, 3> UpgradeButtons{{{1, Find<CostButton>("Button_Upgrade_x1")},
+                                                 {10, Find<CostButton>("Button_Upgrade_x10")},
+                                                 {100, Find<CostButton>("Button_Upgrade_x100")}}};
+    UiParticles& UpgradeEffect = Find<UiParticles>("UpgradeEffect");
+    Image& SelectedIcon = Find<Image>("Selected/Picture");
+    LocalizationTextHelper& SelectedNameText = FindText("Selected/Text_Name");
+    LocalizationTextHelper& SelectedLevelText = FindText("Selected/Text_Level");
+    LocalizationTextHelper& SelectedStatText = FindText("Selected/Text_Stat");
+
+private:
+    GradeTab FindGrade(EAltarGrade grade) const;
+};
+
+// The altar page: summon stones, and raise the altars with them, one grade after the other.
+class AltarTabPresenter : public Presenter<AltarTabView> {
+    void OnInitialize() override;
+    void SetupGrade(AltarTabView::GradeTab& grade);
+    void Select(const AltarToggleByKind& toggle);
+    void Refresh() const;
+    void UpdateSelectedAltar(const AltarPlayData& altar) const;
+    void RequestDraw(EDrawingCountType size) const;
+    void RequestUpgrade(int levels) const;
+
+    // Null until a row of altars has been in sight.
+    const AltarToggleByKind* _selectedToggle = nullptr;
+};
+
+}  // namespace lf

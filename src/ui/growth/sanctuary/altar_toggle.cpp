@@ -1,0 +1,27 @@
+#include "ui/growth/sanctuary/altar_toggle.h"
+
+#include "growth/inventory/inventory_system.h"
+#include "growth/sanctuary/altar_system.h"
+
+namespace lf {
+
+std::string GetLevelString(const AltarPlayData& altar) {
+    return fmt::format("{}{}", altar.Level(), altar.IsMaxLevel() ? " (MAX)" : "");
+}
+
+const AltarPlayData& AltarToggleByKind::PeekPlayData() const { return AltarSystem::Instance().Altars().At(Key()); }
+
+void AltarToggleByKind::Refresh() const {
+    const AltarDataField& row = PeekPlayData().Peek();
+    const BaseItem& stone = InventorySystem::Instance().GetItem(row.LevelUp_NeedItemID);
+    _nameText.SetLocalizeID(row.Name);
+    _levelText.SetFormat(GetLevelString(PeekPlayData()));
+    _costText.SetFormat(stone.Quantity().Value(), row.LevelUp_NeedItem_Cnt);
+    _costIcon.SetPicture(stone.Icon());
+}
+
+void AltarToggleByKind::OnEnable() {
+    if (Selector.IsOn()) OnEnableWhenSelected.Emit();
+}
+
+}  // namespace lf
