@@ -15,14 +15,16 @@
 #include "ui/content/quests/quest_components.h"
 #include "ui/content/shop/shop_components.h"
 #include "ui/framework/framework_components.h"
+#include "ui/growth/buffs/buff_screens.h"
 #include "ui/growth/drawing/drawing_components.h"
 #include "ui/growth/growth_tab/growth_tab_components.h"
 #include "ui/growth/items/item_components.h"
 #include "ui/growth/rewards/reward_components.h"
+#include "ui/growth/sanctuary/sanctuary_screens.h"
 #include "ui/growth/skills/skill_screens.h"
 #include "ui/hud/hud_components.h"
-#include "ui/hud/skills/skill_use_deck.h"
 #include "ui/hud/settings/settings_components.h"
+#include "ui/hud/skills/skill_use_deck.h"
 #include "ui/lounge/lounge_presenter.h"
 #include "ui/title/title_components.h"
 
@@ -50,6 +52,8 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterGrowthTabScreens(registry);
     RegisterSkillScreens(registry);
     RegisterSkillBar(registry);
+    RegisterSanctuaryScreens(registry);
+    RegisterBuffScreens(registry);
     RegisterDrawingScreens(registry);
     RegisterHudScreens(registry);
     RegisterSettingsScreens(registry);

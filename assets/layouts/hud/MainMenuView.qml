@@ -54,6 +54,7 @@ ViewRoot {
             }
             MenuTab {
                 objectName: "Toggle_Sanctuary"; icon: "ui/tab_sanctuary"; labelKey: 2090005
+                Link { shows: "SanctuaryTabView" }
                 RedDot { name: "SANCTUARY"; offsetX: -12; offsetY: -10 }
                 ContentLock { key: 10 }
             }

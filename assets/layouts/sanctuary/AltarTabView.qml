@@ -10,20 +10,17 @@ Page {
         objectName: "Grades"
         height: 68
 
-        TabButton {
-            objectName: "Grade_Normal"; tone: "blue"; labelKey: 2150010; isOn: true
+        GradeTab {
+            objectName: "Grade_Normal"; labelKey: 2150010; isOn: true
             Link { shows: "Altars_Normal" }
-            LockCover { radius: 20; visible: false }
         }
-        TabButton {
-            objectName: "Grade_High"; tone: "blue"; labelKey: 2150011
+        GradeTab {
+            objectName: "Grade_High"; labelKey: 2150011
             Link { shows: "Altars_High" }
-            LockCover { radius: 20 }
         }
-        TabButton {
-            objectName: "Grade_Top"; tone: "blue"; labelKey: 2150012
+        GradeTab {
+            objectName: "Grade_Top"; labelKey: 2150012
             Link { shows: "Altars_Top" }
-            LockCover { radius: 20 }
         }
     }
     Item {

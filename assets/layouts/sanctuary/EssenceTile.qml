@@ -7,7 +7,7 @@ Tile {
     id: tile
 
     property int place: 0
-    readonly property var hues: ["red", "orange", "gold", "green", "teal", "blue", "purple", "pink"]
+    readonly property var hues: ["red", "teal", "green", "orange", "blue", "gold", "purple", "pink"]
 
     objectName: "Essence"
     width: 500

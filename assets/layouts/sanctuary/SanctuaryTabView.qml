@@ -4,8 +4,7 @@ import Widgets
 
 // The sanctuary tab: four pages under one switcher, in the order in which they unlock. A page is 1032 by 724.
 TabPanel {
-    view: "BaseView"
-    objectName: "SanctuaryTabView"
+    view: "SanctuaryTabView"
     titleKey: 2090005
     icon: "ui/tab_sanctuary"
 

@@ -45,6 +45,8 @@ public:
     const ReactiveMap<int, int>& AdsRemains() const { return _adsRemains; }
     const ReactiveMap<int, int>& BuffFreeRemains() const { return _freeRemains; }
     int GetRemainAdCount(int buffID) const;
+    // Whether an advertisement is worth offering: one is left, and the buff is not running.
+    bool CanWatchAd(int buffID) const { return GetRemainAdCount(buffID) > 0 && !IsActiveBuff(buffID); }
     // -1 for a buff without free uses.
     int GetRemainFreeCount(int buffID) const;
     const Reactive<DateTime>& LastWatchedTime() const { return _lastWatchedTime; }

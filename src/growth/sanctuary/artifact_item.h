@@ -22,6 +22,8 @@ public:
     const Reactive<BigWrapper>& Level() const { return _level; }
     const Reactive<BigWrapper>& Quantity() const { return _quantity; }
     bool IsMaxLevel() const { return _level.Value() >= _row.MaxLv; }
+    // The diamonds that its copies sell for; none below the cap.
+    BigWrapper SurplusValue() const { return IsMaxLevel() ? _row.SellCash * _quantity.Value() : BigWrapper(0); }
 
     BigWrapper StatValue() const { return _row.LevelUp_Stat * _level.Value(); }
     BigWrapper NextStat() const { return IsMaxLevel() ? StatValue() : StatValue() + _row.LevelUp_Stat; }

@@ -1,5 +1,7 @@
 #include "growth/sanctuary/artifact_system.h"
 
+#include "contracts/inventory_events.h"
+#include "contracts/item_keys.h"
 #include "contracts/save_events.h"
 #include "data/tables/database_manager.h"
 #include "engine/core/log.h"
@@ -49,6 +51,16 @@ float ArtifactSystem::GetLevelUpPercent(int key) const {
 }
 
 bool ArtifactSystem::Draw(int key) const { return RollPerMillion(GetLevelUpPercent(key) * Million); }
+
+BigWrapper ArtifactSystem::SellSurplus(int key) {
+    if (!IsMaxLevel(key) || !HasQuantity(key)) return 0;
+    ArtifactItem& artifact = _artifactItems.at(key);
+    const BigWrapper diamonds = artifact.SurplusValue();
+    TriggerEvent(inventory_events::OnRequestAddItem{item_keys::Diamond, diamonds, "artifactSell"});
+    artifact.SetQuantity(0);
+    TriggerEvent(OnUpdatedArtifact{key});
+    return diamonds;
+}
 
 void ArtifactSystem::AddCopies(const OnRequestAddArtifactItem& request) {
     for (const auto& [key, count] : request.DrawingItems) {

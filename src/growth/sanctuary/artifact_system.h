@@ -35,6 +35,8 @@ public:
     float GetLevelUpPercent(int key) const;
     // Rolls that chance, without any effect.
     bool Draw(int key) const;
+    // Sells the copies of an artifact at its cap. Gives the diamonds paid, 0 when there was nothing to sell.
+    BigWrapper SellSurplus(int key);
 
 private:
     void Awake() override;

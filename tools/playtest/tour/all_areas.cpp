@@ -6,6 +6,8 @@ void TourAdvertisement(Tour& tour);
 void TourBattlefields(Tour& tour);
 void TourGrowthTab(Tour& tour);
 void TourDrawing(Tour& tour);
+void TourSanctuary(Tour& tour);
+void TourBuffs(Tour& tour);
 void TourSkills(Tour& tour);
 void TourSkillEffects(Tour& tour);
 void TourQuests(Tour& tour);
@@ -26,6 +28,8 @@ std::vector<TourArea> AllTourAreas() {
     areas.push_back({"battlefields", TourBattlefields});
     areas.push_back({"growth", TourGrowthTab});
     areas.push_back({"drawing", TourDrawing});
+    areas.push_back({"sanctuary", TourSanctuary});
+    areas.push_back({"buffs", TourBuffs});
     areas.push_back({"skills", TourSkills});
     areas.push_back({"skill_effects", TourSkillEffects});
     areas.push_back({"quests", TourQuests});

@@ -117,7 +117,7 @@ void AltarTabPresenter::RequestUpgrade(int levels) const {
     const AltarPlayData& altar = _selectedToggle->PeekPlayData();
     if (!AltarSystem::Instance().TryUpgrade(altar.Key(), GetLevelUpQuantity(altar, levels))) return ShowShortage();
     View().UpgradeEffect.Play();
-    SoundTypeUtils::TryPlay(ESoundType::Success);
+    SoundTypeUtils::TryPlay(ESoundType::Upgrade);
     Refresh();
 }
 

@@ -7,8 +7,11 @@
 
 namespace lf {
 
+// The frame around the pages. Its layout switches them, so it has no presenter.
+class SanctuaryTabView : public BaseView {};
+
 void RegisterSanctuaryScreens(ComponentRegistry& registry) {
-    registry.Add<ArtifactCard, AltarToggleByKind, SlateToggleHelper, EssenceToggleHelper>();
+    registry.Add<SanctuaryTabView, ArtifactCard, AltarToggleByKind, SlateToggleHelper, EssenceToggleHelper>();
     RegisterScreens<SanctuaryArtifactTapPresenter, AltarTabPresenter, SlateTapPresenter, EssenceTapPresenter>(registry);
 }
 

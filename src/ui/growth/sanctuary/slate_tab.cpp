@@ -76,7 +76,7 @@ void SlateTapPresenter::Refresh() const {
 void SlateTapPresenter::Upgrade() const {
     if (!SlateSystem::Instance().TryLevelUp(_selectedKey)) return ShowShortage();
     View().SuccessEffect.Play();
-    SoundTypeUtils::TryPlay(ESoundType::Success);
+    SoundTypeUtils::TryPlay(ESoundType::Upgrade);
     Refresh();
 }
 

@@ -4,6 +4,8 @@ namespace lf::playtest {
 
 void AddGrowthTabRoutines(std::vector<Routine>& routines);
 void AddSkillRoutines(std::vector<Routine>& routines);
+void AddSanctuaryRoutines(std::vector<Routine>& routines);
+void AddBuffRoutines(std::vector<Routine>& routines);
 void AddBattleRoutines(std::vector<Routine>& routines);
 void AddDrawingRoutines(std::vector<Routine>& routines);
 void AddInventoryRoutines(std::vector<Routine>& routines);
@@ -14,6 +16,8 @@ std::vector<Routine> AllRoutines() {
     std::vector<Routine> routines;
     AddGrowthTabRoutines(routines);
     AddSkillRoutines(routines);
+    AddSanctuaryRoutines(routines);
+    AddBuffRoutines(routines);
     AddBattleRoutines(routines);
     AddDrawingRoutines(routines);
     AddInventoryRoutines(routines);
