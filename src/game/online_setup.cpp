@@ -37,7 +37,7 @@ void ConnectOnlineServices(const std::string& serverUrl) {
     BackendClient::Get().Connect({
         .Send = [connection](std::string request) { return connection->Send(std::move(request)); },
         .HasRoute = [connection] { return connection->HasRoute(); },
-        .IsRemote = isRemote,
+        .ServerUrl = serverUrl,
         .Patience = Application::IsSimulated() ? RealFrame : std::chrono::milliseconds(0),
     });
     SaveManager::SetCloud(std::make_shared<HubSaveCloud>());

@@ -59,4 +59,23 @@ TEST_P(Server, OutlivesNonsenseAndFloods) {
     EXPECT_THAT(connection->Send(Request("cloud.load", {}, "guess")).get(), testing::HasSubstr("Unauthenticated"));
 }
 
+TEST_P(Server, HangsUpOnAPeerThatNeverReadsItsAnswers) {
+    Now = std::chrono::system_clock::now();
+    const Player mira = SignIn("mira");
+    Ok("cloud.save", {{"items", {{"a", std::string(1 << 20, 'x')}}}}, mira);
+    const ServerProcess server(Options.DatabaseLocation);
+    const auto bystander = ConnectToServer(server.Url());
+
+    const QByteArray body = QByteArray::fromStdString(Request("cloud.load", {}, mira.Token));
+    QTcpSocket socket;
+    socket.setReadBufferSize(1);
+    socket.connectToHost("127.0.0.1", server.Port());
+    for (int asked = 0; asked < 60 && socket.state() != socket.UnconnectedState; ++asked) {
+        socket.write("POST /api HTTP/1.1\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        socket.waitForBytesWritten();
+        ASSERT_THAT(bystander->Send(Request("auth.info", {}, mira.Token)).get(), testing::HasSubstr("mira"));
+    }
+    EXPECT_EQ(socket.state(), socket.UnconnectedState);
+}
+
 }  // namespace lf::backend

@@ -61,6 +61,8 @@ TEST_P(Services, BadRequestsChangeNothing) {
         {save({{"a", 1}, {std::string(300, 'z'), 2}}), 400},
         {save({{"a", std::string(RequestHandler::MaxRequestBytes, 'x')}}), 413},
         {Request("auth.setName", {{"name", "<b>x"}}, mira.Token), 400},
+        {Request("auth.setName", {{"name", "a\u2028b"}}, mira.Token), 400},
+        {Request("records.add", {{"kind", "push"}, {"entries", {std::string(1 << 20, 'x')}}}, mira.Token), 413},
         {Request("leaderboard.post", {{"board", "b"}, {"score", -1}, {"metadata", ""}}, mira.Token), 400},
     };
     for (const auto& [request, status] : cases) {
@@ -68,6 +70,15 @@ TEST_P(Services, BadRequestsChangeNothing) {
     }
     EXPECT_TRUE(Ok("cloud.load", {}, mira).empty());
     EXPECT_EQ(Ok("auth.info", {}, mira)["name"], "mira");
+}
+
+TEST_P(Services, AFullCloudSaveTakesNoMoreButCanBeRewritten) {
+    const Player mira = SignIn("mira");
+    const std::string large(RequestHandler::MaxRequestBytes * 3 / 5, 'x');
+    Ok("cloud.save", {{"items", {{"a", large}}}}, mira);
+    EXPECT_EQ(Refused("cloud.save", {{"items", {{"b", large}}}}, mira), "TooLarge");
+    EXPECT_TRUE(Ok("cloud.load", {{"keys", {"b"}}}, mira).empty());
+    Ok("cloud.save", {{"items", {{"a", 1}, {"b", large}}}}, mira);
 }
 
 TEST_P(Services, ACouponPaysOnceWhenManyServersAreAskedAtOnce) {
@@ -145,6 +156,9 @@ TEST_P(Services, ChatKeepsOrderSendersAndOwnership) {
     EXPECT_EQ(Refused("chat.delete", {{"channel", "c"}, {"number", 2}}, bob), "NotFound");
     Ok("chat.delete", {{"channel", "c"}, {"number", 2}}, ann);
     EXPECT_THAT(texts("chat.history", {{"limit", 9}}), ElementsAre("one", "three"));
+
+    Ok("chat.send", {{"channel", "c"}, {"text", "안녕 🏮\nbob: hi\u2028!"}, {"language", "ko"}}, ann);
+    EXPECT_THAT(texts("chat.poll", {{"after", 3}}), ElementsAre("안녕 🏮 bob: hi !"));
 }
 
 TEST_P(Services, OnlyTheLatestUploadedSaveIsKept) {

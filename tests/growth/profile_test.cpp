@@ -45,8 +45,9 @@ TEST_F(ProfileTest, LoginDaysAreCountedAtStartsAndAtMidnight) {
         TimeSpan away;
         std::array<int, 3> days;
         bool isReturned;
-    } starts[] = {
-        {1h, {2, 2, 2}, false}, {24h, {3, 3, 3}, false}, {days(7) + 1h, {4, 1, 3}, false}, {days(8), {5, 1, 3}, true}};
+    } starts[] = {{1h, {2, 2, 2}, false},  {-24h, {2, 2, 2}, false},  // The clock is set back,
+                  {24h, {2, 2, 2}, false},                            // and right again.
+                  {24h, {3, 3, 3}, false}, {days(7) + 1h, {4, 1, 3}, false}, {days(8), {5, 1, 3}, true}};
     for (const auto& start : starts) {
         RestartGame(start.away);
         EXPECT_EQ(Days(), start.days);

@@ -24,6 +24,23 @@ TEST_F(ServiceHub, SignsInAloneAfterARestartButNotAfterALogout) {
     EXPECT_EQ(Await(Hub().TryAutoLogin()), ELoginResult::NoRecord);
 }
 
+TEST_F(ServiceHub, ACachedSessionIsShownOnlyToTheBackendThatIssuedIt) {
+    SignIn("mira");
+    const std::string mira = Ugs().PlayerId();
+    Restart();
+    BackendLink elsewhere = BackendClient::Get().Link();
+    elsewhere.ServerUrl = "https://elsewhere.example";
+    BackendClient::Get().Connect(elsewhere);
+    Requests.clear();
+    EXPECT_EQ(Await(Hub().TryAutoLogin()), ELoginResult::Failed);
+    EXPECT_TRUE(Requests.empty());
+    SignIn("other");
+
+    Restart();
+    EXPECT_EQ(Await(Hub().TryAutoLogin()), ELoginResult::SignedIn);
+    EXPECT_EQ(Ugs().PlayerId(), mira);
+}
+
 TEST_F(ServiceHub, ARecordWithoutALoginTypeIsNoRecord) {
     AuthSaveFile::Save({});
     EXPECT_EQ(Await(Hub().TryAutoLogin()), ELoginResult::NoRecord);

@@ -1,5 +1,6 @@
 #include "backend/services/accounts.h"
 
+#include <QString>
 #include <algorithm>
 
 #include "backend/services/identities.h"
@@ -119,9 +120,9 @@ json Link(Call& call) {
 
 json SetName(Call& call) {
     const std::string name = call.Args.Text("name", 1, MaxNameBytes);
-    // Other players' screens show the name.
-    if (std::ranges::any_of(name, [](unsigned char c) { return c < 0x80 && !std::isalnum(c); })) {
-        throw Refusal(RefusalKind::Invalid, "'name' must not hold spaces or symbols");
+    // Other players' screens show the name, where markup, a line break or a change of direction would spoil them.
+    if (!std::ranges::all_of(QString::fromStdString(name), [](QChar c) { return c.isLetterOrNumber(); })) {
+        throw Refusal(RefusalKind::Invalid, "'name' must hold letters and digits only");
     }
     call.Db.Execute("UPDATE players SET name = ? WHERE id = ?", {name, call.Player});
     return nullptr;

@@ -1,5 +1,6 @@
 #include "backend/services/chat.h"
 
+#include <QString>
 #include <algorithm>
 
 #include "backend/services/accounts.h"
@@ -18,6 +19,16 @@ std::string Channel(const Call& call) { return call.Args.Text("channel", 1, 64);
 
 std::int64_t Bound(const Call& call, const char* name, std::int64_t absent) {
     return call.Args.Has(name) ? call.Args.Integer(name, -Unbounded, Unbounded) : absent;
+}
+
+// A second line could pass for somebody else's message.
+std::string OnOneLine(const std::string& text) {
+    QString line = QString::fromStdString(text);
+    for (QChar& c : line) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    }
+    return line.toStdString();
 }
 
 json Messages(const Call& call, const std::vector<Row>& rows) {
@@ -42,8 +53,7 @@ json Join(Call& call) {
 
 json Send(Call& call) {
     const std::string channel = Channel(call);
-    const std::string text = call.Args.Text("text", 1, MaxTextBytes);
-    // The name comes from the account, so nobody can write under another's.
+    const std::string text = OnOneLine(call.Args.Text("text", 1, MaxTextBytes));
     const std::string sender = accounts::Info(call)["name"];
     // The channel's row stays locked until the commit, so messages appear in the order of their numbers.
     const std::int64_t number = call.Db

@@ -1,15 +1,26 @@
 #include "backend/services/cloud_save.h"
 
+#include <set>
+
 namespace lf::backend::cloud_save {
 namespace {
 
 using nlohmann::json;
 
 constexpr std::size_t MaxKeyBytes = 255;
-constexpr std::size_t MaxKeysPerCall = 20'000;
+// A player's whole save is read in one request, during which the server serves nobody else.
+constexpr std::size_t MaxKeys = 20'000;
+constexpr std::int64_t MaxStoredCharacters = 4 << 20;
 
 void CheckCount(std::size_t keys) {
-    if (keys > MaxKeysPerCall) throw Refusal(RefusalKind::TooLarge, "Too many keys in one request");
+    if (keys > MaxKeys) throw Refusal(RefusalKind::TooLarge, "Too many keys");
+}
+
+void CheckQuota(Call& call) {
+    const Row stored =
+        call.Db.First("SELECT COUNT(*), SUM(LENGTH(content)) FROM cloud_items WHERE player = ?", {call.Player}).value();
+    CheckCount(stored.Integer(0));
+    if (stored.Integer(1) > MaxStoredCharacters) throw Refusal(RefusalKind::TooLarge, "The cloud save is full");
 }
 
 }  // namespace
@@ -29,7 +40,8 @@ json Load(Call& call) {
     }
     const std::vector<std::string> keys = call.Args.Texts("keys", MaxKeyBytes);
     CheckCount(keys.size());
-    for (const std::string& key : keys) {
+    // Or a short request could have one large item read thousands of times.
+    for (const std::string& key : std::set(keys.begin(), keys.end())) {
         add(call.Db.Query("SELECT name, content, revision FROM cloud_items WHERE player = ? AND name = ?",
                           {call.Player, key}));
     }
@@ -46,6 +58,7 @@ json Save(Call& call) {
             "ON CONFLICT (player, name) DO UPDATE SET content = excluded.content, revision = excluded.revision",
             {call.Player, key, value.dump(), call.Revision});
     }
+    CheckQuota(call);
     return {{"writeLock", std::to_string(call.Revision)}};
 }
 

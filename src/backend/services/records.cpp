@@ -1,6 +1,12 @@
 #include "backend/services/records.h"
 
 namespace lf::backend::records {
+namespace {
+
+// For each player, shared among the records that are kept.
+constexpr std::int64_t MaxBytesOfAKind = 16 << 20;
+
+}  // namespace
 
 nlohmann::json Add(Call& call) {
     constexpr std::int64_t BatchesKept = 100;
@@ -14,6 +20,7 @@ nlohmann::json Add(Call& call) {
 }
 
 void Store(Call& call, const std::string& kind, const std::string& content, std::int64_t keep) {
+    if (std::ssize(content) * keep > MaxBytesOfAKind) throw Refusal(RefusalKind::TooLarge, "The record is too large");
     const std::int64_t number =
         1 + call.Db.First("SELECT MAX(number) FROM records WHERE player = ? AND kind = ?", {call.Player, kind})
                 .value()

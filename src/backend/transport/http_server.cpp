@@ -10,11 +10,11 @@
 namespace lf::backend {
 namespace {
 
-constexpr qint64 MaxUnansweredBytes = 2 * RequestHandler::MaxRequestBytes;
+constexpr qint64 MaxBufferedBytes = 2 * RequestHandler::MaxRequestBytes;
 constexpr int Backlog = 512;
 
 // Qt collects a whole request before anyone can look at its size. One that is somewhat too large gets the handler's
-// refusal; this listener hangs up on one that would fill the memory.
+// refusal; this listener hangs up on one that would fill the memory, and on a peer that asks on without reading.
 class Listener final : public QTcpServer {
 protected:
     void incomingConnection(qintptr descriptor) override {
@@ -25,7 +25,7 @@ protected:
         connect(socket, &QTcpSocket::bytesWritten, socket, [unanswered] { *unanswered = 0; });
         connect(socket, &QTcpSocket::readyRead, socket, [socket, unanswered] {
             *unanswered += socket->bytesAvailable();
-            if (*unanswered > MaxUnansweredBytes) socket->abort();
+            if (*unanswered + socket->bytesToWrite() > MaxBufferedBytes) socket->abort();
         });
         addPendingConnection(socket);
     }

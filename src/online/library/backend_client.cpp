@@ -65,7 +65,7 @@ Task<> BackendClient::SignInWithIdToken(std::string idToken) {
 }
 
 Task<> BackendClient::SignInWithCachedSession() {
-    const auto token = CachedSession::Load();
+    const auto token = CachedSession::Load(_link.ServerUrl);
     if (!token) throw AuthenticationException("No session is cached on this device");
     co_await SignIn("auth.resume", {{"sessionToken", *token}});
 }
@@ -73,7 +73,7 @@ Task<> BackendClient::SignInWithCachedSession() {
 Task<> BackendClient::SignIn(std::string operation, json credentials) {
     const json grant = co_await CallSignedOut(std::move(operation), std::move(credentials));
     const std::string sessionToken = grant.at("sessionToken");
-    if (CachedSession::Load() != sessionToken) CachedSession::Save(sessionToken);
+    if (CachedSession::Load(_link.ServerUrl) != sessionToken) CachedSession::Save(_link.ServerUrl, sessionToken);
     TakeAccessToken(grant);
     _sessionToken = sessionToken;
     _playerId = grant.at("playerId");
@@ -83,7 +83,7 @@ void BackendClient::SignOut(bool clearCachedSession) {
     _playerId.clear();
     _accessToken.clear();
     _sessionToken.clear();
-    if (clearCachedSession) CachedSession::Delete();
+    if (clearCachedSession) CachedSession::Delete(_link.ServerUrl);
 }
 
 Task<> BackendClient::DeleteAccount() {
@@ -93,7 +93,7 @@ Task<> BackendClient::DeleteAccount() {
 
 bool BackendClient::IsExpired() const { return IsSignedIn() && Time::Now(EClock::Real) >= _accessTokenExpiry; }
 
-bool BackendClient::SessionTokenExists() const { return CachedSession::Load().has_value(); }
+bool BackendClient::SessionTokenExists() const { return CachedSession::Load(_link.ServerUrl).has_value(); }
 
 Task<json> BackendClient::Call(std::string operation, json arguments) {
     if (!IsSignedIn()) throw RequestFailedException("Nobody is signed in");

@@ -21,7 +21,7 @@ public:
     void Connect(BackendLink link) { _link = std::move(link); }
     const BackendLink& Link() const { return _link; }
     bool HasRoute() const { return _link.HasRoute(); }
-    bool IsRemote() const { return _link.IsRemote; }
+    bool IsRemote() const { return !_link.ServerUrl.empty(); }
 
     Task<> Initialize(std::string environment);
 

@@ -13,8 +13,8 @@ struct BackendLink {
     std::function<std::future<std::string>(std::string request)> Send;
     // False while the machine has no network that could lead there.
     std::function<bool()> HasRoute = [] { return true; };
-    // A server wants a passphrase; the built-in backend does not.
-    bool IsRemote = false;
+    // Empty for the built-in backend.
+    std::string ServerUrl;
     // How long a frame may wait for an answer. Only a simulated run waits, so that its clock does not outrun a server.
     std::chrono::milliseconds Patience{0};
 };
