@@ -161,7 +161,10 @@ void ApplyFont(QQuickItem& item, const QString& family) {
     for (QQuickItem* child : item.childItems()) ApplyFont(*child, family);
 }
 
-int DepthOf(const QObject* object) { return object ? 1 + DepthOf(object->parent()) : 0; }
+int DepthOf(const QQuickItem* item) {
+    if (!item) return 0;
+    return 1 + DepthOf(item->parent() ? qobject_cast<const QQuickItem*>(item->parent()) : item->parentItem());
+}
 
 }  // namespace
 
@@ -266,7 +269,10 @@ void Stage::FitRootToWindow() {
 void Stage::DeleteRemovedItems() {
     // Outermost first: a whole layout then goes at once, and no binding sees a part of it missing.
     std::ranges::sort(_removed, {}, [](const QPointer<QQuickItem>& item) { return DepthOf(item.data()); });
-    for (const QPointer<QQuickItem>& item : std::exchange(_removed, {})) delete item.data();
+    for (const QPointer<QQuickItem>& item : std::exchange(_removed, {})) {
+        // One without a parent belongs to a Repeater, which leaks its record of an item that is deleted under it.
+        if (item && item->parent()) delete item.data();
+    }
 }
 
 }  // namespace lf
