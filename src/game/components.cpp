@@ -14,6 +14,7 @@
 #include "ui/content/events/event_components.h"
 #include "ui/content/quests/quest_components.h"
 #include "ui/content/shop/shop_components.h"
+#include "ui/content/social/social_components.h"
 #include "ui/framework/framework_components.h"
 #include "ui/growth/buffs/buff_screens.h"
 #include "ui/growth/drawing/drawing_components.h"
@@ -45,6 +46,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterTitleComponents(registry);
     RegisterShopScreens(registry);
     RegisterEventScreens(registry);
+    RegisterSocialScreens(registry);
     RegisterLoungeScreens(registry);
     RegisterItemScreens(registry);
 

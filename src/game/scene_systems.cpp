@@ -14,6 +14,7 @@
 #include "battle/stage/stage_system.h"
 #include "battle/stage/wave_system.h"
 #include "battle/terrain/terrain_system.h"
+#include "content/chat/chat_system.h"
 #include "content/events/bingo_event_system.h"
 #include "content/events/roulette_system.h"
 #include "content/missions/mission_system.h"
@@ -138,7 +139,7 @@ protected:
 
         CreatePersistent<OfflineRewardSystem>();
 
-        // Create<ChatSystem>();
+        Create<ChatSystem>();
 
         Create<ContentsLockerSystem>();
     }

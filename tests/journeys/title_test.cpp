@@ -11,6 +11,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
+#include "journeys/intercept.h"
 #include "journeys/journey.h"
 #include "online/client_manager.h"
 #include "online/library/backend_client.h"
@@ -61,19 +62,6 @@ protected:
     void ReachConsent() {
         SignIn(*this);
         WaitFor("PrivacyPolicyPopup");
-    }
-
-    // Lets `spoil` see each request of this run first; it may answer in the backend's place.
-    void Intercept(std::function<std::optional<std::string>(const std::string&)> spoil) {
-        BackendLink link = BackendClient::Get().Link();
-        link.Send = [spoil, send = link.Send](std::string request) {
-            const auto answer = spoil(request);
-            if (!answer) return send(std::move(request));
-            std::promise<std::string> promise;
-            promise.set_value(*answer);
-            return promise.get_future();
-        };
-        BackendClient::Get().Connect(std::move(link));
     }
 };
 

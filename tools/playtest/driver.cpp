@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <map>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -77,6 +78,8 @@ void Driver::Restart(double secondsClosed) {
 void Driver::Quit() { _game.reset(); }
 
 void Driver::Step(float seconds) {
+    // On the device's clock the backend takes real time, which the frames must not outrun.
+    if (!_options.Game.Engine.SimulatedStart) std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
     _game->Step(seconds);
     if (Time::FrameCount() % FramesBetweenQtTurns == 0) {
         QCoreApplication::processEvents();

@@ -6,6 +6,8 @@
 
 #include "game/command_line.h"
 #include "playtest/bot/bot.h"
+#include "playtest/kill/keep_saving.h"
+#include "playtest/kill/kill_test.h"
 #include "playtest/monkey.h"
 #include "playtest/script.h"
 #include "playtest/tour/tour.h"
@@ -87,6 +89,30 @@ bool PlayAsMonkey(Arguments arguments) {
     return true;
 }
 
+bool IsGuest(const CommandLine& commandLine) {
+    const std::string player = commandLine.Value("--player").value_or("account");
+    if (player != "account" && player != "guest") throw UsageError("--player is account or guest");
+    return player == "guest";
+}
+
+bool Kill(Arguments arguments) {
+    const CommandLine commandLine(arguments, {"--kills", "--player", "--seed"});
+    const auto kills = static_cast<int>(ParseNumber(commandLine.Value("--kills").value_or("200")));
+    const TemporaryFolder folder;
+    const KillReport report =
+        RunKillTest(folder.Path(), kills, IsGuest(commandLine), OptionsFrom(commandLine).Game.Engine.Seed);
+    fmt::print("{} kills: {} while starting, {} inside a save, {} between saves\n", kills, report.WhileStarting,
+               report.InsideASave, report.BetweenSaves);
+    fmt::print("{} completed saves; {} loads ({} from the cloud alone) lost none of them\n", report.CompletedSaves,
+               report.Loads, report.LoadsFromTheCloud);
+    return report.CompletedSaves > 0;
+}
+
+bool SaveUntilKilled(Arguments arguments) {
+    const CommandLine commandLine(arguments, {"--data-dir", "--player", "--seed"});
+    KeepSaving(OptionsFrom(commandLine), IsGuest(commandLine));
+}
+
 struct Mode {
     std::string_view Name;
     std::string_view Options;
@@ -98,6 +124,8 @@ constexpr Mode Modes[] = {
     {"tour", "[--language L] [--seed N] [--only AREA] --out DIR", TakeTour},
     {"bot", "[--hours H] [--seed N] [--data-dir DIR] [--report progress]", PlayAsBot},
     {"monkey", "[--taps N] [--seed N] [--language L]", PlayAsMonkey},
+    {"kill", "[--kills N] [--player account|guest] [--seed N]", Kill},
+    {"keep-saving", "[--data-dir DIR] [--player account|guest] [--seed N]  (what kill starts)", SaveUntilKilled},
     {"validate", "[ASSETS_DIR]", Validate},
 };
 

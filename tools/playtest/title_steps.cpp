@@ -2,6 +2,7 @@
 
 #include "app/scenes/startup_state.h"
 #include "contracts/scene_names.h"
+#include "engine/canvas/button.h"
 #include "engine/canvas/text_field.h"
 #include "engine/core/time.h"
 #include "engine/platform/preferences.h"
@@ -56,6 +57,13 @@ void SignIn(Driver& driver, const std::string& account) {
     constexpr char Problem[] = "SignInSheet/Text_Problem";
     driver.WaitUntil([&] { return !driver.IsVisible("SignInSheet") || driver.IsVisible(Problem); }, "the sign-in");
     if (driver.IsVisible(Problem)) throw std::runtime_error("the sign-in sheet says: " + driver.TextOf(Problem));
+}
+
+void SignInAsGuest(Driver& driver) {
+    driver.WaitFor(SignInButton);
+    driver.Find("TitleView").Require<Button>("Button_Guest").Clicked.Emit();
+    driver.Tap("WindowOkNoView/Button_Ok");
+    driver.WaitUntilGone(Dialog, Driver::Patience);
 }
 
 void StartGame(Driver& driver, const std::string& account) {

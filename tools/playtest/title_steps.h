@@ -10,6 +10,9 @@ namespace lf::playtest {
 // From the title's sign-in button through the sheet. Without an account name it keeps the one that the sheet offers.
 void SignIn(Driver& driver, const std::string& account = {});
 
+// From the title's guest button through its question, also in the builds that hide the button.
+void SignInAsGuest(Driver& driver);
+
 // From wherever the title is until the stage scene is playing, as a new or a returning player. A new one agrees to
 // everything and is called like the account, or "Wick". A dialog on the way is an error.
 void StartGame(Driver& driver, const std::string& account = {});

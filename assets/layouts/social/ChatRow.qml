@@ -18,7 +18,7 @@ Item {
         objectName: "Text_UserID"
         x: 20; width: parent.width - 48; height: 42
         align: row.mine ? Qt.AlignRight : Qt.AlignLeft
-        minSize: size; literal: true; elide: true
+        minSize: Theme.small; literal: true; elide: true
         color: row.mine ? Theme.info : Theme.gold
     }
     Box {
@@ -41,7 +41,7 @@ Item {
 
             objectName: "Text_Chat"
             x: Theme.pad; y: Theme.gap
-            maxWidth: row.widest
+            maxWidth: row.widest; minSize: Theme.normal
             align: Qt.AlignLeft; literal: true; elide: true
         }
     }

@@ -34,6 +34,6 @@ Card {
     Well {
         x: parent.width - width - 20; y: 26; width: 270; height: 70
 
-        Amount { objectName: "Text_Stage"; anchors { fill: parent; leftMargin: 14; rightMargin: 14 } textKey: 2090040 }
+        Amount { objectName: "Text_Stage"; anchors { fill: parent; leftMargin: 14; rightMargin: 14 } }
     }
 }

@@ -30,13 +30,13 @@ ViewRoot {
 
                     objectName: "Text_UserID"
                     height: parent.height
-                    maxWidth: 380; minSize: size; literal: true; elide: true
+                    maxWidth: 380; minSize: Theme.small; literal: true; elide: true
                     color: Theme.gold
                 }
                 Caption {
                     objectName: "Text_Chat"
                     x: sender.width + 12; width: parent.width - x; height: parent.height
-                    align: Qt.AlignLeft; minSize: size; literal: true; elide: true
+                    align: Qt.AlignLeft; minSize: Theme.small; literal: true; elide: true
                     color: Theme.text
                 }
             }

@@ -1,22 +1,30 @@
 #include "engine/platform/folder_lock.h"
 
-#include <QLockFile>
+#include <cerrno>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace lf {
 
-FolderLock::FolderLock(const std::filesystem::path& folder)
-    : _file(std::make_unique<QLockFile>(QString::fromStdString((folder / "running.lock").string()))) {
+// The claim is the system's lock on the file, which ends with the process. The file itself means nothing and stays.
+FolderLock::FolderLock(const std::filesystem::path& folder) {
     std::error_code reportedBelow;
     std::filesystem::create_directories(folder, reportedBelow);
-    // Age alone must not make the lock stale: a game runs for days.
-    _file->setStaleLockTime(0);
-    if (_file->tryLock()) return;
-    throw std::runtime_error(_file->error() == QLockFile::LockFailedError
-                                 ? "the game is already running on the data folder " + folder.string()
-                                 : "cannot write to the data folder " + folder.string());
+    _file = ::open((folder / "running.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (_file < 0 || ::access(folder.c_str(), W_OK) != 0) Refuse("cannot write to the data folder " + folder.string());
+    if (::flock(_file, LOCK_EX | LOCK_NB) == 0) return;
+    Refuse((errno == EWOULDBLOCK ? "the game is already running on the data folder " : "cannot lock the data folder ") +
+           folder.string());
 }
 
-FolderLock::~FolderLock() = default;
+FolderLock::~FolderLock() { ::close(_file); }
+
+void FolderLock::Refuse(const std::string& reason) const {
+    if (_file >= 0) ::close(_file);
+    throw std::runtime_error(reason);
+}
 
 }  // namespace lf

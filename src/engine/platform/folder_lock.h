@@ -1,9 +1,7 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
-
-class QLockFile;
+#include <string>
 
 namespace lf {
 
@@ -13,10 +11,13 @@ class FolderLock {
 public:
     // Creates the folder. Throws, with a message for the player, when it is in use or cannot be written.
     explicit FolderLock(const std::filesystem::path& folder);
+    FolderLock(const FolderLock&) = delete;
     ~FolderLock();
 
 private:
-    std::unique_ptr<QLockFile> _file;
+    [[noreturn]] void Refuse(const std::string& reason) const;
+
+    int _file = -1;
 };
 
 }  // namespace lf

@@ -6,6 +6,7 @@
 #include "data/save/save_utils.h"
 #include "engine/core/waits.h"
 #include "online/client_manager.h"
+#include "online/player_name.h"
 
 namespace lf {
 namespace {
@@ -61,7 +62,7 @@ bool PlayerInfoSystem::IsReturnedUser() const { return _loginTerm >= std::chrono
 Task<> PlayerInfoSystem::FetchNickName() {
     const auto name = co_await ClientManager::Instance().UgsService().GetPlayerName();
     if (name.IsOk()) {
-        _nickName.Set(name.Value().substr(0, name.Value().find('#')));
+        _nickName.Set(NickNameOf(name.Value()));
     } else if (name.E() == NetError::Ugs::InvalidSession()) {
         ApplicationUtils::QuitWithMessage(ApplicationUtils::SessionTakenOver);
     } else {

@@ -42,6 +42,7 @@ public:
     static ChatSession& Get() { return PerRun<ChatSession>(); }
 
     bool IsLoggedIn() const;
+    bool IsIn(const std::string& channel) const { return IsLoggedIn() && _channels.contains(channel); }
 
     Signal<> LoggedIn;
     Signal<> LoggedOut;

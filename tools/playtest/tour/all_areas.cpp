@@ -17,6 +17,7 @@ void TourSettings(Tour& tour);
 void TourTitle(Tour& tour);
 void TourShop(Tour& tour);
 void TourEvents(Tour& tour);
+void TourSocial(Tour& tour);
 void TourLounge(Tour& tour);
 void TourInventory(Tour& tour);
 void TourPets(Tour& tour);
@@ -39,6 +40,7 @@ std::vector<TourArea> AllTourAreas() {
     areas.push_back({"title", TourTitle});
     areas.push_back({"shop", TourShop});
     areas.push_back({"events", TourEvents});
+    areas.push_back({"social", TourSocial});
     areas.push_back({"lounge", TourLounge});
 
     areas.push_back({"inventory", TourInventory});

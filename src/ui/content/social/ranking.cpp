@@ -12,6 +12,7 @@ namespace lf {
 namespace {
 
 constexpr double ReloadSeconds = 60;
+constexpr int StageText = 2090040;
 constexpr char Unknown[] = "-";
 
 UgsService& Backend() { return ClientManager::Instance().UgsService(); }
@@ -30,7 +31,9 @@ void RankingCard::ShowEntry(const UgsService::RankerInfo& entry) {
 void RankingCard::ShowPlayer(const std::string& nickName, const std::string& level, int bestStage) {
     _level.SetFormat(level);
     _nickName.SetText(nickName);
-    _stage.SetFormat(ChapterOf(bestStage), StageNoOf(bestStage));
+    // No stage has been cleared yet at 0.
+    _stage.Apply(bestStage == 0 ? LthEntry::New(Unknown)
+                                : LthEntry::New(StageText, ChapterOf(bestStage), StageNoOf(bestStage)));
     Object().Show();
 }
 
