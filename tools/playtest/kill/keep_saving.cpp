@@ -39,7 +39,8 @@ void KeepSaving(DriverOptions options, bool asGuest) {
     Tell(saving_lines::Loaded);
 
     while (true) {
-        for (const int item : {CountedItem, TwinItem}) TriggerEvent(inventory_events::OnRequestAddItem{item, 1, "kill"});
+        for (const int item : {CountedItem, TwinItem})
+            TriggerEvent(inventory_events::OnRequestAddItem{item, 1, "kill"});
         Tell(saving_lines::Saving);
         Task<bool> save = SaveManager::TrySave();
         driver.WaitUntil([&save] { return save.IsDone(); }, "the save");
