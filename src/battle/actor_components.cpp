@@ -32,6 +32,7 @@
 #include "battle/pets/pet_controller.h"
 #include "battle/pets/set_offset.h"
 #include "engine/scene/component_registry.h"
+#include "battle/hero/fighter.h"
 
 namespace lf {
 
@@ -40,7 +41,7 @@ void RegisterActorComponents(ComponentRegistry& registry) {
                  CharacterPlayerAnimationEventListener, CharacterPlayerAvatar, CharacterPlayerWing>();
     registry.Add<CharacterPlayerDash, CharacterPlayerAIDash, CharacterCollision, CharacterPlayerTeleporter,
                  CharacterTeleporter, CharacterRestricter>();
-    registry.Add<SetBoolBehaviour, SetSkillEventBehaviour, WeaponAutoAim>();
+    registry.Add<SetBoolBehaviour, SetSkillEventBehaviour, WeaponAutoAim, Fighter>();
     registry.Add<MonsterController, AIBrainMonster, DissolveAnimation, ShadowMeshHelper>();
     registry.Add<CharacterBossSkill, CharacterBossAnimationEventListener, BossSpawnEffects>();
     registry.Add<PetController, AIActionFollowTarget, SetOffset>();

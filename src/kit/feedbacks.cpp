@@ -25,7 +25,8 @@ struct SoundPauses {
 
 Feedbacks::Feedbacks(const Props& props)
     : _sounds(ReadProps<std::vector<ESoundType>>(props.value("sounds", Props::array()))),
-      _shake(props.value("shake", 0.0f)) {
+      _shake(props.value("shake", 0.0f)),
+ _pause(props.value("pause", 0.0f)) {
     if (props.contains("effect")) _effect = &ParticleEffect::Named(props["effect"]);
     if (props.contains("flash")) _flash = props["flash"].get<Rgb>();
 }
@@ -36,6 +37,8 @@ Feedbacks* Feedbacks::Below(const SceneObject& parent, std::string_view name) {
 }
 
 void Feedbacks::Play(const Vec3& position) {
+    if (Time::Now() < _restsUntil) return;
+    _restsUntil = Time::Now() + _pause;
     if (_effect) EffectBursts::Play(*_effect, position, Object().Rotation(), Object().Scale().x);
     if (!_sounds.empty()) PlaySound();
     if (_flash && Object().Parent()) {

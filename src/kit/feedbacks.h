@@ -13,7 +13,8 @@ namespace lf {
 class ParticleEffect;
 
 // What the player sees and hears of one happening, all optional: an "effect" at its object, one of "sounds", a
-// "flash" of the parent's figure in that colour, a camera "shake" of that amplitude.
+// "flash" of the parent's figure in that colour, a camera "shake" of that amplitude. Once played, it
+// rests for "pause" seconds.
 class Feedbacks : public Component {
 public:
     explicit Feedbacks(const Props& props = Props::object());
@@ -33,6 +34,8 @@ private:
     std::vector<ESoundType> _sounds;
     std::optional<Rgb> _flash;
     float _shake;
+    float _pause;
+    double _restsUntil = 0;
 };
 
 }  // namespace lf

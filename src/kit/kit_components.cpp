@@ -17,12 +17,13 @@
 #include "kit/weapons/melee_weapon.h"
 #include "kit/weapons/projectile_weapon.h"
 #include "kit/weapons/weapon_projectile.h"
+#include "kit/characters/dash_bar.h"
 
 namespace lf {
 
 void RegisterKitComponents(ComponentRegistry& registry) {
     registry.Add<LevelManager, Feedbacks, PoolableObject, SimpleObjectPooler, MultipleObjectPooler>();
-    registry.Add<Character, CharacterController, CharacterMovement, CharacterOrientation>();
+    registry.Add<Character, CharacterController, CharacterMovement, CharacterOrientation, DashBar>();
     registry.Add<Health, DamageOnTouch, SkillDamage, FloatingTextSpawner, FloatingTextImageUpdater>();
     registry.Add<CharacterHandleWeapon, MeleeWeapon, ProjectileWeapon, WeaponProjectile>();
     registry.Add<AIBrain, AIActionShoot, AIActionTargetPlayer, AIDecisionDistanceToTarget, AIDecisionTargetIsAlive,

@@ -10,6 +10,7 @@
 #include "engine/platform/audio.h"
 #include "growth/profile/game_setting_system.h"
 #include "journeys/battle_journey.h"
+#include "contracts/hero_events.h"
 
 namespace lf::playtest {
 namespace {
@@ -33,6 +34,10 @@ TEST_F(BattleCamera, FollowsTheChosenViewAndZoom) {
     TriggerEvent(OnRequestCameraModeChange{ECameraMode::DynamicMode});
     KillAllMonsters();  // The second wave comes from behind.
     WaitUntil([&] { return sight().z < 0; }, "the camera to turn round", 10);
+
+    TriggerEvent(hero_events::OnRequestPlayerMove{{1, 0}});  // While he is steered he has no target.
+    Wait(1);
+    EXPECT_LT(sight().z, 0);
 }
 
 TEST_F(BattleCamera, ShakesThatOverlapEndWhereTheyBegan) {

@@ -11,6 +11,9 @@
 #include "data/tables/dungeon_tables.h"
 #include "growth/stats/advancement_system.h"
 #include "journeys/battle_journey.h"
+#include "battle/dungeon/dungeon_drop.h"
+#include "kit/level_manager.h"
+#include "kit/characters/character.h"
 
 namespace lf::playtest {
 namespace {
@@ -109,6 +112,33 @@ TEST_F(DungeonRun, TheGoldDungeonPaysByKillsHoweverItEnds) {
     const OnEndedDungeon end = WaitForEnd();
     EXPECT_TRUE(end.IsSuccess);
     EXPECT_EQ(end.RewardMultiplier, 1.5f);
+}
+
+TEST_F(DungeonRun, NoTimeIsLostBehindTheLoadingScreen) {
+    TriggerEvent(DungeonSystem::OnRequestStartDungeon{FirstGold, false});
+    WaitForScene("Dungeon_Gold");
+    const EventLog<DungeonSystem::OnStartedDungeon> starts;
+    WaitUntil([] { return !Scenes::IsLoaded(scene_names::Loading); }, "the field");
+    EXPECT_THAT(SpawnerSystem::Instance().Monsters(), IsEmpty());
+    Step();
+    EXPECT_EQ(starts.size(), 1);
+}
+
+TEST_F(DungeonRun, ADropFliesToTheHeroButAnOldFlightSparesItsNextUse) {
+    Enter(FirstGold);
+    SpawnerSystem::Instance().DisposeAll();
+    const Vec3 spot = LevelManager::FindPlayer()->Object().Position() + Vec3(0, 0, 10);
+    const auto coins = Scenes::FindAll<DropCoin>();
+    for (DropCoin* coin : {coins.at(0), coins.at(1)}) coin->Init(spot);
+    TriggerEvent(SpawnerSystem::OnGetDroppedObject{});
+    Wait(0.5);
+    coins[1]->Object().Hide();
+    coins[1]->Init(spot);
+
+    Wait(3);
+    EXPECT_FALSE(coins[0]->Object().IsActive());
+    EXPECT_TRUE(coins[1]->Object().IsActive());
+    EXPECT_EQ(coins[1]->Object().Position(), spot);
 }
 
 TEST_F(DungeonRun, TheExitFailsTheRunEvenPastItsGoal) {

@@ -5,6 +5,9 @@
 #include "engine/core/random.h"
 #include "journeys/battle_journey.h"
 #include "kit/level_manager.h"
+#include "contracts/dungeon_events.h"
+#include "engine/world/figure.h"
+#include "growth/cosmetics/character_adorn_system.h"
 
 namespace lf::playtest {
 namespace {
@@ -48,6 +51,21 @@ TEST_F(HeroInStage, DashesAtAFarWaveHalfAPauseAfterTheStageBeginsAndStopsShortOf
     WaitUntil([&] { return !dash.IsDashing(); }, "its end");
     const Vec3 point = WaveSystem::Instance().SpawnInspector().GetPlayerDashPoint(ESpawnPointType::Front).Position();
     EXPECT_NEAR(glm::distance(Hero().Object().Position(), point), 2, 0.25);
+}
+
+TEST_F(HeroInStage, TakesTheLookHeWasGivenAlongIntoADungeon) {
+    const auto look = [] {
+        std::vector<std::string> pictures;
+        for (const auto* figure : Hero().Object().GetComponentsInChildren<Figure>()) pictures.push_back(figure->Picture());
+        return pictures;
+    };
+    EXPECT_THAT(look(), testing::ElementsAre("figures/hero_knight", "figures/wing_feather"));
+    TriggerEvent(CharacterAdornSystem::OnRequestChangeAvatar{"avatars/Eri"});
+    TriggerEvent(CharacterAdornSystem::OnRequestChangeWing{"wings/bat"});
+    Wait(0.2);
+    TriggerEvent(dungeon_events::OnRequestStartDungeon{100001, false});
+    WaitForScene("Dungeon_Enchant");
+    EXPECT_THAT(look(), testing::ElementsAre("figures/hero_ranger@ember", "figures/wing_bat"));
 }
 
 TEST(BattleDrawing, ChangesNothingInTheFight) {

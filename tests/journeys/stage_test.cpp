@@ -11,6 +11,7 @@
 #include "journeys/battle_journey.h"
 #include "kit/damage/health.h"
 #include "kit/level_manager.h"
+#include "online/platform/game_service.h"
 
 namespace lf::playtest {
 namespace {
@@ -171,6 +172,25 @@ TEST_F(StageJourney, AStageWithoutARowIsNeitherStartedNorSavedNorPaid) {
     ComeBackAfter(3600);
     EXPECT_EQ(Stages().CurrentStageKey.Value(), 105);
     EXPECT_EQ(Owned(item_keys::Gold), gold);
+}
+
+TEST_F(StageJourney, WithNothingRepeatableTheLastStageIsPlayedAgain) {
+    constexpr int LastStage = 2050;
+    Stages().StopAndStartAt(LastStage);
+    WaitForNextStage();
+    auto rewards = Table<StageRewardDataTable>().Fields;
+    for (auto& [key, row] : rewards) row.StageType = {};
+    DatabaseManager::Instance().Substitute<StageRewardDataTable>(rewards);
+    WinStage();
+    EXPECT_EQ(WaitForNextStage(), LastStage);
+}
+
+TEST_F(StageJourney, OnlyReachingTheEndOfChapterThreeAsksForAReview) {
+    for (const int best : {349, 351, 350}) Rewards().SetBestStage(best);
+    EXPECT_EQ(GameService::Get().ReviewRequests(), 1);
+    ComeBackAfter(0);
+    ASSERT_EQ(Rewards().BestStage().Value(), 350);
+    EXPECT_EQ(GameService::Get().ReviewRequests(), 0);
 }
 
 // A wave that is stuck shows as a time-out, which a hero of this strength never meets otherwise.

@@ -93,6 +93,36 @@ TEST_F(Damage, RepeatsOutliveTheAreaButNotTheTargetsUse) {
     EXPECT_EQ(reused.CurrentHealth(), 100);
 }
 
+TEST_F(Damage, ALimbResistsByTypeAndItsMasterLoses) {
+    SceneObject& body = SceneObject::Create("Body");
+    const auto& master = body.AddComponent<Health>(Props{{"maximum", 30}});
+    SceneObject& tail = SceneObject::Create("Tail", &body);
+    tail.AddComponent<Collider>(Props{{"layer", "Enemies"}});
+    const auto& limb = tail.AddComponent<Health>(Props::parse(
+        R"({"maximum": 1, "hasMaster": true, "resistances": {"base": 2, "types": {"fire": 0.25, "frost": 0}}})"));
+    std::vector<std::string> marks;
+    scope.Observe(master.OnAfflicted, [&](const TypedDamage& damage) { marks.push_back(damage.Type); });
+    DamageOnTouch& area =
+        AddArea(Props::parse(R"({"typedDamages": [{"type": "fire", "amount": 8}, {"type": "frost", "amount": 50}]})"));
+
+    area.OverlapSphare();
+    EXPECT_EQ(master.CurrentHealth(), 30 - (18 + 2 + 1));
+    EXPECT_THAT(marks, ElementsAre("fire"));
+    for (int sweep = 0; sweep < 2; ++sweep) area.OverlapSphare();
+    EXPECT_TRUE(master.IsDead());
+    EXPECT_EQ(master.CurrentHealth(), 0);
+    EXPECT_EQ(limb.CurrentHealth(), 1);
+}
+
+TEST_F(Damage, AnAreaPaysForEachHitUnlessItsTargetPreventsThat) {
+    AddTarget();
+    AddTarget().PreventTakeSelfDamage = true;
+    DamageOnTouch& area = AddArea({{"selfDamage", 7}});
+    const auto& own = area.Object().AddComponent<Health>(Props{{"maximum", 20}});
+    area.OverlapSphare();
+    EXPECT_EQ(own.CurrentHealth(), 13);
+}
+
 TEST_F(Damage, OnlyLandedSkillHitsAreReportedAndOnlyAreasFollowTheRules) {
     Health& target = AddTarget();
     DamageOnTouch& area = AddArea({{"isSkill", true}});

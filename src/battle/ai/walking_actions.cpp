@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "kit/brains/ai_brain.h"
 #include "kit/characters/character_movement.h"
+#include "engine/core/log.h"
 
 namespace lf {
 namespace {
@@ -19,17 +20,22 @@ void AIWalkingAction::Steer(Vec2 input) const { _movement->SetMovement(input); }
 
 Vec2 AIWalkingAction::GroundPosition() const { return VectorUtils::XZ(Owner().Object().Position()); }
 
+Vec2 AIWalkingAction::ApproachTarget() const {
+    const Vec2 way = VectorUtils::XZ(Brain().Target()->Position()) - GroundPosition();
+    if (glm::length(way) < TargetReachedDistance) {
+        if (Animator* animator = Owner().GetAnimator()) animator->SetTrigger(_animationTriggerParameter);
+        Log::Warning("Trigger");
+    }
+    return way;
+}
+
 AIActionMoveToTargetWithState::AIActionMoveToTargetWithState(const Props& props)
     : AIWalkingAction(props),
-      _minimumDistance(props.value("minimumDistance", 1.0f)),
-      _animationTriggerParameter(props.value("arrivalTrigger", "")) {}
+      _minimumDistance(props.value("minimumDistance", 1.0f)) {}
 
 void AIActionMoveToTargetWithState::PerformAction() {
     if (!Brain().Target()) return;
-    Vec2 way = VectorUtils::XZ(Brain().Target()->Position()) - GroundPosition();
-    if (glm::length(way) < TargetReachedDistance && Owner().GetAnimator()) {
-        Owner().GetAnimator()->SetTrigger(_animationTriggerParameter);
-    }
+    Vec2 way = ApproachTarget();
     if (std::abs(way.x) < _minimumDistance) way.x = 0;
     if (std::abs(way.y) < _minimumDistance) way.y = 0;
     Steer(way);

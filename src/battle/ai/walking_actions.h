@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kit/brains/ai_piece.h"
+#include "engine/animation/animator_graph.h"
 
 namespace lf {
 
@@ -15,17 +16,19 @@ public:
     void OnExitState() override { Steer(Vec2(0)); }
 
 protected:
-    explicit AIWalkingAction(const Props& props) : AIAction(props) {}
+    explicit AIWalkingAction(const Props& props) : AIAction(props), _animationTriggerParameter(props.value("arrivalTrigger", "")) {}
 
     void Steer(Vec2 input) const;
     Vec2 GroundPosition() const;
+    // The way to the target along the floor. On reaching the target it fires the animator's trigger "arrivalTrigger".
+    Vec2 ApproachTarget() const;
 
 private:
     CharacterMovement* _movement = nullptr;
+    AnimatorId _animationTriggerParameter;
 };
 
-// Walks towards the target, resting each axis once it is within "minimumDistance". On reaching it, it fires the
-// animator's trigger "arrivalTrigger".
+// Walks towards the target, resting each axis once it is within "minimumDistance".
 class AIActionMoveToTargetWithState : public AIWalkingAction {
 public:
     explicit AIActionMoveToTargetWithState(const Props& props = Props::object());
@@ -34,7 +37,6 @@ public:
 
 private:
     float _minimumDistance;
-    std::string _animationTriggerParameter;
 };
 
 // Wanders between random points in the box from "min" to "max" about where its state began, pausing at each.

@@ -9,6 +9,7 @@
 #include "data/tables/database_manager.h"
 #include "data/tables/dungeon_tables.h"
 #include "growth/stats/stat_system.h"
+#include "contracts/scene_names.h"
 
 namespace lf {
 
@@ -50,7 +51,7 @@ void DungeonSystem::ResetWave() { DungeonSystemController().DungeonStart(_curren
 
 Task<> DungeonSystem::Run() {
     co_await LoadMonsterResources();
-    co_await WaitUntil([this] { return _areScreensBound; });
+    co_await WaitUntil([this] { return _areScreensBound && !Scenes::IsLoaded(scene_names::Loading); });
 
     const DungeonDataField& dungeon = CurrentDungeon();
     if (_wasStop) {

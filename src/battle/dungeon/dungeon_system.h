@@ -23,7 +23,8 @@ public:
     const CooldownTimer& Timer() const { return _timer; }
     IDungeonSystemController& DungeonSystemController() const;
 
-    // The run begins once the screens are bound, so that they hear its first events.
+    // The run begins once the screens are bound, so that they hear its first events, and the loading screen has gone,
+    // so that none of its time is lost behind it.
     void StartAt(int key);
     void ResetWave();
     Task<> LoadMonsterResources();

@@ -44,7 +44,7 @@ void CharacterPlayerAIDash::LateProcessAbility() {
     _timer += Time::DeltaTime();
     if (_timer < _leastPause || !hero.Brain()->HasLivingTarget()) return;
     if (glm::distance(Object().Position(), hero.Brain()->Target()->Position()) <= _minDashDistance) return;
-    if (CutsceneSystem::HasInstance() && CutsceneSystem::Instance().IsPlaying()) return;
+    if (CutsceneSystem::IsAnyPlaying()) return;
 
     _dash.DashStart(Destination());
     ShowDashEffect();

@@ -7,6 +7,7 @@
 #include "kit/characters/character_controller.h"
 #include "kit/characters/character_movement.h"
 #include "kit/damage/health.h"
+#include "kit/characters/dash_bar.h"
 
 namespace lf {
 namespace {
@@ -60,7 +61,18 @@ void CharacterPlayerDash::DashStop() {
     OnAbilityStop.Emit();
 }
 
+void CharacterPlayerDash::PressDashButton() {
+    if (IsActiveAndEnabled() && Owner().Condition() == ECharacterCondition::Normal) DashStart();
+}
+
+void CharacterPlayerDash::UpdateDashBar() const {
+    if (Owner().CharacterType != ECharacterType::Player || !DashBar::HasInstance()) return;
+    const float secondsLeft = _dashing ? _cooldown : static_cast<float>(std::max(_readyAt - Time::Now(), 0.0));
+    DashBar::Instance().ShowCooldown(secondsLeft, _cooldown);
+}
+
 void CharacterPlayerDash::ProcessAbility() {
+    UpdateDashBar();
     if (!_dashing) return;
     if (_dashTimer >= _dashDuration) return DashStop();
 

@@ -22,6 +22,8 @@ public:
     void DashStart() { DashStart(DestinationByMode()); }
     void DashStart(const Vec3& dashDestination);
     void DashStop();
+    // A dash by the player's own hand, which a frozen or dead character ignores.
+    void PressDashButton();
     bool IsDashing() const { return _dashing; }
 
     Signal<> OnAbilityStart;
@@ -32,6 +34,7 @@ private:
     void UpdateAnimator(Animator& animator) override;
     void OnDeath() override { DashStop(); }
     void OnDisable() override { DashStop(); }
+    void UpdateDashBar() const;
     Vec3 DestinationByMode() const;
     Vec3 HeadingByMode() const;
 

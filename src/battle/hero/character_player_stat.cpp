@@ -13,12 +13,11 @@
 #include "kit/characters/character_movement.h"
 #include "kit/damage/health.h"
 #include "kit/weapons/character_handle_weapon.h"
+#include "kit/characters/animator_parameters.h"
 
 namespace lf {
 namespace {
 
-constexpr AnimatorId AttackSpeedParameter = "AttackSpeed";
-constexpr AnimatorId MoveSpeedParameter = "MoveSpeed";
 // The rhythm of his blows is the animation's; the weapon only has to be ready for each.
 constexpr float TimeBetweenUses = 0.1f;
 constexpr float AnimationSpeedPerBonus = 0.5f;

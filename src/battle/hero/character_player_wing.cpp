@@ -15,7 +15,9 @@ void CharacterPlayerWing::Awake() {
 }
 
 void CharacterPlayerWing::Start() {
-    if (auto* adorns = CharacterAdornSystem::TryGetInstance()) adorns->ReattachAdorns(EAdornType::Wing, _wingParent);
+    auto* adorns = CharacterAdornSystem::TryGetInstance();
+    const SceneObject* held = adorns ? adorns->ReattachAdorns(EAdornType::Wing, _wingParent) : nullptr;
+    if (held) KeepOnly(*held);
 }
 
 Task<> CharacterPlayerWing::Swap(std::string name) {
@@ -24,10 +26,15 @@ Task<> CharacterPlayerWing::Swap(std::string name) {
 
     auto& adorns = CharacterAdornSystem::Instance();
     const SceneObject* wing = co_await adorns.SwapAdornAsync(EAdornType::Wing, _wingParent, AddressOf(name));
-    for (SceneObject* worn : _wingParent.Children()) {
-        if (worn != wing) worn->Destroy();
-    }
+    if (!wing) co_return;
+    KeepOnly(*wing);
     TriggerEvent(CharacterAdornSystem::OnWingChanged{name});
+}
+
+void CharacterPlayerWing::KeepOnly(const SceneObject& wing) const {
+    for (SceneObject* worn : _wingParent.Children()) {
+        if (worn != &wing) worn->Destroy();
+    }
 }
 
 }  // namespace lf

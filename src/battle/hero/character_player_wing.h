@@ -16,6 +16,7 @@ private:
     void Awake() override;
     void Start() override;
     Task<> Swap(std::string name);
+    void KeepOnly(const SceneObject& wing) const;
 
     SceneObject& _wingParent;
     bool _isProgressing = false;

@@ -13,12 +13,11 @@
 #include "kit/characters/character_movement.h"
 #include "kit/damage/damage_on_touch.h"
 #include "kit/weapons/character_handle_weapon.h"
+#include "kit/characters/animator_parameters.h"
 
 namespace lf {
 namespace {
 
-constexpr AnimatorId AttackSpeedParameter = "AttackSpeed";
-constexpr AnimatorId MoveSpeedParameter = "MoveSpeed";
 constexpr float Thousandth = 0.001f;
 constexpr float BasisPoint = 0.0001f;
 constexpr float SpawnHoldSeconds = 0.5f;
@@ -80,7 +79,6 @@ void MonsterController::Init(int id, int mobID, const MonsterDataField& row, boo
 }
 
 void MonsterController::SetAI(bool isBoss) {
-    (isBoss ? _normalBrain : _bossBrain).Object().Hide();
     _character.SetBrain(isBoss ? _bossBrain : _normalBrain);
     _character.UnFreeze();
     HoldInPlace(!isBoss);

@@ -20,17 +20,15 @@ private:
     const AIActinoPlayerUseSkill* _caster = nullptr;
 };
 
-// Walks towards the target for as long as the caster wants to be closer, and stands still otherwise. On reaching the
-// target it fires the animator's trigger "arrivalTrigger".
+// Walks towards the target for as long as the caster wants to be closer, and stands still otherwise.
 class AIActionPlayerSkillMoveToTarget : public AIWalkingAction {
 public:
-    explicit AIActionPlayerSkillMoveToTarget(const Props& props = Props::object());
+    explicit AIActionPlayerSkillMoveToTarget(const Props& props = Props::object()) : AIWalkingAction(props) {}
 
     void Initialization() override;
     void PerformAction() override;
 
 private:
-    std::string _animationTriggerParameter;
     const AIActinoPlayerUseSkill* _caster = nullptr;
 };
 

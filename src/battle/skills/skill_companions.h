@@ -53,12 +53,16 @@ private:
     float _timer = 0;
 };
 
-// A mark on the ground that opens and closes by the states of the Animator on its object.
+// A mark on the ground that opens and closes by the states of the Animator on its object, whose event "DeActive"
+// hides it.
 class SkillArea : public Component {
 public:
     void OpenDecal() const;
     void CloseDecal() const;
     void DeActive() const { Object().Hide(); }
+
+private:
+    void Awake() override;
 };
 
 }  // namespace lf

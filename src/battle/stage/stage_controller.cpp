@@ -9,7 +9,7 @@ namespace lf {
 StageController::StageController(const Props& props) : PowerSaveTimeout(props.value("powerSaveTimeout", 300.0f)) {}
 
 void StageController::Update() {
-    if (Input::PointerHeld() || Input::PointerPressed() || Input::BackPressed()) {
+    if (Input::PointerHeld() || Input::AnyButtonPressed() || Input::BackPressed()) {
         _idleTime = 0;
         if (std::exchange(_isPowerSaveMode, false)) Log::Info("절전 모드 비활성화");
         return;

@@ -6,6 +6,8 @@
 #include "data/tables/dungeon_tables.h"
 #include "data/tables/stage_tables.h"
 #include "engine/world/terrain.h"
+#include "battle/dungeon/dungeon_system.h"
+#include "contracts/presenter_events.h"
 
 namespace lf {
 namespace {
@@ -39,8 +41,10 @@ void TerrainSystem::OnEnable() {
     using namespace stage_events;
     WhileEnabled().Listen<OnStageChanged>([this](const OnStageChanged& stage) { Dress(stage.StageKey, false); });
     WhileEnabled().Listen<OnStartedDungeon>([this](const OnStartedDungeon& run) { Dress(run.DungeonKey, true); });
-    // A run may fail without having started, and the scene's start-up waits for a terrain all the same.
-    WhileEnabled().Listen<OnEndedDungeon>([this](const OnEndedDungeon& run) { Dress(run.DungeonKey, true); });
+    // A run starts only when the loading screen has gone, and that waits for the terrain.
+    WhileEnabled().Listen<presenter_events::OnAfterPresenterInitialized>([this] {
+        if (const auto* dungeon = DungeonSystem::TryGetInstance()) Dress(dungeon->CurrentDungeon().Key, true);
+    });
 }
 
 void TerrainSystem::OnDisable() {

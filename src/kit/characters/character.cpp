@@ -4,11 +4,14 @@
 #include "kit/characters/character_ability.h"
 #include "kit/characters/character_controller.h"
 #include "kit/damage/health.h"
+#include "engine/core/waits.h"
+#include "kit/characters/character_movement.h"
 
 namespace lf {
 namespace {
 
 constexpr AnimatorId AliveParameter = "Alive";
+constexpr AnimatorId DamageTrigger = "Damage";
 
 }  // namespace
 
@@ -17,6 +20,10 @@ Character::Character(const Props& props)
     SetModel(props.contains("model") ? &Object().Require(props["model"].get<std::string>()) : nullptr);
     if (props.contains("brain")) _brain = &Object().Require<AIBrain>(props["brain"].get<std::string>());
     if (_health) {
+        Life().Observe(_health->OnHit, [this] {
+            if (_animator) _animator->SetTrigger(DamageTrigger);
+        });
+        Life().Observe(_health->OnAfflicted, [this](const TypedDamage& damage) { OnAfflicted(damage); });
         Life().Observe(_health->OnDeath, [this] { OnDeath(); });
         Life().Observe(_health->OnRevive, [this] { OnRevive(); });
     }
@@ -29,9 +36,10 @@ void Character::SetModel(SceneObject* model) {
 }
 
 void Character::SetBrain(AIBrain& brain) {
-    if (_brain && _brain != &brain) {
-        _brain->Stop();
-        _brain->Object().Hide();
+    for (AIBrain* other : Object().GetComponentsInChildren<AIBrain>()) {
+        if (other == &brain) continue;
+        other->Stop();
+        other->Object().Hide();
     }
     _brain = &brain;
     brain.Object().Show();
@@ -76,7 +84,18 @@ void Character::Update() {
     }
 }
 
+void Character::OnAfflicted(const TypedDamage& damage) {
+    if (damage.FreezeSeconds > 0) {
+        Freeze();
+        _thaw = After(damage.FreezeSeconds, [this] { UnFreeze(); });
+    }
+    if (auto* movement = damage.SlowSeconds > 0 ? FindAbility<CharacterMovement>() : nullptr) {
+        movement->SlowDown(damage.SlowFactor, damage.SlowSeconds);
+    }
+}
+
 void Character::OnDeath() {
+    _thaw = {};
     _condition = ECharacterCondition::Dead;
     _controller.Body().SetEnabled(false);
     if (_brain) _brain->ExitCurrentState();

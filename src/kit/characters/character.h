@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
+#include "engine/core/task.h"
 
 namespace lf {
 
@@ -11,6 +12,7 @@ class AIBrain;
 class CharacterAbility;
 class CharacterController;
 class Health;
+struct TypedDamage;
 
 // Who steers: the player's stick or the brain.
 enum class ECharacterType { Player, AI };
@@ -33,7 +35,7 @@ public:
     SceneObject* Model() const { return _model.Get(); }
     void SetModel(SceneObject* model);
     AIBrain* Brain() const { return _brain; }
-    // Switches the previous brain off and starts this one in its first state.
+    // Switches its other brains off and starts this one in its first state.
     void SetBrain(AIBrain& brain);
 
     template <class Ability>
@@ -58,6 +60,7 @@ private:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnAfflicted(const TypedDamage& damage);
     void OnDeath();
     void OnRevive();
 
@@ -68,6 +71,7 @@ private:
     AIBrain* _brain = nullptr;
     std::vector<CharacterAbility*> _abilities;
     ECharacterCondition _condition = ECharacterCondition::Normal;
+    Task<> _thaw;
 };
 
 }  // namespace lf

@@ -1,6 +1,7 @@
 #include "kit/characters/character_movement.h"
 
 #include "kit/characters/character_controller.h"
+#include "engine/core/time.h"
 
 namespace lf {
 namespace {
@@ -12,9 +13,15 @@ constexpr AnimatorId WalkingParameter = "Walking";
 CharacterMovement::CharacterMovement(const Props& props)
     : WalkSpeed(props.value("walkSpeed", 6.0f)), MovementSpeed(WalkSpeed) {}
 
+void CharacterMovement::SlowDown(float factor, float seconds) {
+    _slowFactor = factor;
+    _slowUntil = Time::Now() + seconds;
+}
+
 void CharacterMovement::ProcessAbility() {
     const bool canWalk = Owner().Condition() == ECharacterCondition::Normal && Owner().Controller().FreeMovement;
-    Walk(canWalk ? _input / std::max(glm::length(_input), 1.0f) * MovementSpeed : Vec2(0));
+    const float speed = MovementSpeed * (Time::Now() < _slowUntil ? _slowFactor : 1);
+    Walk(canWalk ? _input / std::max(glm::length(_input), 1.0f) * speed : Vec2(0));
 }
 
 void CharacterMovement::UpdateAnimator(Animator& animator) {
@@ -22,6 +29,7 @@ void CharacterMovement::UpdateAnimator(Animator& animator) {
 }
 
 void CharacterMovement::OnDisable() {
+    _slowUntil = 0;
     Walk(Vec2(0));
     if (Animator* animator = Owner().GetAnimator()) UpdateAnimator(*animator);
 }

@@ -13,6 +13,8 @@ public:
     void SetMovement(Vec2 input) { _input = input; }
     void SetHorizontalMovement(float x) { _input.x = x; }
     void SetVerticalMovement(float z) { _input.y = z; }
+    // Multiplies its speed for a while, in place of any earlier slowing.
+    void SlowDown(float factor, float seconds);
 
     // Units a second: as authored, and as it is now.
     float WalkSpeed;
@@ -25,6 +27,8 @@ private:
     void Walk(Vec2 velocity);
 
     Vec2 _input{0};
+    float _slowFactor = 1;
+    double _slowUntil = 0;
 };
 
 }  // namespace lf

@@ -8,12 +8,16 @@
 #include "engine/physics/physics_world.h"
 #include "kit/characters/character_controller.h"
 #include "kit/damage/health.h"
+#include "engine/scene/described_props.h"
+#include "kit/feedbacks.h"
 
 namespace lf {
 
 DamageOnTouch::DamageOnTouch(const Props& props)
     : MinDamageCaused(props.value("damage", 0)),
       MaxDamageCaused(MinDamageCaused),
+      TypedDamages(ReadProps<std::vector<TypedDamage>>(props.value("typedDamages", Props::array()))),
+      SelfDamage(props.value("selfDamage", 0)),
       IsSkill(props.value("isSkill", false)),
       InvincibilityDuration(props.value("invincibility", 0.0f)),
       Knockback(props.value("knockback", 0.0f)),
@@ -21,7 +25,9 @@ DamageOnTouch::DamageOnTouch(const Props& props)
       AmountOfRepeats(props.value("amountOfRepeats", 1)),
       DurationBetweenRepeats(props.value("durationBetweenRepeats", 0.05f)),
       _area(Object().RequireComponent<Collider>()),
-      _hitsWhileTouching(props.value("hitsWhileTouching", false)) {}
+      _hitsWhileTouching(props.value("hitsWhileTouching", false)),
+ _hitFeedback(Feedbacks::Below(Object(), "HitFeedback")),
+ _anyHitFeedback(Feedbacks::Below(Object(), "AnyHitFeedback")) {}
 
 void DamageOnTouch::Awake() {
     const auto touch = [this](Collider* other) { Touch(other->Object()); };
@@ -53,25 +59,35 @@ void DamageOnTouch::Collide(SceneObject& object, bool isForced) {
     if (!health || health->CurrentHealth() <= 0) {
         OnHitNonDamageable.Emit(&object);
     } else if (isForced || health->CanTakeDamageThisFrame()) {
-        Deliver(*health);
+        Deliver(*health, isForced);
     }
     OnHitAnything.Emit(&object);
+    if (_anyHitFeedback) _anyHitFeedback->Play();
 }
 
-void DamageOnTouch::Deliver(Health& target) {
+void DamageOnTouch::Deliver(Health& target, bool isForced) {
+    if (_hitFeedback) _hitFeedback->Play();
     OnHitDamageable.Emit(&target);
-    BigWrapper damage = MaxDamageCaused + (MinDamageCaused - MaxDamageCaused) * Random::Value();
 
+    // Measured from a little behind the area, so that what it has just run into is not thrown back at its owner.
+    const Vec3 source = Object().Position() - Object().Rotation() * Forward;
+    Blow blow{.Damage = MaxDamageCaused + (MinDamageCaused - MaxDamageCaused) * Random::Value(),
+              .Instigator = Object(),
+              .InvincibilityDuration = InvincibilityDuration,
+              .Direction = Normalized(target.Object().Position() - source),
+              .TypedDamages = TypedDamages};
     if (auto* controller = Knockback > 0 ? target.Object().GetComponent<CharacterController>() : nullptr) {
-        // Measured from a little behind the area, so that what it has just run into is not thrown back at its owner.
-        const Vec3 source = Object().Position() - Object().Rotation() * Forward;
-        controller->Impact(target.Object().Position() - source, Knockback);
+        controller->Impact(blow.Direction, Knockback);
     }
-    if (RepeatDamageOverTime) {
-        target.DamageOverTime(std::move(damage), &Object(), InvincibilityDuration, AmountOfRepeats,
-                              DurationBetweenRepeats);
-    } else {
-        target.Damage(std::move(damage), &Object(), InvincibilityDuration);
+
+    if (!RepeatDamageOverTime) {
+        target.Damage(blow);
+    } else if (isForced || target.Resistances.Apply(blow.Damage, TypedDamages) != 0) {
+        target.DamageOverTime(std::move(blow), AmountOfRepeats, DurationBetweenRepeats);
+    }
+
+    if (SelfDamage > 0 && !target.PreventTakeSelfDamage) {
+        if (Health* own = Object().GetComponentInParent<Health>()) own->Damage(SelfDamage);
     }
 }
 

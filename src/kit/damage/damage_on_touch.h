@@ -5,14 +5,17 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "kit/damage/combat_stats.h"
+#include "kit/damage/typed_damage.h"
 
 namespace lf {
 
+class Feedbacks;
 class Health;
 
 // A damage area: hurts what comes into the trigger Collider on its object, whose "touches" are its targets. Each
 // target is hit as it enters; with "hitsWhileTouching", again whenever its invincibility is over. An area that is only
-// to be swept keeps its collider disabled.
+// to be swept keeps its collider disabled. The children "HitFeedback" and "AnyHitFeedback", if it has them, play
+// when it hurts something and when it meets anything at all.
 class DamageOnTouch : public Component {
 public:
     // Further overlaps of one sweep are not seen.
@@ -32,6 +35,8 @@ public:
 
     BigWrapper MinDamageCaused;
     BigWrapper MaxDamageCaused;
+    std::vector<TypedDamage> TypedDamages;
+    BigWrapper SelfDamage;  // what each hit costs the Health at or above its own object
     AttackStats Stats;
     bool IsSkill;
     float InvincibilityDuration;
@@ -50,10 +55,12 @@ private:
     void Awake() override;
     void Touch(SceneObject& object);
     void Collide(SceneObject& object, bool isForced);
-    void Deliver(Health& target);
+    void Deliver(Health& target, bool isForced);
 
     Collider& _area;
     bool _hitsWhileTouching;
+    Feedbacks* _hitFeedback;
+    Feedbacks* _anyHitFeedback;
     std::vector<Ref<SceneObject>> _ignored;
 };
 

@@ -20,47 +20,62 @@ Health::Health(const Props& props)
       MaximumHealth(InitialHealth),
       HitOffset(props.value("hitOffset", Vec3(0))),
       IsFloatingTextFeedback(props.value("floatingText", true)),
+      PreventTakeSelfDamage(props.value("preventsSelfDamage", false)),
+      Resistances(props.value("resistances", Props::object())),
       _revivesOnEnable(props.value("revivesOnEnable", true)),
+      _hasMaster(props.value("hasMaster", false)),
       _bar(Object().GetComponent<HealthBar>()),
       _damageFeedback(Feedbacks::Below(Object(), "DamageFeedback")),
       _deathFeedback(Feedbacks::Below(Object(), "DeathFeedback")),
       _currentHealth(InitialHealth) {}
+
+void Health::Awake() {
+    if (!_hasMaster) return;
+    Health* master = Object().Parent() ? Object().Parent()->GetComponentInParent<Health>() : nullptr;
+    if (!master) throw std::logic_error(Object().Path() + " has no Health above it");
+    _loser = master;
+}
 
 void Health::OnEnable() {
     if (_revivesOnEnable) Revive();
 }
 
 bool Health::CanTakeDamageThisFrame() const {
-    if (Invulnerable || _isDead || !IsActiveAndEnabled() || !Time::HasReached(_invincibleUntil)) return false;
+    if (Invulnerable || _isDead || _loser->_isDead || !IsActiveAndEnabled() || !Time::HasReached(_invincibleUntil)) return false;
     return _currentHealth > 0 || InitialHealth == 0;
 }
 
-void Health::Damage(BigWrapper damage, SceneObject* instigator, float invincibilityDuration) {
+void Health::Damage(const Blow& blow) {
     if (!CanTakeDamageThisFrame()) return;
-
-    const EHitType hitType = GetModifiedDamage(damage, instigator);
-    SetHealth(_currentHealth - damage);
+    BigWrapper damage = Resistances.Apply(blow.Damage, blow.TypedDamages);
+    const EHitType hitType = GetModifiedDamage(damage, blow.Instigator.Get());
+    const BigWrapper previous = _loser->_currentHealth;
+    _loser->SetHealth(previous - damage);
     _lastDamage = damage;
+    _lastDamageDirection = blow.Direction;
     OnHit.Emit();
-    if (invincibilityDuration > 0) _invincibleUntil = Time::Now() + invincibilityDuration;
+    if (blow.InvincibilityDuration > 0) _invincibleUntil = Time::Now() + blow.InvincibilityDuration;
+    TriggerEvent(DamageTakenEvent{this, blow.Instigator.Get(), _loser->_currentHealth, damage, previous});
 
-    const bool survives = _currentHealth > 0;
-    if (survives && _damageFeedback && hitType != EHitType::Miss) _damageFeedback->Play();
+    const bool survives = _loser->_currentHealth > 0;
+    const bool hasLanded = hitType != EHitType::Miss;
+    if (survives && hasLanded && _damageFeedback) _damageFeedback->Play();
     if (IsFloatingTextFeedback) SpawnFloatingText(damage, hitType);
-    if (_bar) _bar->ShowBar(true);
-    if (!survives) Kill();
+    if (_loser->_bar) _loser->_bar->ShowBar(true);
+    for (const TypedDamage& typed : blow.TypedDamages) {
+        if (hasLanded && !Resistances.IsImmuneTo(typed)) _loser->OnAfflicted.Emit(typed);
+    }
+    if (!survives) _loser->Kill();
 }
 
-void Health::DamageOverTime(BigWrapper damage, SceneObject* instigator, float invincibilityDuration, int repeats,
-                            float secondsBetween) {
-    WhileEnabled().Run(RepeatDamage(std::move(damage), instigator, invincibilityDuration, repeats, secondsBetween));
+void Health::DamageOverTime(Blow blow, int repeats, float secondsBetween) {
+    WhileEnabled().Run(RepeatDamage(std::move(blow), repeats, secondsBetween));
 }
 
-Task<> Health::RepeatDamage(BigWrapper damage, Ref<SceneObject> instigator, float invincibilityDuration, int repeats,
-                            float secondsBetween) {
+Task<> Health::RepeatDamage(Blow blow, int repeats, float secondsBetween) {
     for (int done = 0; done < repeats && !_isDead; ++done) {
         if (done > 0) co_await Delay(secondsBetween);
-        Damage(damage, instigator.Get(), invincibilityDuration);
+        Damage(blow);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/world/figure.h"
 #include "growth/cosmetics/character_adorn_system.h"
 #include "kit/characters/character_controller.h"
+#include "kit/feedbacks.h"
 
 namespace lf {
 namespace {
@@ -103,6 +104,16 @@ TEST_F(TheHero, ADashHurtsWhatItPassesOnceAndThenCoolsDown) {
     EXPECT_FALSE(dash.IsDashing());
 }
 
+TEST_F(TheHero, FlinchesOnlyNowAndThenUnderARainOfBlows) {
+    int flinches = 0;
+    scope.Observe(Feedbacks::Below(Hero().Object(), "DamageFeedback")->OnPlayed, [&] { ++flinches; });
+    for (int blow = 0; blow < 30; ++blow) {
+        HeroHealth().Damage(1);
+        engine->StepFor(0.1);
+    }
+    EXPECT_EQ(flinches, 3);
+}
+
 TEST_F(TheHero, TakesTheNearestTargetOrNoneWhenThatIsBehindAnObstacle) {
     Hero().CharacterType = ECharacterType::Player;
     auto& detection = *Hero().Object().GetComponentInChildren<AIActionChangeTarget>();
@@ -139,7 +150,7 @@ TEST_F(TheHero, WearsOneAvatarAndOneWingWhateverIsAskedFor) {
 
     expectedErrors = 2;
     EXPECT_THAT(changes, ElementsAre("Masa", "Ai", "Ai"));
-    EXPECT_THAT(Pictures(), ElementsAre("figures/wing_fairy", "figures/hero_mage"));
+    EXPECT_THAT(Pictures(), ElementsAre("figures/hero_mage", "figures/wing_fairy"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "contracts/spawner_events.h"
 #include "growth/profile/game_setting_system.h"
 #include "kit/characters/character_controller.h"
+#include "battle/pets/ai_action_follow_target.h"
 
 namespace lf {
 namespace {
@@ -121,6 +122,31 @@ TEST_F(Monsters, ADungeonBossIsHiddenAndOutOfTheFightUntilItHasGrown) {
 
     TriggerEvent(OnCutsceneCompleted{ECutsceneType::Dungeon});
     EXPECT_TRUE(engine->StepUntil([&] { return !wounds.empty(); }, 3));
+}
+
+TEST_F(Monsters, TypedDamageFreezesAndSlowsForItsTime) {
+    Hero().CharacterType = ECharacterType::Player;
+    const MonsterController& monster = Spawn({0, 0, 30});
+    const auto walkedInASecond = [&] {
+        const float from = monster.Object().Position().z;
+        engine->StepFor(1);
+        return from - monster.Object().Position().z;
+    };
+    engine->StepFor(1);
+    monster.GetHealth().Damage(Blow{.TypedDamages = {{.FreezeSeconds = 1, .SlowSeconds = 2, .SlowFactor = 0.5f}}});
+    for (const float expected : {0.0f, 1.75f, 3.5f}) EXPECT_NEAR(walkedInASecond(), expected, 0.15);
+}
+
+TEST_F(Monsters, APetWithoutATargetStandsStill) {
+    const SceneObject& pet = Templates::Get("pets/fox").Instantiate();
+    engine->Step();
+    auto& follow = *pet.GetComponentInChildren<AIActionFollowTarget>();
+    Hero().Object().Destroy();
+    engine->Step();
+    ASSERT_EQ(follow.Brain().Target(), nullptr);
+    const Vec3 place = pet.Position();
+    engine->StepFor(3);
+    EXPECT_LT(glm::distance(pet.Position(), place), 0.2f);
 }
 
 TEST_F(Monsters, APetLandsAndKeepsUpWithTheHeroEvenInACorner) {

@@ -46,6 +46,11 @@ SWORD_WAVE = thing({
     "DamageUpdater": {"onHit": ["OnHitEventPoolerByPlayer", "OnHitCounter"]},
 })
 
+
+def wing(name):
+    return thing({"Figure": {"picture": f"figures/wing_{name}", "size": SIZE * 1.25, "depthBias": 0.01}})
+
+
 HERO = thing({
     "Collider": {"layer": "Player", "radius": 0.95, "center": [0, 0.6, 0]},
     "CharacterController": {"mapSize": MAP_SIZE},
@@ -69,12 +74,13 @@ HERO = thing({
     "CharacterPlayerTeleporter": {},
     "CharacterRestricter": {},
     "CharacterPlayerCamera": {},
-    "CharacterPlayerAvatar": {"flickerDuration": 0.2, "flickerColor": "#ff5050", "flickerCount": 1},
+    "CharacterPlayerAvatar": {"flickerDuration": 0.16, "flickerColor": "#ff5050", "flickerCount": 1},
     "CharacterPlayerWing": {},
+    "Fighter": {},
 }, {
     "Models": thing({}, {
-        "Wing": {},
         "Avatar": thing({}, {"Default": thing({"Figure": {"picture": LOOKS[0], "size": SIZE}})}),
+        "Wing": thing({}, {"Default": wing(WINGS[0])}),
         "DashEffect": particles("combat/dash", playOnEnable=False),
     }),
     "LanternLight": thing({"WorldSprite": {"picture": "fx/glow", "flat": True, "blur": True, "size": 9, "color": "#ffd98a", "opacity": 0.4},
@@ -83,7 +89,8 @@ HERO = thing({
     "DashDamageArea": thing({"Collider": trigger(1.7, "Enemies", enabled=False), "DamageOnTouch": {"knockback": 9},
                              "DamageUpdater": {"enabled": False, "onHit": ["OnHitEventPoolerByPlayer"]}}),
     "Brain": BRAIN,
-    "DamageFeedback": feedbacks((0, 1.7, 0), effect="combat/hurt", sounds=["Hit"]),
+    # A crowd lands several blows a second; he would be red all the time.
+    "DamageFeedback": feedbacks((0, 1.7, 0), effect="combat/hurt", sounds=["Hit"], pause=1.2),
     "DeathFeedback": feedbacks(sounds=["Dead"], shake=2),
 }, tag="Player")
 
@@ -95,4 +102,4 @@ def templates():
     for name, look in zip(AVATARS, LOOKS, strict=True):
         yield f"avatars/{name}", thing({"Animator": {"graph": "hero"}, "Figure": {"picture": look, "size": SIZE}})
     for name in WINGS:
-        yield f"wings/{name}", thing({"Figure": {"picture": f"figures/wing_{name}", "size": SIZE * 1.25, "depthBias": 0.01}})
+        yield f"wings/{name}", wing(name)

@@ -12,6 +12,10 @@
 #include "growth/stats/stat_system.h"
 #include "playtest/title_steps.h"
 #include "playtest/tour/tour.h"
+#include "growth/cosmetics/character_adorn_system.h"
+#include "kit/level_manager.h"
+#include "kit/damage/health.h"
+#include "kit/characters/character.h"
 
 namespace lf::playtest {
 namespace {
@@ -61,6 +65,20 @@ void TourCameras(Tour& tour) {
     }
 }
 
+// One avatar of each calling with one of the wings, close up; the last pair then comes along into the dungeons.
+void TourLooks(Tour& tour) {
+    TriggerEvent(camera_events::OnRequestCameraZoomChange{ECameraZoom::Near});
+    for (const auto& [avatar, wing] :
+         {std::pair{"Fumiko", "feather"}, {"Eri", "bat"}, {"Naoko", "fairy"}, {"Tsuyu", "flame"}}) {
+        TriggerEvent(CharacterAdornSystem::OnRequestChangeAvatar{fmt::format("avatars/{}", avatar)});
+        TriggerEvent(CharacterAdornSystem::OnRequestChangeWing{fmt::format("wings/{}", wing)});
+        Look(tour, fmt::format("look-{}", wing), 0.7);
+    }
+    LevelManager::FindPlayer()->GetHealth()->Kill();
+    Look(tour, "look-fallen", 0.9);
+    TriggerEvent(camera_events::OnRequestCameraZoomChange{ECameraZoom::Far});
+}
+
 void TourDungeons(Tour& tour) {
     for (const auto& [type, keys] : Table<DungeonDataTable>().KeysOfDungeonType) {
         const std::string name = "dungeon-" + ToText(type);
@@ -90,6 +108,7 @@ void TourBattlefields(Tour& tour) {
     TriggerEvent(StatSystem::OnRequestAddStatModifier{EStats::HP, {"tour", BigWrapper(10).Pow(15)}});
     TourLands(tour);
     TourCameras(tour);
+    TourLooks(tour);
     TourDungeons(tour);
 }
 
