@@ -20,6 +20,7 @@
 #include "battle/hero/character_player_wing.h"
 #include "battle/hero/character_restricter.h"
 #include "battle/hero/character_teleporters.h"
+#include "battle/hero/fighter.h"
 #include "battle/hero/state_behaviours.h"
 #include "battle/hero/weapon_auto_aim.h"
 #include "battle/monsters/ai_brain_monster.h"
@@ -32,7 +33,6 @@
 #include "battle/pets/pet_controller.h"
 #include "battle/pets/set_offset.h"
 #include "engine/scene/component_registry.h"
-#include "battle/hero/fighter.h"
 
 namespace lf {
 

@@ -26,7 +26,7 @@ struct SoundPauses {
 Feedbacks::Feedbacks(const Props& props)
     : _sounds(ReadProps<std::vector<ESoundType>>(props.value("sounds", Props::array()))),
       _shake(props.value("shake", 0.0f)),
- _pause(props.value("pause", 0.0f)) {
+      _pause(props.value("pause", 0.0f)) {
     if (props.contains("effect")) _effect = &ParticleEffect::Named(props["effect"]);
     if (props.contains("flash")) _flash = props["flash"].get<Rgb>();
 }

@@ -6,6 +6,7 @@
 #include "kit/characters/character_controller.h"
 #include "kit/characters/character_movement.h"
 #include "kit/characters/character_orientation.h"
+#include "kit/characters/dash_bar.h"
 #include "kit/damage/damage_on_touch.h"
 #include "kit/damage/floating_text_spawner.h"
 #include "kit/damage/health.h"
@@ -17,7 +18,6 @@
 #include "kit/weapons/melee_weapon.h"
 #include "kit/weapons/projectile_weapon.h"
 #include "kit/weapons/weapon_projectile.h"
-#include "kit/characters/dash_bar.h"
 
 namespace lf {
 

@@ -4,13 +4,13 @@
 #include "battle/cutscene/cutscene_system.h"
 #include "battle/monsters/monster_controller.h"
 #include "battle/stage/stage_controller.h"
+#include "contracts/hero_events.h"
 #include "contracts/hud_events.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/platform/application.h"
 #include "engine/platform/audio.h"
 #include "growth/profile/game_setting_system.h"
 #include "journeys/battle_journey.h"
-#include "contracts/hero_events.h"
 
 namespace lf::playtest {
 namespace {

@@ -1,5 +1,6 @@
 #include <malloc.h>
 
+#include "battle/dungeon/dungeon_drop.h"
 #include "battle/dungeon/dungeon_reward_system.h"
 #include "battle/dungeon/dungeon_system.h"
 #include "contracts/dialog_events.h"
@@ -11,9 +12,8 @@
 #include "data/tables/dungeon_tables.h"
 #include "growth/stats/advancement_system.h"
 #include "journeys/battle_journey.h"
-#include "battle/dungeon/dungeon_drop.h"
-#include "kit/level_manager.h"
 #include "kit/characters/character.h"
+#include "kit/level_manager.h"
 
 namespace lf::playtest {
 namespace {

@@ -1,13 +1,13 @@
 #include "battle/hero/character_player_dash.h"
 #include "battle/stage/stage_system.h"
 #include "battle/stage/wave_system.h"
+#include "contracts/dungeon_events.h"
 #include "contracts/hero_events.h"
 #include "engine/core/random.h"
-#include "journeys/battle_journey.h"
-#include "kit/level_manager.h"
-#include "contracts/dungeon_events.h"
 #include "engine/world/figure.h"
 #include "growth/cosmetics/character_adorn_system.h"
+#include "journeys/battle_journey.h"
+#include "kit/level_manager.h"
 
 namespace lf::playtest {
 namespace {
@@ -56,7 +56,8 @@ TEST_F(HeroInStage, DashesAtAFarWaveHalfAPauseAfterTheStageBeginsAndStopsShortOf
 TEST_F(HeroInStage, TakesTheLookHeWasGivenAlongIntoADungeon) {
     const auto look = [] {
         std::vector<std::string> pictures;
-        for (const auto* figure : Hero().Object().GetComponentsInChildren<Figure>()) pictures.push_back(figure->Picture());
+        for (const auto* figure : Hero().Object().GetComponentsInChildren<Figure>())
+            pictures.push_back(figure->Picture());
         return pictures;
     };
     EXPECT_THAT(look(), testing::ElementsAre("figures/hero_knight", "figures/wing_feather"));

@@ -60,17 +60,17 @@ TEST_F(SpareComponents, AMissileGivesWayToAnExplosionOfTheSameSkill) {
     constexpr char Area[] = R"("SkillDamage": {}, "Collider": {"radius": 1, "touches": ["Enemies"]},
                                "DamageOnTouch": {"isSkill": true})";
     SkillMulitplePooller& pool = *Hero().FindAbility<CharacterPlayerSkill>()->SkillPooler();
-    for (const auto& [missile, blast] : {std::pair{"FireBall", "FireExplotion"},
-                                         {"IceLance", "IceLanceExplotion"},
-                                         {"FireBall", "FireTornado_Cos"}}) {
+    for (const auto& [missile, blast] :
+         {std::pair{"FireBall", "FireExplotion"}, {"IceLance", "IceLanceExplotion"}, {"FireBall", "FireTornado_Cos"}}) {
         SCOPED_TRACE(blast);
         const auto blastJson = R"({{"components": {{{}, "PoolableObject": {{"lifeTime": 0.2}}, "{}": {{}}}}}})";
         pool.AddPool(Define(blast, fmt::format(fmt::runtime(blastJson), Area, blast)), 1);
         const auto missileJson = R"({{"components": {{{}, "WeaponProjectile": {{}}, "{}": {{}},
             "DamageUpdater": {{"onHit": ["OnHitExplotion"], "explotionSkillName": "{}"}}}}}})";
-        auto& skill = Define(fmt::format("before_{}", blast), fmt::format(fmt::runtime(missileJson), Area, missile, blast))
-                          .InstantiateInactive()
-                          .RequireComponent<BaseSkill>();
+        auto& skill =
+            Define(fmt::format("before_{}", blast), fmt::format(fmt::runtime(missileJson), Area, missile, blast))
+                .InstantiateInactive()
+                .RequireComponent<BaseSkill>();
 
         const EventLog<SkillSystem::OnSkillDamaged> hits;
         skill.Init(*SkillSystem::Instance().GetSkill(3));
@@ -88,7 +88,8 @@ TEST_F(SpareComponents, AShowProjectileLeavesItsExplosionAndItsTrailForAWhile) {
     Define("Puff", "{}");
     const Ref<SceneObject> shell = Define("Shell", R"({"position": [-4, 0.6, 6], "children": {"Trail": {}},
         "components": {"Collider": {"radius": 0.3, "touches": ["Enemies"]},
-                       "Projectile": {"explosion": "spare/Puff", "velocity": [8, 0]}}})").Instantiate();
+                       "Projectile": {"explosion": "spare/Puff", "velocity": [8, 0]}}})")
+                                       .Instantiate();
     const Ref<SceneObject> trail = shell->Child(0);
     Wait(1);
     EXPECT_FALSE(shell);
@@ -107,7 +108,8 @@ TEST_F(SpareComponents, ADashByHandStopsAtAnEnemyAndItsBarRefills) {
     SceneObject& runner = Define("Runner", R"({"components": {
         "Collider": {"layer": "Pets"}, "CharacterController": {}, "Character": {},
         "CharacterPlayerDash": {"mode": "Fixed", "cooldown": 2}, "CharacterCollision": {}},
-        "children": {"DashStopper": {"components": {"Collider": {"radius": 1, "touches": ["Enemies"]}}}}})").Instantiate();
+        "children": {"DashStopper": {"components": {"Collider": {"radius": 1, "touches": ["Enemies"]}}}}})")
+                              .Instantiate();
     runner.RequireComponent<Character>().CharacterType = ECharacterType::Player;
     Hero().FindAbility<CharacterPlayerDash>()->SetEnabled(false);
 
@@ -124,9 +126,11 @@ TEST_F(SpareComponents, MarksOnTheFieldPlayTheirClipsAndADelayedSweepStrikes) {
     SceneObject& mark = Define("Mark", R"({"active": false, "position": [0, 0, 6], "components": {
         "Animator": {"graph": "spare"}, "SkillArea": {}, "FireTornado": {},
         "Collider": {"touches": ["Enemies"], "enabled": false}, "DamageOnTouch": {},
-        "DelaySkillDamageOnTouch": {"onEnable": true}}})").Instantiate();
+        "DelaySkillDamageOnTouch": {"onEnable": true}}})")
+                            .Instantiate();
     int strikes = 0;
-    const Subscription watch = mark.RequireComponent<DamageOnTouch>().OnHitDamageable.Subscribe([&](Health*) { ++strikes; });
+    const Subscription watch =
+        mark.RequireComponent<DamageOnTouch>().OnHitDamageable.Subscribe([&](Health*) { ++strikes; });
 
     mark.RequireComponent<SkillArea>().OpenDecal();
     mark.RequireComponent<FireTornado>().StartAnimation();
@@ -149,7 +153,8 @@ TEST_F(SpareComponents, AMonsterIsPosedFacedAndArmedFromOutside) {
                           .Instantiate(&body)
                           .RequireComponent<AIBrain>());
     const SceneObject& badge = Define("Badge", R"({"components": {
-        "SetOffset": {"target": "Model", "offset": [0, 0, 2]}, "LookAtCamera": {}}})").Instantiate(&body);
+        "SetOffset": {"target": "Model", "offset": [0, 0, 2]}, "LookAtCamera": {}}})")
+                                   .Instantiate(&body);
     Wait(1);
     body.AddComponent<CharacterPlayerStatUpdater>().UpdateDamage(77);
 

@@ -1,10 +1,10 @@
 #include "battle/ai/walking_actions.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "kit/brains/ai_brain.h"
 #include "kit/characters/character_movement.h"
-#include "engine/core/log.h"
 
 namespace lf {
 namespace {
@@ -30,8 +30,7 @@ Vec2 AIWalkingAction::ApproachTarget() const {
 }
 
 AIActionMoveToTargetWithState::AIActionMoveToTargetWithState(const Props& props)
-    : AIWalkingAction(props),
-      _minimumDistance(props.value("minimumDistance", 1.0f)) {}
+    : AIWalkingAction(props), _minimumDistance(props.value("minimumDistance", 1.0f)) {}
 
 void AIActionMoveToTargetWithState::PerformAction() {
     if (!Brain().Target()) return;

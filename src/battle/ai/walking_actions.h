@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "kit/brains/ai_piece.h"
 #include "engine/animation/animator_graph.h"
+#include "kit/brains/ai_piece.h"
 
 namespace lf {
 
@@ -16,7 +16,8 @@ public:
     void OnExitState() override { Steer(Vec2(0)); }
 
 protected:
-    explicit AIWalkingAction(const Props& props) : AIAction(props), _animationTriggerParameter(props.value("arrivalTrigger", "")) {}
+    explicit AIWalkingAction(const Props& props)
+        : AIAction(props), _animationTriggerParameter(props.value("arrivalTrigger", "")) {}
 
     void Steer(Vec2 input) const;
     Vec2 GroundPosition() const;

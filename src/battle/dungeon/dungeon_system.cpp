@@ -6,10 +6,10 @@
 #include "contracts/game_events.h"
 #include "contracts/presenter_events.h"
 #include "contracts/save_events.h"
+#include "contracts/scene_names.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/dungeon_tables.h"
 #include "growth/stats/stat_system.h"
-#include "contracts/scene_names.h"
 
 namespace lf {
 

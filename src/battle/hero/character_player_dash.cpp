@@ -6,8 +6,8 @@
 #include "engine/core/time.h"
 #include "kit/characters/character_controller.h"
 #include "kit/characters/character_movement.h"
-#include "kit/damage/health.h"
 #include "kit/characters/dash_bar.h"
+#include "kit/damage/health.h"
 
 namespace lf {
 namespace {

@@ -10,10 +10,10 @@
 #include "engine/core/waits.h"
 #include "growth/stats/stat_system.h"
 #include "growth/stats/stats_extensions.h"
+#include "kit/characters/animator_parameters.h"
 #include "kit/characters/character_movement.h"
 #include "kit/damage/health.h"
 #include "kit/weapons/character_handle_weapon.h"
-#include "kit/characters/animator_parameters.h"
 
 namespace lf {
 namespace {

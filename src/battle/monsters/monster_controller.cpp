@@ -9,11 +9,11 @@
 #include "engine/world/health_bar.h"
 #include "growth/profile/game_setting_system.h"
 #include "growth/stats/stat_system.h"
+#include "kit/characters/animator_parameters.h"
 #include "kit/characters/character_controller.h"
 #include "kit/characters/character_movement.h"
 #include "kit/damage/damage_on_touch.h"
 #include "kit/weapons/character_handle_weapon.h"
-#include "kit/characters/animator_parameters.h"
 
 namespace lf {
 namespace {

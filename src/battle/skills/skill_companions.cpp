@@ -70,7 +70,9 @@ void FadeOut::Update() {
     if (_timer > _elapedTime) Object().LocalScale *= 1 - std::clamp(Time::DeltaTime() * _fadeSpeed, 0.0f, 1.0f);
 }
 
-void SkillArea::Awake() { Life().Add(Object().RequireComponent<Animator>().OnEvent("DeActive", [this] { DeActive(); })); }
+void SkillArea::Awake() {
+    Life().Add(Object().RequireComponent<Animator>().OnEvent("DeActive", [this] { DeActive(); }));
+}
 
 void SkillArea::OpenDecal() const {
     Object().Show();

@@ -1,13 +1,13 @@
 #include "battle/terrain/terrain_system.h"
 
+#include "battle/dungeon/dungeon_system.h"
 #include "contracts/dungeon_events.h"
+#include "contracts/presenter_events.h"
 #include "contracts/stage_events.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/dungeon_tables.h"
 #include "data/tables/stage_tables.h"
 #include "engine/world/terrain.h"
-#include "battle/dungeon/dungeon_system.h"
-#include "contracts/presenter_events.h"
 
 namespace lf {
 namespace {

@@ -1,11 +1,11 @@
 #include "kit/characters/character.h"
 
+#include "engine/core/waits.h"
 #include "kit/brains/ai_brain.h"
 #include "kit/characters/character_ability.h"
 #include "kit/characters/character_controller.h"
-#include "kit/damage/health.h"
-#include "engine/core/waits.h"
 #include "kit/characters/character_movement.h"
+#include "kit/damage/health.h"
 
 namespace lf {
 namespace {

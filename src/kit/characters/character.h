@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
-#include "engine/scene/scene_object.h"
 #include "engine/core/task.h"
+#include "engine/scene/scene_object.h"
 
 namespace lf {
 

@@ -1,7 +1,7 @@
 #include "kit/characters/character_movement.h"
 
-#include "kit/characters/character_controller.h"
 #include "engine/core/time.h"
+#include "kit/characters/character_controller.h"
 
 namespace lf {
 namespace {

@@ -6,9 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics_world.h"
+#include "engine/scene/described_props.h"
 #include "kit/characters/character_controller.h"
 #include "kit/damage/health.h"
-#include "engine/scene/described_props.h"
 #include "kit/feedbacks.h"
 
 namespace lf {
@@ -26,8 +26,8 @@ DamageOnTouch::DamageOnTouch(const Props& props)
       DurationBetweenRepeats(props.value("durationBetweenRepeats", 0.05f)),
       _area(Object().RequireComponent<Collider>()),
       _hitsWhileTouching(props.value("hitsWhileTouching", false)),
- _hitFeedback(Feedbacks::Below(Object(), "HitFeedback")),
- _anyHitFeedback(Feedbacks::Below(Object(), "AnyHitFeedback")) {}
+      _hitFeedback(Feedbacks::Below(Object(), "HitFeedback")),
+      _anyHitFeedback(Feedbacks::Below(Object(), "AnyHitFeedback")) {}
 
 void DamageOnTouch::Awake() {
     const auto touch = [this](Collider* other) { Touch(other->Object()); };

@@ -41,7 +41,8 @@ void Health::OnEnable() {
 }
 
 bool Health::CanTakeDamageThisFrame() const {
-    if (Invulnerable || _isDead || _loser->_isDead || !IsActiveAndEnabled() || !Time::HasReached(_invincibleUntil)) return false;
+    if (Invulnerable || _isDead || _loser->_isDead || !IsActiveAndEnabled() || !Time::HasReached(_invincibleUntil))
+        return false;
     return _currentHealth > 0 || InitialHealth == 0;
 }
 

@@ -2,11 +2,11 @@
 
 #include "battle/actors/arena_fixture.h"
 #include "battle/monsters/character_boss_skill.h"
+#include "battle/pets/ai_action_follow_target.h"
 #include "battle/pets/pet_controller.h"
 #include "contracts/spawner_events.h"
 #include "growth/profile/game_setting_system.h"
 #include "kit/characters/character_controller.h"
-#include "battle/pets/ai_action_follow_target.h"
 
 namespace lf {
 namespace {

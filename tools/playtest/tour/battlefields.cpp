@@ -9,13 +9,13 @@
 #include "data/tables/database_manager.h"
 #include "data/tables/dungeon_tables.h"
 #include "foundation/to_text.h"
+#include "growth/cosmetics/character_adorn_system.h"
 #include "growth/stats/stat_system.h"
+#include "kit/characters/character.h"
+#include "kit/damage/health.h"
+#include "kit/level_manager.h"
 #include "playtest/title_steps.h"
 #include "playtest/tour/tour.h"
-#include "growth/cosmetics/character_adorn_system.h"
-#include "kit/level_manager.h"
-#include "kit/damage/health.h"
-#include "kit/characters/character.h"
 
 namespace lf::playtest {
 namespace {
