@@ -8,6 +8,7 @@
 #include "foundation/random_utils.h"
 #include "foundation/result.h"
 #include "foundation/time_utils.h"
+#include "foundation/utils.h"
 
 namespace lf {
 namespace {
@@ -78,6 +79,26 @@ TEST(DebugUtilsTest, LinesNameTheMethodAroundTheCall) {
     }
     EXPECT_EQ(DebugUtils::ListText("xs", std::vector{1, 2}), "xs [ 1, 2 ]");
     EXPECT_THROW(DebugUtils::Panic("no"), PanicException);
+}
+
+TEST(SmallHelpersTest, AChanceRollKeepsItsOdds) {
+    for (const auto& [chance, expected, spread] : {std::tuple{0.f, 0, 0}, {0.25f, 1000, 120}, {1.f, 4000, 0}}) {
+        int hits = 0;
+        for (int i = 0; i < 4000; ++i) hits += Utils::GetThisChanceResult(chance);
+        EXPECT_NEAR(hits, expected, spread);
+    }
+}
+
+TEST(SmallHelpersTest, ADeepCopyClonesRecordsAndDropsNulls) {
+    struct Record {
+        std::shared_ptr<Record> Clone() const { return std::make_shared<Record>(*this); }
+        int Level = 0;
+    };
+    const std::map<int, std::shared_ptr<Record>> records{{1, std::make_shared<Record>(5)}, {2, nullptr}};
+    const auto copy = Utils::DeepCopy(records);
+    records.at(1)->Level = 6;
+    EXPECT_EQ(copy.size(), 1U);
+    EXPECT_EQ(copy.at(1)->Level, 5);
 }
 
 TEST(SmallHelpersTest, TimeTextsAndWrappingCounters) {

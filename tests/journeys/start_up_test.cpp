@@ -1,5 +1,6 @@
 #include "app/scenes/scene_loading_manager.h"
 #include "app/scenes/startup_state.h"
+#include "data/save/save_file.h"
 #include "engine/platform/application.h"
 #include "engine/platform/assets.h"
 #include "journeys/journey.h"
@@ -40,6 +41,27 @@ TEST(FailedStartUp, SaysSoAboveTheLoadingScreenAndQuitsOnlyOnOk) {
     game.Tap("WindowOkNoView/Button_Ok");
     game.Wait(1);
     EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST(FailedStartUp, ADamagedSaveIsExplainedAndKept) {
+    bool isSecondRun = false;
+    Driver game({.OnLaunch = [&] {
+        if (std::exchange(isSecondRun, true)) Files::Replace(save_files::Guest, "rubbish").value();
+    }});
+    RunScript(game, "start");
+    game.Restart();
+    game.WaitUntil(
+        [&] {
+            game.TryTap("TouchToStart");
+            return game.IsVisible("WindowOkNoView");
+        },
+        "the notice");
+    EXPECT_THAT(game.TextOf("WindowOkNoView"), HasSubstr("00003"));
+    game.Tap("WindowOkNoView/Button_Ok");
+    game.Wait(1);
+    EXPECT_TRUE(Application::IsQuitRequested());
+    EXPECT_EQ(Files::Read("SaveFile.es3.damaged"), "rubbish");
+    EXPECT_FALSE(Files::Exists(save_files::Guest));
 }
 
 TEST(Endurance, AMonkeyBreaksNothing) { EXPECT_NO_THROW(Monkey({}).Play(600)); }

@@ -17,6 +17,7 @@ TapArea {
 
     Link { opens: entry.opens; closes: "MenuGrid" }
     RedDot { name: entry.dot; parentName: "MENU"; offsetX: -8; offsetY: -8 }
+    Attach { type: "TrackButtonEvent" }
     Attach { type: "HiderByScence"; property bool isHideDungeonScene: entry.stageOnly }
     Card { anchors.fill: parent }
     Icon { id: image; anchors.horizontalCenter: parent.horizontalCenter; y: 12; size: 98 }

@@ -13,6 +13,7 @@ Toggle {
     height: 150
 
     ClickSound {}
+    Attach { type: "TrackToggleEvent" }
     Plate {
         id: plate
 

@@ -40,4 +40,7 @@ void SaveManager::OnEnable() {
     });
 }
 
+// The scene's bindings are about to end, and would drop what was changed in its last frame.
+void SaveManager::OnDisable() { SaveState::Get().OnFlush.Emit(); }
+
 }  // namespace lf

@@ -89,6 +89,7 @@ private:
     static void Set(const std::string& key, SavedValue value);
 
     void OnEnable() override;
+    void OnDisable() override;
 
     Debouncer _saveTrigger;
 };

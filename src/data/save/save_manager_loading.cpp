@@ -137,6 +137,9 @@ Task<LoadResult> SaveManager::StartLoadProcess(AuthSave authSave) {
 
 Task<> SaveManager::SendLoadingEvents(ELoadResult loadResult) {
     if (LoadResult{loadResult}.IsError()) co_return;
+    // Persistent systems bind anew, and must not read back something older than they hold.
+    SaveState& state = SaveState::Get();
+    state.OnFlush.Emit();
 
     DebugUtils::StartStopwatch();
     co_await TriggerEventAsync(OnLoaded{});
@@ -146,7 +149,6 @@ Task<> SaveManager::SendLoadingEvents(ELoadResult loadResult) {
     co_await TriggerEventAsync(OnLoadCompleted{});
     DebugUtils::StopStopwatchAndLog("OnLoadComplete 에서 걸린 시간 입니다.");
 
-    SaveState& state = SaveState::Get();
     state.WatchApplication();
     if (HasInstance()) Instance().Life().Run(RepeatLoggingSending(state));
 }

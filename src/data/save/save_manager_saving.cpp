@@ -80,6 +80,8 @@ Task<bool> SaveManager::TrySave() { return Save(SaveState::Get(), true); }
 
 Task<bool> SaveManager::TrySaveGuestToGoogle() {
     SaveState& state = SaveState::Get();
+    // Until the sign-in record says otherwise, the next start still reads the guest file.
+    state.WriteLocalNow();
     state.MoveToCloud();
     return Save(state, false);
 }

@@ -28,6 +28,29 @@ class NoCloud final : public ISaveCloud {
     void Dispose() override {}
 };
 
+// In hexadecimal, because the id comes from a server and must not be able to name another file.
+std::string ShelfOf(std::string_view playerId) {
+    std::string name = fmt::format("{}.", save_files::Backup);
+    for (const unsigned char byte : playerId) name += fmt::format("{:02x}", byte);
+    return name;
+}
+
+IOption<std::string> OwnerOf(const SaveFile& backup) {
+    const SavedValues values = backup.Read().value_or(SavedValues());
+    const auto origin = values.find(BackupOrigin::Key);
+    if (origin == values.end() || !origin->second.Holds<BackupOrigin>()) return std::nullopt;
+    return origin->second.As<BackupOrigin>().PlayerId;
+}
+
+// A backup may be the only copy of its player's last progress, so it waits on a shelf while someone else plays here.
+void ClaimBackup(const SaveFile& backup, const std::string& playerId) {
+    const auto move = [](const std::string& from, const std::string& to) {
+        if (const auto moved = Files::Rename(from, to); !moved) Log::Error(moved.error());
+    };
+    if (const auto owner = OwnerOf(backup); owner && *owner != playerId) move(backup.Name, ShelfOf(*owner));
+    if (!backup.Exists() && Files::Exists(ShelfOf(playerId))) move(ShelfOf(playerId), backup.Name);
+}
+
 }  // namespace
 
 SaveState::SaveState() : Cloud(std::make_shared<NoCloud>()) { WatchApplication(); }
@@ -52,7 +75,10 @@ void SaveState::StartFromCloud(SaveStamp base) {
 }
 
 void SaveState::MoveToCloud() {
-    if (std::exchange(Mode, SaveManager::EMode::Cloud) == SaveManager::EMode::Offline) StartFromCloud({});
+    if (std::exchange(Mode, SaveManager::EMode::Cloud) == SaveManager::EMode::Offline) {
+        ClaimBackup(BackupFile, Cloud->PlayerId());
+        StartFromCloud({});
+    }
     Buffers.MarkAllChanged();
 }
 

@@ -28,7 +28,7 @@ struct SaveState {
     void WatchApplication();
     // Starts a new line of backups from what the cloud holds.
     void StartFromCloud(SaveStamp base);
-    // For a guest who has become a signed-in player.
+    // For a player who starts signed in, or a guest who has become one.
     void MoveToCloud();
 
     // Writes the guest file or the backup; a failure is logged and leaves the earlier file.

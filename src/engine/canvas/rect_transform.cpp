@@ -15,6 +15,8 @@ void SetShown(ElementLink& link, bool isShown) {
     if (std::exchange(link.IsShown, isShown) != isShown && link.Item) link.Item->setVisible(isShown);
 }
 
+Vec2 SizeOf(const QQuickItem& item) { return FromQt(QPointF(item.width(), item.height())); }
+
 QQmlProperty PropertyOf(const RectTransform& element, const char* name) {
     QQmlProperty property(&element.Item(), name);
     if (!property.isProperty()) {
@@ -84,7 +86,7 @@ void RectTransform::SetPivot(Vec2 pivot) {
 
 Vec2 RectTransform::Size() const {
     _link->Owner->LayOut(Item());
-    return FromQt(QPointF(Item().width(), Item().height()));
+    return SizeOf(Item());
 }
 
 void RectTransform::SetSize(Vec2 size) { Item().setSize({size.x, size.y}); }
@@ -93,10 +95,23 @@ void RectTransform::SetWidth(float width) { Item().setWidth(width); }
 
 void RectTransform::SetHeight(float height) { Item().setHeight(height); }
 
-void RectTransform::PlaceInParent(Vec2 share) {
+Rect RectTransform::Anchors() const {
     _link->Owner->LayOut(Item());
-    const QSizeF room = Item().parentItem()->size();
-    Item().setPosition(QPointF(share.x * room.width(), (1 - share.y) * room.height()) - Transform().PivotPoint());
+    const Vec2 room = glm::max(SizeOf(*Item().parentItem()), 1.f);
+    const Vec2 fromTopLeft = FromQt(Item().position() + Transform().PivotPoint()) / room;
+    const Vec2 min = Vec2(fromTopLeft.x, 1 - fromTopLeft.y) - _link->AnchorSpan * Pivot();
+    return {min, min + _link->AnchorSpan};
+}
+
+void RectTransform::SetAnchors(Rect corners) {
+    const Vec2 size = Size();
+    const Vec2 room = SizeOf(*Item().parentItem());
+    const Vec2 growth = (corners.Size() - std::exchange(_link->AnchorSpan, corners.Size())) * room;
+    if (growth.x != 0) SetWidth(size.x + growth.x);
+    if (growth.y != 0) SetHeight(size.y + growth.y);
+
+    const Vec2 share = corners.Min + corners.Size() * Pivot();
+    Item().setPosition(QPointF(share.x * room.x, (1 - share.y) * room.y) - Transform().PivotPoint());
 }
 
 Rect RectTransform::WorldRect() const {

@@ -52,9 +52,12 @@ public:
     void SetSize(Vec2 size);
     void SetWidth(float width);
     void SetHeight(float height);
-    // Moves its resting place so that the pivot lies at a share of the parent: (0, 0) bottom left, (1, 1) top right.
-    // For elements that the layout does not anchor.
-    void PlaceInParent(Vec2 share);
+    // Two corners in shares of the parent as it is now: (0, 0) bottom left, (1, 1) top right. The element rests with
+    // its pivot between them and grows by their distance. Both start at the pivot. For elements that the layout does
+    // not anchor.
+    Rect Anchors() const;
+    void SetAnchors(Rect corners);
+    void PlaceInParent(Vec2 share) { SetAnchors({share, share}); }
 
     Rect WorldRect() const;
     // The canvas point of the pivot.

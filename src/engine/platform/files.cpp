@@ -112,14 +112,17 @@ FileResult<> Files::Delete(std::string_view name) {
     return Attempt(EFileStep::Delete, name, [&] { return ::unlink(path.c_str()) == 0 || errno == ENOENT; });
 }
 
+FileResult<> Files::Rename(std::string_view name, std::string_view newName) {
+    const auto from = PathOf(name);
+    const auto to = PathOf(newName);
+    return Attempt(EFileStep::Rename, name, [&] { return ::rename(from.c_str(), to.c_str()) == 0; });
+}
+
 FileResult<std::string> Files::KeepAside(std::string_view name) {
     std::string aside = fmt::format("{}.damaged", name);
     std::error_code ignored;
     for (int n = 2; std::filesystem::exists(PathOf(aside), ignored); ++n) aside = fmt::format("{}.damaged{}", name, n);
-    const auto from = PathOf(name);
-    const auto to = PathOf(aside);
-    const auto renamed = Attempt(EFileStep::Rename, name, [&] { return ::rename(from.c_str(), to.c_str()) == 0; });
-    if (!renamed) return std::unexpected(renamed.error());
+    if (const auto renamed = Rename(name, aside); !renamed) return std::unexpected(renamed.error());
     return aside;
 }
 

@@ -24,6 +24,8 @@ FileResult<std::string> Read(std::string_view name);
 FileResult<> Replace(std::string_view name, std::string_view content);
 // A file that is not there counts as deleted.
 FileResult<> Delete(std::string_view name);
+// Replaces a file that has the new name already.
+FileResult<> Rename(std::string_view name, std::string_view newName);
 // Renames an unreadable file to a free name such as "NAME.damaged", and gives that name.
 FileResult<std::string> KeepAside(std::string_view name);
 

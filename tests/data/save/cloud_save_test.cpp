@@ -81,10 +81,22 @@ TEST_F(CloudSaveTest, WhatAPauseWroteIsKeptAndStillSent) {
     EXPECT_EQ(Get("a"), 3);
 }
 
-TEST_F(CloudSaveTest, TheBackupIsNotForAnotherPlayer) {
-    cloud->Player = "second";
+TEST_F(CloudSaveTest, TheBackupIsNotForAnotherPlayerAndWaitsForItsOwn) {
+    SaveOnlyToTheBackup(2);
+    cloud->Player = "../second";
     Start(Google);
     EXPECT_EQ(Get("a"), std::nullopt);
+    SaveOnlyToTheBackup(7);
+
+    cloud->Player = "guest";
+    Start(Guest);
+    Await(SaveManager::TrySaveGuestToGoogle());
+
+    for (const auto& [player, unsent] : {std::pair{"first", 2}, {"../second", 7}}) {
+        cloud->Player = player;
+        Start(Google);
+        EXPECT_EQ(Get("a"), unsent);
+    }
 }
 
 TEST_F(CloudSaveTest, TheBackupYieldsOnceAnotherDeviceHasSaved) {
@@ -153,6 +165,14 @@ TEST_F(CloudSaveTest, AGuestsWholeSaveMovesToTheLinkedAccount) {
     Start(Guest);
     EXPECT_TRUE(Await(SaveManager::TrySaveGuestToGoogle()));
     Start(Google, 1);
+    EXPECT_EQ(Get("c"), 5);
+}
+
+TEST_F(CloudSaveTest, AGuestWhoQuitsWhileLinkingLosesNothing) {
+    Start(Guest);
+    SaveManager::TrySet("c", 5);
+    SaveManager::TrySaveGuestToGoogle().Cancel();
+    Start(Guest);
     EXPECT_EQ(Get("c"), 5);
 }
 

@@ -97,6 +97,21 @@ TEST_F(GuestSaveTest, PauseAndQuitWriteAtOnceWithWhatIsStillWaiting) {
     EXPECT_EQ(Get("a"), 2);
 }
 
+TEST_F(GuestSaveTest, ASceneChangeDropsNoWriteThatWaitsForItsFrame) {
+    const auto stored = [] { return SaveManager::Get<std::map<int, int>>("map").value(); };
+    ReactiveMap<int, int> map;
+    Subscription binding = SaveUtils::OverwriteAndObserve(map, "map");
+    map.Set(1, 10);
+    SaveManager::Instance().Object().Hide();
+    EXPECT_THAT(stored(), ElementsAre(std::pair(1, 10)));
+
+    map.Set(1, 20);
+    const auto rebind =
+        EventBus::Listen<SaveManager::OnLoaded>([&] { binding = SaveUtils::OverwriteAndObserve(map, "map"); });
+    Await(SaveManager::SendLoadingEvents(ELoadResult::Success));
+    EXPECT_EQ(map.At(1), 20);
+}
+
 TEST_F(GuestSaveTest, ABurstOfEventsCostsOneSave) {
     int saves = 0;
     SaveManager::Instance().Life().Listen<SaveManager::OnSaveCompleted>([&saves] { ++saves; });

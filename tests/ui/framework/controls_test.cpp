@@ -1,7 +1,9 @@
 #include "growth/inventory/inventory_system.h"
+#include "online/reporting/report_queue.h"
 #include "ui/framework/controls/cost_button.h"
 #include "ui/framework/controls/stepper.h"
 #include "ui/framework/effects/motions.h"
+#include "ui/framework/screens/rect_utils.h"
 #include "ui/screen_fixture.h"
 
 namespace lf {
@@ -55,6 +57,65 @@ TEST_F(ControlsTest, LongPressRepeatsFromEightTenthsOn) {
     button.SetInteractable(false);
     Hold(button, 1);
     EXPECT_EQ(pulses, 0);
+}
+
+TEST_F(ControlsTest, APressDoesNotOutlastTheHidingOfItsButton) {
+    auto& button = Require<Button>(LoadQml("Answer", "ActionButton {}"));
+    scope.Observe(button.Clicked, [] { ADD_FAILURE() << "The press was meant for what the button said before"; });
+    scope.Run(After(0.1, [&] {
+        button.Object().Hide();
+        button.Object().Show();
+    }));
+    Hold(button, 0.2);
+}
+
+TEST_F(ControlsTest, AnchorCornersPlaceAndStretchAnElement) {
+    using namespace SceneObjectUtils;
+    auto& bar = LoadQml("Bar", "Item { width: 400; height: 100; Item { objectName: 'Mark'; width: 20; height: 20 } }");
+    RectTransform& mark = RectOf(Element(bar, "Mark"));
+    const auto expectSpan = [&](float left, float right) {
+        EXPECT_NEAR(mark.WorldRect().Min.x, left, 0.01);
+        EXPECT_NEAR(mark.WorldRect().Max.x, right, 0.01);
+        EXPECT_NEAR(mark.WorldRect().Max.y, RectOf(bar).WorldRect().Max.y, 0.01);
+    };
+    SetAnchorsMinX(mark, 0.5f);
+    SetAnchorsMaxX(mark, 0.5f);
+    expectSpan(190, 210);
+    SetAnchorsMaxX(mark, 0.75f);
+    expectSpan(190, 310);
+}
+
+TEST_F(ControlsTest, PollsReportChangesOnly) {
+    auto& root = LoadQml("Polled", R"(Item { Bar { objectName: 'Bar' }
+        Body { objectName: 'Watched'; text: 'first'; Attach { type: 'TestTextLogger' } } })");
+    auto& bar = Element<Slider>(root, "Bar");
+    std::vector<std::string> lines;
+    scope.Add(Log::Subscribe([&](ELogLevel, std::string_view line) { lines.emplace_back(line); }));
+    scope.Run(OnValueChangedToMax(bar, 0.5, [&] { lines.emplace_back("full"); }));
+
+    for (const float value : {0.f, 1.f, 1.f, 0.f, 1.f}) {
+        bar.SetValue(value * bar.MaxValue());
+        engine.StepFor(1);
+    }
+    Element<Label>(root, "Watched").SetText("second");
+    engine.StepFor(2);
+    EXPECT_THAT(lines, ElementsAre("full", "full", "second"));
+}
+
+TEST_F(ControlsTest, TrackersReportEachEntry) {
+    ReportQueue::Get().StartCollecting(EReportKind::Analytics);
+    auto& menu = LoadQml("Tracked", R"(Column {
+        ActionButton { objectName: 'Mail'; Attach { type: 'TrackButtonEvent' } }
+        Switch { objectName: 'Bag'; Attach { type: 'TrackToggleEvent' } Link { shows: 'Rings' } }
+        Item { objectName: 'Rings'; visible: false; Attach { type: 'TrackContentsEvent' } } })");
+    engine.Step();
+    std::vector<std::string> entered;
+    scope.Observe(ReportQueue::Get().OnReported, [&](EReportKind, const Report& report) {
+        entered.push_back(std::get<std::string>(report.Parameters.front().second));
+    });
+
+    for (const char* name : {"Mail", "Bag", "Bag", "Bag"}) Tap(Element(menu, name));
+    EXPECT_THAT(entered, ElementsAre("Mail", "Rings", "Bag", "Rings", "Bag"));
 }
 
 TEST_F(ControlsTest, StepperClampsAndAnnounces) {
@@ -127,6 +188,31 @@ TEST_F(ControlsTest, FiniteMotionJumpsToItsEndWhenHiddenAndReplaysFromItsStart) 
     EXPECT_EQ(RectOf(box).AnchoredPosition().y, 100);
     box.Show();
     EXPECT_EQ(RectOf(box).AnchoredPosition().y, 0);
+}
+
+TEST_F(ControlsTest, MotionsWriteTheirPropertiesAndAnnounceTheirEnd) {
+    auto& root = LoadQml("Moving", R"(Item {
+        CanvasGroup { objectName: 'Group'; Attach { type: 'MotionCanvasGroup'; property string ease: 'Linear'
+            property real startAlpha: 1; property real targetAlpha: 0; property int loops: -1 } }
+        Image { objectName: 'Tinted'; Attach { type: 'MotionImage'; property var targetColor: [1, 0, 0, 1] } }
+        Image { objectName: 'Faded'; Attach { type: 'MotionImage'; property real targetAlpha: 0.25 } }
+        Item { objectName: 'Turned'; Attach { type: 'MotionTransform'
+            property var rotation: ({target: [0, 0, 90]}); property var scale: ({target: [2, 2, 1]}) } } })");
+    int ends = 0;
+    for (MotionAnimation* motion : root.GetComponentsInChildren<MotionAnimation>()) {
+        motion->WithOnEnd([&] { ++ends; });
+        motion->Play();
+    }
+    engine.StepFor(3);
+    EXPECT_EQ(Element<Image>(root, "Tinted").Tint(), Colors::Red);
+    EXPECT_NEAR(Element<Image>(root, "Faded").Alpha(), 0.25, 0.01);
+    EXPECT_EQ(RectOf(Element(root, "Turned")).Rotation(), 90);
+    EXPECT_EQ(RectOf(Element(root, "Turned")).Scale(), Vec2(2, 2));
+    EXPECT_EQ(ends, 3);
+
+    root.Hide();
+    EXPECT_NEAR(Element<CanvasGroup>(root, "Group").Alpha(), 0.5, 0.02) << "An endless motion stops where it is";
+    EXPECT_EQ(ends, 4);
 }
 
 }  // namespace

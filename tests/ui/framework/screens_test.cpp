@@ -62,6 +62,18 @@ TEST_F(ScreensTest, QueryListsStopAtTheFirstGap) {
     EXPECT_EQ(view.Shines.size(), 2);
 }
 
+TEST_F(ScreensTest, QueryCopyIsEnteredOnlyUnderANewKey) {
+    auto& view = Require<SampleQueryView>(LoadQml("Query", R"(ViewRoot { view: 'SampleQueryView'
+        Template { Image { Attach { type: 'QueryableElement'; property string key: 'Shine00' } } } })"));
+    Bind();
+    const Image& plain = view.Copy<Image>("Shine00");
+    Image& entered = view.Copy<Image>("Shine00", "Shine01");
+    engine.Step();
+    EXPECT_EQ(plain.Object().GetComponent<QueryableElement>(), nullptr);
+    EXPECT_THAT(view.GetList<Image>("Shine"), ElementsAre(view.Shines.front(), &entered));
+    EXPECT_THROW(view.Copy<Image>("Shine00", "Shine01"), std::invalid_argument);
+}
+
 TEST_F(ScreensTest, ShowingDuringTheExitFinishesItFirst) {
     auto& popup = LoadPopup("Mail");
     Bind();
@@ -81,6 +93,18 @@ TEST_F(ScreensTest, ShowingDuringTheExitFinishesItFirst) {
     EXPECT_TRUE(popup.IsShow());
     EXPECT_EQ(RectOf(popup).AnchoredPosition().y, 0);
     EXPECT_EQ(Require<CanvasGroup>(popup).Alpha(), 1);
+}
+
+TEST_F(ScreensTest, PopupOpensAndClosesWhileTheGameStandsStill) {
+    auto& popup = LoadPopup("Mail");
+    Bind();
+    Time::SetTimeScale(0);
+    popup.Show();
+    engine.StepFor(0.3);
+    EXPECT_EQ(Require<CanvasGroup>(popup).Alpha(), 1);
+    Tap(*popup.CloseButton());
+    engine.StepFor(0.3);
+    EXPECT_FALSE(popup.IsShow());
 }
 
 TEST_F(ScreensTest, BackKeyClosesTheNewestPopupOnly) {

@@ -41,6 +41,8 @@ struct ElementLink {
     bool IsTopLevel = false;
     // What was last written to `visible`. An element that code never hides keeps its own binding.
     bool IsShown = true;
+    // From the lower anchor corner to the upper one.
+    Vec2 AnchorSpan{};
     // Made on first use; the item owns it.
     ElementTransform* Transform = nullptr;
 };

@@ -64,10 +64,19 @@ void RegisterTypes() {
     }
 }
 
+// A machine without a desktop session has no runtime folder. Qt falls back on one of its own, and need not say so.
+void SilenceRuntimeFolderWarning() {
+    static const QtMessageHandler usualHandler =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set")) usualHandler(type, context, message);
+        });
+}
+
 void StartWithoutDisplay() {
     static int argumentCount = 1;
     static char name[] = "lanternfall";
     static char* arguments[] = {name, nullptr};
+    SilenceRuntimeFolderWarning();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

@@ -14,7 +14,10 @@ void BetterButton::OnTap() {
     Button::OnTap();
 }
 
-void BetterButton::OnDisable() { _isPress = false; }
+void BetterButton::OnDisable() {
+    Button::OnDisable();
+    _isPress = false;
+}
 
 void BetterButton::OnInteractableChanged() {
     if (!Interactable()) _isPress = false;

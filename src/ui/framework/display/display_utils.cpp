@@ -61,10 +61,7 @@ int StatKey(EStats stat, int firstKey) {
 
 }  // namespace
 
-Color ColorUtils::ToColor(std::uint32_t colorCode) {
-    const auto channel = [colorCode](int shift) { return static_cast<float>(colorCode >> shift & 0xFF) / 255; };
-    return {channel(16), channel(8), channel(0), 1};
-}
+Color ColorUtils::ToColor(std::uint32_t colorCode) { return ColorFromRgb(colorCode); }
 
 Color GradeUtils::GetColor(EGrade grade) { return ColorUtils::ToColor(EntryOf(GradeLooks, grade, "grade").ColorCode); }
 

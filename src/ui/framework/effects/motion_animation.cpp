@@ -27,9 +27,10 @@ void MotionAnimation::Play() {
 }
 
 void MotionAnimation::Stop() {
-    if (!std::exchange(_isPlaying, false)) return;
+    if (!_isPlaying) return;
     _task.Cancel();
     if (_stop == EStop::AtTheEnd && _passes != Motion::Forever) Write(_passes - 1, 1);
+    End();
 }
 
 Task<> MotionAnimation::Run() {
@@ -41,7 +42,12 @@ Task<> MotionAnimation::Run() {
         co_await NextFrame();
     }
     Write(std::max(_passes, 1) - 1, 1);
+    End();
+}
+
+void MotionAnimation::End() {
     _isPlaying = false;
+    if (_onEnd) _onEnd();
 }
 
 void MotionAnimation::Write(int pass, float progress) const {

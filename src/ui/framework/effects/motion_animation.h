@@ -20,6 +20,8 @@ public:
     // Ignored before the component wakes and while the motion runs.
     void Play();
     void Stop();
+    // `action` runs each time the motion has played out or is stopped.
+    void WithOnEnd(std::function<void()> action) { _onEnd = std::move(action); }
     bool IsActive() const { return _isPlaying; }
     bool HasWill() const { return !_tracks.empty(); }
 
@@ -37,6 +39,7 @@ private:
     void OnEnable() override;
     void OnDisable() override { Stop(); }
     Task<> Run();
+    void End();
     void Write(int pass, float progress) const;
     float Eased(float progress) const;
 
@@ -48,6 +51,7 @@ private:
     int _passes;
     ELoopType _loopType;
     std::vector<Track> _tracks;
+    std::function<void()> _onEnd;
     bool _isPlaying = false;
     Task<> _task;
 };

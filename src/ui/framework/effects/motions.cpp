@@ -84,9 +84,8 @@ Tracks MotionImage::Prepare(const Props& props) {
         return {Between(image.Alpha(), props.value("targetAlpha", 0.0f), isFrom,
                         [&image](float alpha) { image.SetAlpha(alpha); })};
     }
-    const Color own = image.Tint();
-    return {Between(glm::vec4(own.r, own.g, own.b, own.a), props.at("targetColor").get<glm::vec4>(), isFrom,
-                    [&image](glm::vec4 color) { image.SetTint({color.r, color.g, color.b, color.a}); })};
+    return {Between(image.Tint(), props.at("targetColor").get<Color>(), isFrom,
+                    [&image](Color color) { image.SetTint(color); })};
 }
 
 Tracks MotionRectTransform::Prepare(const Props& props) {

@@ -22,8 +22,9 @@ void SystemMessageSlot::Play(int textKey) {
 
 Task<> SystemMessageSlot::FadeInAndOut() {
     const auto setAlpha = [this](float alpha) { _group.SetAlpha(alpha); };
-    co_await Animate({.From = 0, .To = 1, .Duration = FadeSeconds}, setAlpha);
-    co_await Animate({.From = 1, .To = 0, .Duration = FadeSeconds, .Delay = HoldSeconds}, setAlpha);
+    co_await Animate({.From = 0, .To = 1, .Duration = FadeSeconds, .Clock = EClock::Real}, setAlpha);
+    co_await Animate({.From = 1, .To = 0, .Duration = FadeSeconds, .Delay = HoldSeconds, .Clock = EClock::Real},
+                     setAlpha);
     Hide();
 }
 

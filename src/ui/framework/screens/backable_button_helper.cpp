@@ -2,6 +2,7 @@
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/input.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 
 namespace lf {
@@ -39,6 +40,11 @@ int BackableButtonHelper::GetStackCount() {
 }
 
 void BackableButtonHelper::CleanNull() { std::erase_if(PerRun<BackStack>().Buttons, std::not_fn(IsVisible)); }
+
+void BackableButtonHelper::Debug() {
+    CleanNull();
+    for (const Ref<Button>& button : PerRun<BackStack>().Buttons) Log::Info(button->Object().Path());
+}
 
 void BackableButtonHelper::OnEnable() {
     const Ref<Button> button = Object().RequireComponent<Button>();

@@ -5,6 +5,12 @@ namespace {
 
 constexpr float Rise = 100;
 
+// On the real clock: while the game stands still, a popup would otherwise stay transparent and swallow every tap.
+Motion Fade(float from, float to) {
+    return {
+        .From = from, .To = to, .Duration = BasePopupView::Duration, .Ease = EEase::InOutQuad, .Clock = EClock::Real};
+}
+
 }  // namespace
 
 void BasePopupView::Initialize() {
@@ -20,8 +26,7 @@ void BasePopupView::Initialize() {
 
 void BasePopupView::Show() {
     _motion.Complete();
-    _motion.Play({.From = 0, .To = 1, .Duration = Duration, .Ease = EEase::InOutQuad},
-                 [this](float presence) { SetPresence(presence); });
+    _motion.Play(Fade(0, 1), [this](float presence) { SetPresence(presence); });
     Object().Show();
     OnShowEvent.Emit();
 }
@@ -29,8 +34,7 @@ void BasePopupView::Show() {
 void BasePopupView::Hide() {
     _motion.Complete();
     _motion.Play(
-        {.From = 1, .To = 0, .Duration = Duration, .Ease = EEase::InOutQuad},
-        [this](float presence) { SetPresence(presence); },
+        Fade(1, 0), [this](float presence) { SetPresence(presence); },
         [this] {
             Object().Hide();
             OnHideEvent.Emit();
