@@ -1,6 +1,7 @@
 #include "app/scenes/scene_loading_manager.h"
 #include "app/scenes/startup_state.h"
 #include "data/save/save_file.h"
+#include "engine/canvas/canvas.h"
 #include "engine/platform/application.h"
 #include "engine/platform/assets.h"
 #include "journeys/journey.h"
@@ -48,20 +49,25 @@ TEST(FailedStartUp, ADamagedSaveIsExplainedAndKept) {
     Driver game({.OnLaunch = [&] {
         if (std::exchange(isSecondRun, true)) Files::Replace(save_files::Guest, "rubbish").value();
     }});
-    RunScript(game, "start");
-    game.Restart();
-    game.WaitUntil(
-        [&] {
-            game.TryTap("TouchToStart");
-            return game.IsVisible("WindowOkNoView");
-        },
-        "the notice");
+    const auto enterAsGuest = [&game] {
+        game.WaitFor("Button_SignIn");
+        game.Find("TitleView").Require("Button_Guest").Show();  // As in a build that offers it.
+        RunScript(game, "tap Button_Guest\ntap WindowOkNoView/Button_Ok\nwait 1");
+    };
+    enterAsGuest();
+    RunScript(game, "start\nrestart");
+    enterAsGuest();
+    game.WaitFor("TouchToStart");
+    game.TapAt(Vec2(Canvas::Width, Canvas::Height) / 2.f);
+
+    game.WaitFor("WindowOkNoView");
     EXPECT_THAT(game.TextOf("WindowOkNoView"), HasSubstr("00003"));
     game.Tap("WindowOkNoView/Button_Ok");
     game.Wait(1);
     EXPECT_TRUE(Application::IsQuitRequested());
     EXPECT_EQ(Files::Read("SaveFile.es3.damaged"), "rubbish");
     EXPECT_FALSE(Files::Exists(save_files::Guest));
+    EXPECT_THAT(game.Errors(), testing::ElementsAre(HasSubstr(save_files::Guest)));
 }
 
 TEST(Endurance, AMonkeyBreaksNothing) { EXPECT_NO_THROW(Monkey({}).Play(600)); }

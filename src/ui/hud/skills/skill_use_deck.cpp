@@ -1,5 +1,6 @@
 #include "ui/hud/skills/skill_use_deck.h"
 
+#include "app/scenes/startup_state.h"
 #include "battle/cutscene/cutscene_system.h"
 #include "contracts/dungeon_events.h"
 #include "contracts/stage_events.h"
@@ -26,7 +27,7 @@ void SkillUseDeckView::ReStart() {
 }
 
 void SkillUseDeckView::Update() {
-    if (!_isRunning) return;
+    if (!_isRunning || !StartupState::IsLoadCompleted()) return;
     for (SkillUseDeckSlot* slot : Slots) slot->UpdateTimer();
 
     _timer += Time::DeltaTime();
