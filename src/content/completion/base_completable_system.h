@@ -30,6 +30,23 @@ protected:
         return *checker;
     }
 
+    // After the map has been loaded: takes on the row's stored tracker, or makes one for a row that the save lacks.
+    void RestoreChecker(int key, const ICompletable auto& row) {
+        if (!CompletionCheckers.Contains(key)) {
+            CreateChecker(key, row);
+        } else if (const auto& checker = CompletionCheckers.At(key)) {
+            OnCheckerCreated(*checker, key);
+        }
+    }
+
+    // Lets an unclaimed row's tracker observe, with the table's goal and the value that it holds.
+    void StartChecker(int key, const ICompletable auto& row) {
+        const auto checker = CompletionCheckers.At(key);
+        if (!checker) return;
+        checker->Initialize(row, checker->RealValue());
+        checker->StartObserve();
+    }
+
     bool TryDone(int key, int times = 1) {
         const auto checker = CompletionCheckers.At(key);
         return checker && checker->Done(times);
