@@ -11,6 +11,7 @@
 #include "engine/world/world_components.h"
 #include "game/game_manager.h"
 #include "kit/kit_components.h"
+#include "ui/content/claim_screens.h"
 #include "ui/content/events/event_components.h"
 #include "ui/content/quests/quest_components.h"
 #include "ui/content/shop/shop_components.h"
@@ -45,6 +46,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterQuestScreens(registry);
     RegisterTitleComponents(registry);
     RegisterShopScreens(registry);
+    RegisterClaimScreens(registry);
     RegisterEventScreens(registry);
     RegisterSocialScreens(registry);
     RegisterLoungeScreens(registry);

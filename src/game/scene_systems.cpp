@@ -15,9 +15,14 @@
 #include "battle/stage/wave_system.h"
 #include "battle/terrain/terrain_system.h"
 #include "content/chat/chat_system.h"
+#include "content/attendance/attendance_system.h"
 #include "content/events/bingo_event_system.h"
 #include "content/events/roulette_system.h"
+#include "content/guide_quests/guide_quest_system.h"
+#include "content/mail/mail_system.h"
+#include "content/milestones/ranking_stage_reward_system.h"
 #include "content/missions/mission_system.h"
+#include "content/passes/pass_system.h"
 #include "content/quests/main_quest_system.h"
 #include "content/quests/repeat_quest_system.h"
 #include "content/shop/shop_system.h"
@@ -61,17 +66,17 @@ protected:
 
         CreatePersistent<MainQuestSystem>();
 
-        // CreatePersistent<AttendanceSystem>();
+        CreatePersistent<AttendanceSystem>();
 
-        // CreatePersistent<MailSystem>();
+        CreatePersistent<MailSystem>();
 
-        // CreatePersistent<PassSystem>();
+        CreatePersistent<PassSystem>();
 
-        // CreatePersistent<RankingStageRewardSystem>();
+        CreatePersistent<RankingStageRewardSystem>();
 
         CreatePersistent<MissionSystem>();
 
-        // CreatePersistent<GuideQuestSystem>();
+        CreatePersistent<GuideQuestSystem>();
 
         CreatePersistent<RepeatQuestSystem>();
 

@@ -66,7 +66,7 @@ void SignInAsGuest(Driver& driver) {
     driver.WaitUntilGone(Dialog, Driver::Patience);
 }
 
-void StartGame(Driver& driver, const std::string& account) {
+void EnterGame(Driver& driver, const std::string& account) {
     // Scripts jump ahead in the stages, and do not expect the offer that this would bring up.
     Preferences::SetInt(AdsPackageGuidePopupPresenter::OpenedPreference, 1);
     const double deadline = Time::Now(EClock::Real) + SecondsAllowed;
@@ -76,6 +76,13 @@ void StartGame(Driver& driver, const std::string& account) {
         }
         if (Scenes::IsLoaded(scene_names::Title)) AnswerTitle(driver, account);
         driver.TryWaitUntil(IsPlaying, 0.1);
+    }
+}
+
+void StartGame(Driver& driver, const std::string& account) {
+    EnterGame(driver, account);
+    for (const char* book : {"AttendanceBookReturnedPopupView", "AttendanceBookTabView"}) {
+        if (driver.IsVisible(book)) driver.Find(book).Hide();
     }
 }
 

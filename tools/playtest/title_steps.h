@@ -15,6 +15,9 @@ void SignInAsGuest(Driver& driver);
 
 // From wherever the title is until the stage scene is playing, as a new or a returning player. A new one agrees to
 // everything and is called like the account, or "Wick". A dialog on the way is an error.
+void EnterGame(Driver& driver, const std::string& account = {});
+
+// The same, and on to the bare field: attendance books that have opened by themselves are put away unclaimed.
 void StartGame(Driver& driver, const std::string& account = {});
 
 }  // namespace lf::playtest

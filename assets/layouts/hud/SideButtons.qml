@@ -27,7 +27,7 @@ View {
 
         SideButton { objectName: "Button_Missions"; icon: "ui/mission"; labelKey: 2090014; opens: "MissionPopupView"; dot: "MISSION" }
 
-        SideButton { objectName: "Button_Guide"; icon: "ui/guide"; labelKey: 2090015; opens: "GuideQuestWindow"; dot: "GUIDE_QUEST" }
+        SideButton { objectName: "Button_Guide"; icon: "ui/guide"; labelKey: 2090015; opens: "GuideQuestWindowView"; dot: "GUIDE_QUEST" }
 
         SideButton {
             objectName: "Button_Dungeons"; icon: "ui/dungeon"; labelKey: 2090016; opens: "DungeonEnterPopupView"; dot: "DUNGEON_LIST"

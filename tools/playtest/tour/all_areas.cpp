@@ -18,6 +18,7 @@ void TourTitle(Tour& tour);
 void TourShop(Tour& tour);
 void TourEvents(Tour& tour);
 void TourSocial(Tour& tour);
+void TourClaims(Tour& tour);
 void TourLounge(Tour& tour);
 void TourInventory(Tour& tour);
 void TourPets(Tour& tour);
@@ -41,6 +42,7 @@ std::vector<TourArea> AllTourAreas() {
     areas.push_back({"shop", TourShop});
     areas.push_back({"events", TourEvents});
     areas.push_back({"social", TourSocial});
+    areas.push_back({"claims", TourClaims});
     areas.push_back({"lounge", TourLounge});
 
     areas.push_back({"inventory", TourInventory});

@@ -14,6 +14,7 @@ void CheckGrowth(Content& content);
 void CheckBattle(Content& content);
 void CheckQuests(Content& content);
 void CheckQuestChains(Content& content);
+void CheckClaims(Content& content);
 void CheckShopAndEvents(Content& content);
 void CheckShopLayout(Content& content);
 void CheckEventBoards(Content& content);

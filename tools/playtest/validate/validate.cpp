@@ -17,7 +17,7 @@ DataProblems ValidateContent(validate::ContentFiles files) {
 
     for (const auto check :
          {CheckTexts, CheckLayouts, CheckItems, CheckDrawing, CheckSkills, CheckGrowth, CheckBattle, CheckQuests,
-          CheckQuestChains, CheckShopAndEvents, CheckShopLayout, CheckEventBoards, CheckEconomy}) {
+          CheckQuestChains, CheckClaims, CheckShopAndEvents, CheckShopLayout, CheckEventBoards, CheckEconomy}) {
         check(content);
     }
     return content.Problems();

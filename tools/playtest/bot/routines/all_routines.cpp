@@ -9,6 +9,7 @@ void AddBuffRoutines(std::vector<Routine>& routines);
 void AddBattleRoutines(std::vector<Routine>& routines);
 void AddDrawingRoutines(std::vector<Routine>& routines);
 void AddInventoryRoutines(std::vector<Routine>& routines);
+void AddClaimRoutines(std::vector<Routine>& routines);
 void AddShopRoutines(std::vector<Routine>& routines);
 void AddQuestRoutines(std::vector<Routine>& routines);
 
@@ -21,6 +22,7 @@ std::vector<Routine> AllRoutines() {
     AddBattleRoutines(routines);
     AddDrawingRoutines(routines);
     AddInventoryRoutines(routines);
+    AddClaimRoutines(routines);
     AddShopRoutines(routines);
     AddQuestRoutines(routines);
     return routines;

@@ -1,0 +1,27 @@
+#include "ui/content/attendance/attendance_books.h"
+
+#include "content/attendance/attendance_system.h"
+
+namespace lf {
+
+void AttendanceBookTabPresenter::OnInitialize() {
+    AddDisposable(View().RepeatingPage.Bind("ATTENDANCE_REPEAT_CHECK", "ATTENDANCE_REPEAT"));
+    AddDisposable(View().NewPlayerPage.Bind("ATTENDANCE_NEW_CHECK", "ATTENDANCE_NEW"));
+
+    const AttendanceSystem& attendance = AttendanceSystem::Instance();
+    Observe(attendance.ShouldOpen(), [this] {
+        if (!View().IsShow()) View().Show();
+    });
+    OnShown([this, &attendance] {
+        SetShow(View().EventButton, attendance.CanShow(AttendanceSystem::ReturnedPlayerBook));
+    });
+}
+
+void AttendanceBookReturnedPopupPresenter::OnInitialize() {
+    AddDisposable(View().Page.Bind("attendance_returned_reward", "attendance_returned"));
+    Observe(AttendanceSystem::Instance().ShouldOpen(), [this](int group) {
+        if (group == AttendanceSystem::ReturnedPlayerBook) View().Show();
+    });
+}
+
+}  // namespace lf

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/content/attendance/attendance_page.h"
+
+namespace lf {
+
+class AttendanceBookTabView : public BasePopupView {
+public:
+    AttendancePage& RepeatingPage = Find<AttendancePage>("Page_Repeat");
+    AttendancePage& NewPlayerPage = Find<AttendancePage>("Page_New");
+    // Leads to the returned player's book.
+    Button& EventButton = Find<Button>("Button_Returned");
+};
+
+// The monthly and the new player's book. It opens by itself when a run begins with a day to claim.
+class AttendanceBookTabPresenter : public Presenter<AttendanceBookTabView> {
+private:
+    void OnInitialize() override;
+};
+
+class AttendanceBookReturnedPopupView : public BasePopupView {
+public:
+    AttendancePage& Page = Find<AttendancePage>("Page_Returned");
+};
+
+// The book for a player who has been away for more than a week.
+class AttendanceBookReturnedPopupPresenter : public Presenter<AttendanceBookReturnedPopupView> {
+private:
+    void OnInitialize() override;
+};
+
+}  // namespace lf

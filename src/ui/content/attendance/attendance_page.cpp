@@ -1,0 +1,62 @@
+#include "ui/content/attendance/attendance_page.h"
+
+#include "app/sound/sound_type.h"
+#include "content/attendance/attendance_system.h"
+#include "contracts/reward_events.h"
+
+namespace lf {
+namespace {
+
+constexpr int RewardTitle = 1100007;
+constexpr float DistantAlpha = 0.3f;
+
+}  // namespace
+
+void AttendanceElement::SetDay(IReadonlyAttendanceGroup& book, int day) {
+    const auto& [item, count] = *book.Peek(day).RewardItems.begin();
+    const bool isChecked = day <= book.RewardedCount();
+    const bool isDue = !isChecked && day <= book.RewardedCount() + book.ClaimableCount();
+    _day.SetFormat(day);
+    _reward.Configure(item, count);
+    _icon.SetTint({1, 1, 1, isChecked || isDue ? 1 : DistantAlpha});
+    _checkMark.SetActive(isChecked);
+    RectOf(*this).SetProperty("highlighted", isDue);
+}
+
+Subscription AttendancePage::Bind(std::string dot, std::string_view parentDot) {
+    _dot = std::move(dot);
+    CreateRedDot(_button, _dot, parentDot);
+    _bindings.Observe(_button.Clicked, [this] { Receive(); });
+    _bindings.Observe(AttendanceSystem::Instance().OnRefreshed(), [this] { Refresh(); });
+    Refresh();
+
+    return Subscription([self = Ref(*this)] {
+        if (self) self->_bindings.Clear();
+    });
+}
+
+void AttendancePage::Receive() {
+    ItemCounts total;
+    while (const RewardMap* rewards = AttendanceSystem::Instance().TryCheckOut(_group)) {
+        for (const auto& [item, count] : *rewards) AddCount(total, item, count);
+    }
+    if (!total.empty()) {
+        SoundTypeUtils::TryPlay(ESoundType::Reward);
+        TriggerEvent(reward_events::OnRequestShow{LthEntry::New(RewardTitle), total});
+    }
+    Refresh();
+}
+
+void AttendancePage::Refresh() {
+    if (_dot.empty()) return;
+    const AttendanceSystem& attendance = AttendanceSystem::Instance();
+    SetRedDot(_dot, attendance.CanCheckOut(_group));
+    if (!IsActiveAndEnabled()) return;
+
+    IReadonlyAttendanceGroup& book = attendance.PeekGroup(_group);
+    _elements.Resize(book.PeekLast().LoginDay);
+    for (int i = 0; i < _elements.Count(); ++i) _elements[i].SetDay(book, i + 1);
+    _button.SetInteractable(attendance.CanCheckOut(_group));
+}
+
+}  // namespace lf
