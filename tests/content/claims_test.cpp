@@ -72,7 +72,7 @@ TEST_F(Claims, AMailsProgressAndItsReadingOutliveTheRun) {
     constexpr int Key = 202;
     MakeHunt<MailDataTable>(Key, 10);
     StartScene();
-    engine->StepFor(0.1);
+    RestartGame();  // so that only the progress can cause a write
     Kill(9);
     RestartGame();
     EXPECT_FALSE(Mailbox().TryRead(Key));

@@ -15,8 +15,8 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/toggle.h"
 #include "journeys/battle_journey.h"
-#include "ui/framework/screens/backable_button_helper.h"
 #include "ui/framework/red_dots/red_dot_system.h"
+#include "ui/framework/screens/backable_button_helper.h"
 
 namespace lf::playtest {
 namespace {
@@ -86,13 +86,13 @@ protected:
         Tap("Button_Events");
         Tap("EventPopupView/Toggle_" + game);
         Find(game + "PopupView/Toggle_Repeat").RequireComponent<Toggle>().SetIsOn(true);
-        const bool hasPlays = left.Value() > 0;
-        if (hasPlays) {
+        // A further tap may stop the run early.
+        for (int run = 0; run < DailyPlays::FreePerDay && left.Value() > 0; ++run) {
             Hammer({}, game + "PopupView/Button_Free");
             WaitFor(Rewards);
-        } else {
-            TryTap(game + "PopupView/Button_Free");
+            Back();
         }
+        TryTap(game + "PopupView/Button_Free");
         ReturnToField();
     }
 
@@ -140,7 +140,7 @@ TEST_F(ComingBack, LongThirtyFiveDaysPayEverythingOnceADay) {
     const DateTime firstDay = DateTime::Now().Date();
     ASSERT_EQ(firstDay, DateTime::From(2026, 1, 5));
     const auto at = [firstDay](int day, int hour) { return firstDay.AddDays(day - 1) + std::chrono::hours(hour); };
-    MakeHeroMighty();
+    GoTo(at(1, 13), false);
     ASSERT_EQ(TakeEverything(), (Payouts{1, 1, 1, 1, 1, 1, 3, 3}));
 
     for (int day = 2; day <= 35; ++day) {

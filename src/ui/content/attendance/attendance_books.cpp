@@ -12,9 +12,8 @@ void AttendanceBookTabPresenter::OnInitialize() {
     Observe(attendance.ShouldOpen(), [this] {
         if (!View().IsShow()) View().Show();
     });
-    OnShown([this, &attendance] {
-        SetShow(View().EventButton, attendance.CanShow(AttendanceSystem::ReturnedPlayerBook));
-    });
+    OnShown(
+        [this, &attendance] { SetShow(View().EventButton, attendance.CanShow(AttendanceSystem::ReturnedPlayerBook)); });
 }
 
 void AttendanceBookReturnedPopupPresenter::OnInitialize() {

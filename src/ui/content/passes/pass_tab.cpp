@@ -99,8 +99,8 @@ void BasePassPresenter::TryClear(int firstCard, int count) {
     if (!_current) return;
     PassSystem& passes = PassSystem::Instance();
     ItemCounts paid;
-    const Subscription collecting =
-        passes.OnRequestAddItem().Subscribe([&paid](int item, const BigWrapper& amount) { AddCount(paid, item, amount); });
+    const Subscription collecting = passes.OnRequestAddItem().Subscribe(
+        [&paid](int item, const BigWrapper& amount) { AddCount(paid, item, amount); });
 
     const int firstKey = PassSystem::KeysOf(_current->Type, _current->Group).StartKey + firstCard;
     for (int key = firstKey; key < firstKey + count; ++key) passes.TryClearMission(key);
@@ -113,9 +113,9 @@ void BasePassPresenter::TryClear(int firstCard, int count) {
 void BasePassPresenter::BuyPremium() const {
     if (!_current) return;
     TriggerEvent(dialog_events::OnRequestShow{
-        .Type = EWindowType::OkNo,
-        .Description = LthEntry::New(BuyQuestion),
-        .OnOk = [asked = *_current] { PassSystem::Instance().PurchasePremium(asked.Type, asked.Group); }});
+        .Type = EWindowType::OkNo, .Description = LthEntry::New(BuyQuestion), .OnOk = [asked = *_current] {
+            PassSystem::Instance().PurchasePremium(asked.Type, asked.Group);
+        }});
 }
 
 }  // namespace lf
