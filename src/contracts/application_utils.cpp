@@ -15,6 +15,10 @@ void QuitWithMessage(int messageCode) {
     TriggerEvent(OnRequestShow{.Description = LthEntry::New(messageCode), .OnOk = Quit});
 }
 
+void ShowNotice(int messageCode) {
+    TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(messageCode)});
+}
+
 Task<bool> ShowMessage(LthEntry messageCode, EWindowType type) {
     const Completion<bool> answer;
     TriggerEvent(OnRequestShow{.Type = type,

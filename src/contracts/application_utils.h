@@ -12,6 +12,8 @@ inline constexpr int SessionTakenOver = 1100053;
 void Quit();
 // Quits when the player has confirmed the notice, or at once when no dialog is there to show it.
 void QuitWithMessage(int messageCode);
+// A plain notice, whose OK nobody waits for.
+void ShowNotice(int messageCode);
 // True for OK, false for No. Never ends if the dialog is replaced before the player answers.
 Task<bool> ShowMessage(LthEntry messageCode, EWindowType type = EWindowType::Ok);
 // Keeps the screen awake at this frame rate, without vertical sync and with one finger at a time.

@@ -5,7 +5,7 @@
 
 #include "app/scenes/startup_state.h"
 #include "app/sound/sound_type.h"
-#include "contracts/dialog_events.h"
+#include "contracts/application_utils.h"
 #include "contracts/inventory_events.h"
 #include "contracts/reward_events.h"
 #include "online/client_manager.h"
@@ -21,8 +21,6 @@ constexpr int NotEligible = 1100041;
 }  // namespace texts
 
 struct Redemptions : Scope {};
-
-void Notify(int textKey) { TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(textKey)}); }
 
 void Grant(const std::vector<RewardDTO>& rewards) {
     ItemCounts items;
@@ -41,13 +39,13 @@ Task<> Redeem(std::string code, Completion<bool> answered) {
 
     if (!answer.IsOk()) {
         SoundTypeUtils::TryPlay(ESoundType::PopupOpen);
-        co_return Notify(texts::RequestFailed);
+        co_return ApplicationUtils::ShowNotice(texts::RequestFailed);
     }
     const int exitCode = answer.Value().ExitCode;
     if (exitCode == ExitCode::SUCCESS) Grant(answer.Value().Reward);
-    if (exitCode == ExitCode::INVALID) Notify(texts::Invalid);
-    if (exitCode == ExitCode::ALREADY_USED) Notify(texts::AlreadyUsed);
-    if (exitCode == ExitCode::NOT_ELIGIBLE) Notify(texts::NotEligible);
+    if (exitCode == ExitCode::INVALID) ApplicationUtils::ShowNotice(texts::Invalid);
+    if (exitCode == ExitCode::ALREADY_USED) ApplicationUtils::ShowNotice(texts::AlreadyUsed);
+    if (exitCode == ExitCode::NOT_ELIGIBLE) ApplicationUtils::ShowNotice(texts::NotEligible);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "contracts/application_utils.h"
 #include "contracts/dialog_events.h"
 #include "contracts/presenter_events.h"
 #include "contracts/red_dot_events.h"
@@ -21,8 +22,6 @@ namespace {
 constexpr double RefreshCheckSeconds = 1;
 constexpr int SoldOutText = 200025;
 constexpr const char* EventRedDots[] = {"event", "event_shop"};
-
-void Notify(int textKey) { TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(textKey)}); }
 
 bool TryPay(const ShopDataField& row) {
     using enum EShopGoodsType;
@@ -103,7 +102,7 @@ void ShopSystem::Purchase(const OnRequestPurchase& request) {
             break;
         case EShopItemType::Mileage:
             if (TryPay(row)) return Deliver(row, "purchaseMileage");
-            Notify(NotEnoughText);
+            ApplicationUtils::ShowNotice(NotEnoughText);
             break;
         case EShopItemType::Ads:
             TriggerEvent(AdsSystem::OnRequestShowAd{[shop = Ref<ShopSystem>(this), &row](bool wasWatched) {
@@ -116,12 +115,12 @@ void ShopSystem::Purchase(const OnRequestPurchase& request) {
 bool ShopSystem::RefuseIfSoldOut(const ShopDataField& row) const {
     if (GetShopProduct(row.Key).CanPurchase().Value()) return false;
     TriggerEvent(OnUpdateShopProduct{row.TabID, row.Key});
-    Notify(SoldOutText);
+    ApplicationUtils::ShowNotice(SoldOutText);
     return true;
 }
 
 void ShopSystem::FinishAdPurchase(const ShopDataField& row, bool wasWatched) {
-    if (!wasWatched) return Notify(ads_events::NotWatchedText);
+    if (!wasWatched) return ApplicationUtils::ShowNotice(ads_events::NotWatchedText);
     if (RefuseIfSoldOut(row)) return;  // An earlier request took the last one meanwhile.
     TriggerEvent(AdsSystem::OnAdsWatched{});
     Deliver(row, "purchaseAds");

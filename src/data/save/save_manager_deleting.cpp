@@ -56,7 +56,7 @@ Task<> DeleteAccount(SaveState& state) {
         ApplicationUtils::QuitWithMessage(AccountDeletedText);
     } else if (outcome == EDeletion::Failed) {
         if (isSignedIn) Time::SetTimeScale(1);
-        TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(DeletionFailedText)});
+        ApplicationUtils::ShowNotice(DeletionFailedText);
     }
 }
 

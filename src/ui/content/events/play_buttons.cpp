@@ -2,15 +2,11 @@
 
 #include "content/shop/shop_system.h"
 #include "contracts/ads_events.h"
-#include "contracts/dialog_events.h"
+#include "contracts/application_utils.h"
 #include "growth/inventory/inventory_system.h"
 
 namespace lf {
-namespace {
-
-void Notify(int textKey) { TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(textKey)}); }
-
-}  // namespace
+namespace {}  // namespace
 
 void PlayButtons::Bind(const Reactive<int>& adsLeft, const Reactive<int>& freeLeft, int coinKey, std::string redDot) {
     const BaseItem& coins = InventorySystem::Instance().GetItem(coinKey);
@@ -29,8 +25,8 @@ void PlayButtons::Bind(const Reactive<int>& adsLeft, const Reactive<int>& freeLe
 // Through the group, as a cost button that is switched off itself stops showing its count.
 void PlayButtons::SetInteractable(bool isInteractable) { Find<CanvasGroup>("Buttons").SetInteractable(isInteractable); }
 
-void PlayButtons::ShowNoPlayLeft() { Notify(ShopSystem::NotEnoughText); }
+void PlayButtons::ShowNoPlayLeft() { ApplicationUtils::ShowNotice(ShopSystem::NotEnoughText); }
 
-void PlayButtons::ShowAdNotWatched() { Notify(ads_events::NotWatchedText); }
+void PlayButtons::ShowAdNotWatched() { ApplicationUtils::ShowNotice(ads_events::NotWatchedText); }
 
 }  // namespace lf

@@ -6,7 +6,7 @@
 #include <boost/describe/enum_from_string.hpp>
 
 #include "content/completion/goal_locks.h"
-#include "contracts/dialog_events.h"
+#include "contracts/application_utils.h"
 #include "contracts/scene_names.h"
 #include "data/rules/lock_rules.h"
 #include "data/tables/content_lock_table.h"
@@ -52,8 +52,7 @@ void CompletionDestination::Open() const {
 
 void CompletionOpenerPresenter::Open(const OnRequestOpen& request) {
     const ECompletionType type = request.CompletionType;
-    if (IsLocked(type))
-        return TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(StillLockedText)});
+    if (IsLocked(type)) return ApplicationUtils::ShowNotice(StillLockedText);
     if (type == ECompletionType::HuntMonster || type == ECompletionType::HuntBoss)
         return BackableButtonHelper::BackAll();
 

@@ -1,6 +1,7 @@
 #include "ui/growth/drawing/drawing_result_popup.h"
 
 #include "app/sound/sound_type.h"
+#include "contracts/application_utils.h"
 #include "contracts/dialog_events.h"
 #include "contracts/item_keys.h"
 #include "data/tables/database_manager.h"

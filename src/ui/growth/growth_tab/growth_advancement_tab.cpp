@@ -4,6 +4,7 @@
 
 #include "app/scenes/scene_loading_manager.h"
 #include "battle/dungeon/dungeon_reward_system.h"
+#include "contracts/application_utils.h"
 #include "contracts/dialog_events.h"
 #include "contracts/scene_names.h"
 #include "data/rules/lock_rules.h"
@@ -99,7 +100,7 @@ void GrowthAdvancementTabPresenter::Start(const AdvancementCard& card) {
     if (IsLocked(card.Step())) {
         TriggerEvent(dialog_events::OnRequestShow{.Description = ConditionOf(card.Step())});
     } else if (!_isMainScene) {
-        TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(NotInDungeonText)});
+        ApplicationUtils::ShowNotice(NotInDungeonText);
     } else {
         TriggerEvent(dungeon_events::OnRequestStartDungeon{card.DungeonKey()});
         for (AdvancementCard* each : View().Cards.Shown()) each->StartButton.SetInteractable(false);

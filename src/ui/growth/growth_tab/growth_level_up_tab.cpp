@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/sound/sound_type.h"
+#include "contracts/application_utils.h"
 #include "contracts/dialog_events.h"
 #include "contracts/item_keys.h"
 #include "contracts/system_message.h"
@@ -118,7 +119,7 @@ void GrowthLevelUpTabPresenter::TryLevelUp(GrowthLevelUpCard& card) const {
     if (!levelType) return;
     const int amount = ToInt(*levelType);
     if (StatSystem::Instance().StatPoint().Value() < amount) {
-        TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(NotEnoughPointsText)});
+        ApplicationUtils::ShowNotice(NotEnoughPointsText);
         return;
     }
     card.Celebrate();

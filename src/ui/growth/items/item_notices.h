@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contracts/dialog_events.h"
+#include "contracts/application_utils.h"
 #include "engine/core/event_bus.h"
 
 // The dialogs with which the item screens refuse.
@@ -12,6 +12,5 @@ inline constexpr int MaxLevel = 200037;
 inline constexpr int NothingToRoll = 1100025;
 inline constexpr int TooFewOptions = 2120058;
 
-inline void Show(int textKey) { TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(textKey)}); }
-
+inline
 }  // namespace lf::item_notices

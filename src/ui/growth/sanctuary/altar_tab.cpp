@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/sound/sound_type.h"
-#include "contracts/dialog_events.h"
+#include "contracts/application_utils.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/drawing_tables.h"
 #include "foundation/to_text.h"
@@ -65,8 +65,7 @@ void AltarTabPresenter::SetupGrade(AltarTabView::GradeTab& grade) {
             if (isOn) Select(toggle);
         });
     }
-    OnClick(grade.LockButton,
-            [] { TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(GradeLockedText)}); });
+    OnClick(grade.LockButton, [] { ApplicationUtils::ShowNotice(GradeLockedText); });
     // The page opens on the highest open grade, since those below it are finished.
     if (!AltarSystem::Instance().IsLockGrade(grade.Grade)) grade.Tab.SetIsOn(true);
 }

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/sound/sound_type.h"
-#include "contracts/dialog_events.h"
+#include "contracts/application_utils.h"
 #include "contracts/system_message.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/system_message_table.h"
@@ -141,7 +141,7 @@ void SkillEnchantPopupPresenter::LevelUp() const {
     } else {
         View().SuccessPlayer.Stop();
         const int text = Row<SystemMessageDataTable>(NotEnoughItemsMessage).String;
-        TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(text)});
+        ApplicationUtils::ShowNotice(text);
     }
 }
 

@@ -90,7 +90,7 @@ Task<> CharacterStatusDetailPopupPresenter::ChangeNickname() {
         } else if (*failure == NetError::Ugs::InvalidSession()) {
             ApplicationUtils::QuitWithMessage(ApplicationUtils::SessionTakenOver);
         } else {
-            TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(texts::RenameFailed)});
+            ApplicationUtils::ShowNotice(texts::RenameFailed);
         }
     });
 }

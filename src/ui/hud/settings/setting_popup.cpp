@@ -24,8 +24,6 @@ constexpr int UidCopied = 1100039;
 constexpr int AccountTaken = 1100058;
 }  // namespace texts
 
-void Notify(int textKey) { TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(textKey)}); }
-
 }  // namespace
 
 void SettingListCard::ShowState(bool isOn) {
@@ -77,7 +75,7 @@ void SettingPopupPresenter::BindAccount() {
     AddDisposable(SubscribeToText(PlayerInfoSystem::Instance().NickName(), View().CharacterName));
     OnClick(View().CopyUid, [] {
         Device::Get().CopyToClipboard(ClientManager::Instance().UgsService().PlayerId());
-        Notify(texts::UidCopied);
+        ApplicationUtils::ShowNotice(texts::UidCopied);
     });
     OnClick(View().Link, [this] { Run(LinkAccount()); });
     OnClick(View().DeleteAccount, [] { GameSettingSystem::Instance().DeleteAccount(); });
@@ -112,15 +110,15 @@ Task<> SettingPopupPresenter::LinkAccount() {
     auto& client = ClientManager::Instance();
     switch (co_await client.LinkGuestToGoogle()) {
         case ELinkResult::Linked:
-            Notify(texts::LinkSucceeded);
+            ApplicationUtils::ShowNotice(texts::LinkSucceeded);
             break;
         case ELinkResult::AlreadyLinked:
             break;
         case ELinkResult::TakenByAnother:
-            Notify(texts::AccountTaken);
+            ApplicationUtils::ShowNotice(texts::AccountTaken);
             break;
         case ELinkResult::Failed:
-            Notify(texts::LinkFailed);
+            ApplicationUtils::ShowNotice(texts::LinkFailed);
             break;
     }
     View().SetLinkState(client.Auth.LoginType != ELoginType::Guest);
