@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contracts/application_utils.h"
+#include "contracts/dialog_events.h"
 #include "engine/core/event_bus.h"
 
 // The dialogs with which the item screens refuse.
@@ -12,5 +12,6 @@ inline constexpr int MaxLevel = 200037;
 inline constexpr int NothingToRoll = 1100025;
 inline constexpr int TooFewOptions = 2120058;
 
-inline
+inline void Show(int textKey) { TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(textKey)}); }
+
 }  // namespace lf::item_notices
