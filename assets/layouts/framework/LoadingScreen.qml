@@ -71,7 +71,7 @@ View {
             Tip { objectName: "Dungeons"; icon: "ui/dungeon"; textKey: 2030114; visible: false }
         }
     }
-    Heading { objectName: "LoadingText"; x: 96; y: 1660; width: 500; height: 60; align: Qt.AlignLeft; text: "Loading" }
+    Heading { objectName: "LoadingText"; x: 96; y: 1660; width: 500; height: 60; align: Qt.AlignLeft; textKey: 2175000 }
     Bar {
         objectName: "LoadingProgressBar"
         x: 80

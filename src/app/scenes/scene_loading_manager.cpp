@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/localization/localization_text_helper.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/screen_fader.h"
@@ -50,7 +51,8 @@ SceneLoadingManager::SceneLoadingManager(const Props& props)
       _dotInterval(props.value("dotInterval", 1.0f)) {}
 
 void SceneLoadingManager::Start() {
-    _loadingText = &Object().Require<Label>("LoadingText");
+    _loadingText = &Object().Require<LocalizationTextHelper>("LoadingText");
+    _loadingText->SetFormat("");
     _percent = &Object().Require<Label>("Percent");
     _progressBar = &Object().Require<Slider>("LoadingProgressBar");
     ShowRandomPage();
@@ -78,7 +80,7 @@ void SceneLoadingManager::StepDots() {
     if (_dotTimer < _dotInterval) return;
     _dotTimer = 0;
     _pointStack = (_pointStack + 1) % (MostDots + 1);
-    _loadingText->SetText("Loading" + std::string(_pointStack, '.'));
+    _loadingText->SetFormat(std::string(_pointStack, '.'));
 }
 
 // Waits in real time throughout, since a lost connection may stop the game clock at any moment.

@@ -10,6 +10,7 @@ namespace lf {
 
 class CanvasGroup;
 class Label;
+class LocalizationTextHelper;
 class Slider;
 
 // Every change of scene goes through the loading scene, which this component runs. It brings the destination to life
@@ -41,7 +42,7 @@ private:
     float _loadCompleteDelay;
     float _dotInterval;
 
-    Label* _loadingText = nullptr;
+    LocalizationTextHelper* _loadingText = nullptr;
     Slider* _progressBar = nullptr;
     Label* _percent = nullptr;
     float _fillTarget = 0;
