@@ -25,6 +25,8 @@ TextFieldBase {
 
         Item {
             anchors.fill: parent
+            // A centred caret would stand in the middle of the placeholder's words.
+            opacity: field.editing && field.align === Qt.AlignHCenter ? 0 : 1
             visible: input.length === 0 && input.preeditText === ""
 
             Label {

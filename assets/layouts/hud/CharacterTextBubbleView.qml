@@ -19,6 +19,6 @@ ViewRoot {
         borderWidth: Theme.line
 
         Box { anchors.horizontalCenter: parent.horizontalCenter; y: parent.height - 8; width: 32; height: 8; color: Theme.text }
-        Body { id: words; objectName: "Text"; anchors.centerIn: parent; maxWidth: 520; size: Theme.small; bold: true; color: Theme.outline }
+        Body { id: words; objectName: "Text"; anchors.centerIn: parent; maxWidth: 640; size: Theme.small; bold: true; color: Theme.outline }
     }
 }

@@ -21,7 +21,7 @@ Popup {
 
             Template { LootSlot { objectName: "Slot"; size: grid.cellWidth } }
         }
-        Body { objectName: "Text_Empty"; anchors.centerIn: parent; width: 700; height: 120; color: Theme.muted; textKey: 2090055 }
+        EmptyHint { objectName: "Text_Empty"; icon: "items/box@gold"; labelKey: 2090055 }
     }
     ActionButton {
         objectName: "Button_Refresh"

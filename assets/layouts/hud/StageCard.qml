@@ -14,17 +14,17 @@ Card {
     ScrollArea {
         objectName: "ScrollRect_Reward"
         x: 22
-        y: 138
+        y: 144
         width: card.width - 284
-        height: 104
+        height: 92
         horizontal: true
         vertical: false
 
         Row {
             objectName: "Content"
-            spacing: 6
+            spacing: 5
 
-            Template { RewardSlot { objectName: "Slot"; size: 102 } }
+            Template { RewardSlot { objectName: "Slot"; size: 90 } }
         }
     }
     Box {

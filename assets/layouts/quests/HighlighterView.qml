@@ -17,14 +17,15 @@ ViewRoot {
             Box { anchors.fill: parent; anchors.margins: -18; radius: Theme.radius + 18; color: "transparent"; borderColor: Qt.alpha(Theme.gold, 0.35); borderWidth: 10 }
             Box { anchors.fill: parent; anchors.margins: -8; radius: Theme.radius + 8; color: "transparent"; borderColor: Theme.text; borderWidth: 7 }
 
+            // The fingertip rests on the target itself, so that it can't seem to mean a neighbour.
             Item {
                 objectName: "Arrow"
-                x: parent.width / 2 - 82
-                y: -height + 26
+                x: Math.max(parent.width / 2, parent.width - 90) - 46
+                y: parent.height * 0.6 + 26
                 width: 128
                 height: 128
 
-                Icon { size: 128; rotation: 180; picture: "ui/hand" }
+                Icon { size: 128; picture: "ui/hand" }
             }
         }
 

@@ -17,7 +17,8 @@ constexpr Vec2 Screen{1080, 1920};
 constexpr float ScreenMargin = 24;
 constexpr float ArrowRest = 15;
 constexpr float ArrowSwing = 22;
-constexpr float BoxGap = 150;  // leaves room for the hand
+constexpr float GapAbove = 22;
+constexpr float GapBelow = 130;  // leaves room for the hand
 constexpr double FollowSeconds = 0.1;
 
 constexpr int CloseWindowText = 2080200;
@@ -48,8 +49,8 @@ void HighlighterView::PointAt(const RectTransform& target, const std::optional<L
     if (_text.Key() != text->Key()) _text.Apply(*text);
 
     const Vec2 half = _textBox.Size() / 2.f;
-    const float above = area.Max.y + BoxGap + half.y;
-    const float below = area.Min.y - ScreenMargin - half.y;
+    const float above = area.Max.y + GapAbove + half.y;
+    const float below = area.Min.y - GapBelow - half.y;
     _textBox.SetWorldPosition({std::clamp(area.Center().x, ScreenMargin + half.x, Screen.x - ScreenMargin - half.x),
                                above + half.y < Screen.y ? above : below});
 }
