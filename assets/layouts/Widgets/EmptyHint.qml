@@ -1,6 +1,5 @@
 import QtQuick
 import Engine
-import Widgets
 
 // Stands in the middle of a list that has nothing in it.
 Item {
