@@ -3,8 +3,9 @@
 #include "battle/stage/stage_system.h"
 #include "engine/canvas/text_field.h"
 #include "game/console/backend_commands.h"
+#include "growth/cosmetics/character_adorn_system.h"
 #include "growth/inventory/inventory_system.h"
-#include "journeys/journey.h"
+#include "journeys/battle_journey.h"
 
 namespace lf::playtest {
 namespace {
@@ -48,7 +49,21 @@ TEST_F(Console, CheatsActOnTheSystemsAndRefuseBadNumbers) {
     Script("tap RemoveMonsters\nwait 1");
     EXPECT_EQ(SpawnerSystem::Instance().Monsters().size(), monsters);
     Time::SetTimeScale(1);
-    Script("tap ConsoleTools/Wing/Run\ntap ConsoleTools/Avatar/Run\nwait 1");
+}
+
+TEST_F(Console, TheHeroCanWearEveryWingAndAvatarOnOffer) {
+    const EventLog<CharacterAdornSystem::OnWingChanged> wings;
+    const EventLog<CharacterAdornSystem::OnAvatarChanged> avatars;
+    const auto tryOn = [this](const std::string& row, int count) {
+        for (int i = 0; i < count; ++i) Script("tap " + row + "/Run\nwait 0.2\ntap " + row + "/Next");
+    };
+    tryOn("ConsoleTools/Wing", 4);
+    tryOn("ConsoleTools/Avatar", 16);
+    ASSERT_EQ(wings.size(), 4);
+    EXPECT_EQ(wings.back().WingName, "flame");
+    ASSERT_EQ(avatars.size(), 16);
+    EXPECT_EQ(avatars.front().AvatarName, "Fumiko");
+    EXPECT_EQ(avatars.back().AvatarName, "Tsuyu");
 }
 
 TEST_F(Console, TypedCommandsParseTheirArguments) {

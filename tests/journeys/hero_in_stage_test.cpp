@@ -61,8 +61,8 @@ TEST_F(HeroInStage, TakesTheLookHeWasGivenAlongIntoADungeon) {
         return pictures;
     };
     EXPECT_THAT(look(), testing::ElementsAre("figures/hero_knight", "figures/wing_feather"));
-    TriggerEvent(CharacterAdornSystem::OnRequestChangeAvatar{"avatars/Eri"});
-    TriggerEvent(CharacterAdornSystem::OnRequestChangeWing{"wings/bat"});
+    TriggerEvent(CharacterAdornSystem::OnRequestChangeAvatar{"Eri"});
+    TriggerEvent(CharacterAdornSystem::OnRequestChangeWing{"bat"});
     Wait(0.2);
     TriggerEvent(dungeon_events::OnRequestStartDungeon{100001, false});
     WaitForScene("Dungeon_Enchant");

@@ -6,6 +6,7 @@
 #include "engine/platform/audio.h"
 #include "growth/profile/game_setting_system.h"
 #include "journeys/battle_journey.h"
+#include "online/library/backend_client.h"
 
 namespace lf::playtest {
 namespace {
@@ -61,6 +62,15 @@ TEST_F(Settings, PowerSaveTalliesLootAndWakesUnderAFinger) {
     EXPECT_FALSE(CameraSystem::Instance().IsPowerSaveMode());
 }
 
+TEST_F(Settings, TheStatusListNamesEveryBonusAndIsFreshAtEachOpening) {
+    Script("tap Button_Portrait\nwait 0.5\nback\nwait 0.5");
+    Boost(EStats::SlateDEFAdd, 2500);
+    Tap("Button_Portrait");
+    EXPECT_EQ(TextOf("Bonus[38]/Name"), "Slate Defense");
+    EXPECT_EQ(TextOf("Bonus[38]/Value"), "25%");
+    Script("labels");
+}
+
 TEST_F(Settings, ARenameIsPaidOnlyIfTheDiamondsAreStillThere) {
     Tap("Button_Portrait");
     SetDiamonds(500);
@@ -99,6 +109,22 @@ TEST_F(Settings, ACouponPaysOnceEvenIfItsSceneEndsBeforeTheAnswer) {
     Script("tap CouponePopupView/Button_Ok\nuntil WindowOkNoView");
     EXPECT_THAT(TextOf("WindowOkNoView"), HasSubstr("already used"));
     EXPECT_EQ(paid(), 1);
+}
+
+// For journeys in which the game is meant to log an error.
+class FailingSettings : public Settings {
+    void TearDown() override {}
+};
+
+TEST_F(FailingSettings, ARenameThatFailsSaysSoAndCostsNothing) {
+    Tap("Button_Portrait");
+    SetDiamonds(500);
+    AskForName("Ember");
+    BackendClient::Get().SignOut(false);
+    Script("tap WindowOkNoView/Button_Ok\nwait 1");
+    EXPECT_THAT(TextOf("WindowOkNoView"), HasSubstr("could not be changed"));
+    EXPECT_EQ(Owned(item_keys::Diamond), 500);
+    EXPECT_THAT(Errors(), testing::ElementsAre(HasSubstr("Nobody is signed in")));
 }
 
 using GuestSettings = Journey;

@@ -6,11 +6,6 @@
 #include "kit/feedbacks.h"
 
 namespace lf {
-namespace {
-
-std::string AddressOf(const std::string& name) { return name.contains('/') ? name : "avatars/" + name; }
-
-}  // namespace
 
 CharacterPlayerAvatar::CharacterPlayerAvatar(const Props& props)
     : _avatarContainer(Object().Require("Avatar")),
@@ -39,7 +34,7 @@ Task<> CharacterPlayerAvatar::Swap(std::string name) {
     const Subscription endTurn([this] { ++_swapsEnded; });
 
     auto& adorns = CharacterAdornSystem::Instance();
-    SceneObject* avatar = co_await adorns.SwapAdornAsync(EAdornType::Avatar, _avatarContainer, AddressOf(name));
+    SceneObject* avatar = co_await adorns.SwapAdornAsync(EAdornType::Avatar, _avatarContainer, "avatars/" + name);
     if (!avatar) co_return;
     Wear(*avatar);
     TriggerEvent(CharacterAdornSystem::OnAvatarChanged{name});

@@ -3,11 +3,6 @@
 #include "growth/cosmetics/character_adorn_system.h"
 
 namespace lf {
-namespace {
-
-std::string AddressOf(const std::string& name) { return name.contains('/') ? name : "wings/" + name; }
-
-}  // namespace
 
 void CharacterPlayerWing::Awake() {
     using Request = CharacterAdornSystem::OnRequestChangeWing;
@@ -25,7 +20,7 @@ Task<> CharacterPlayerWing::Swap(std::string name) {
     const Subscription evenOnFailure([this] { _isProgressing = false; });
 
     auto& adorns = CharacterAdornSystem::Instance();
-    const SceneObject* wing = co_await adorns.SwapAdornAsync(EAdornType::Wing, _wingParent, AddressOf(name));
+    const SceneObject* wing = co_await adorns.SwapAdornAsync(EAdornType::Wing, _wingParent, "wings/" + name);
     if (!wing) co_return;
     KeepOnly(*wing);
     TriggerEvent(CharacterAdornSystem::OnWingChanged{name});

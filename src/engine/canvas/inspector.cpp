@@ -174,6 +174,9 @@ std::vector<std::string> LabelFaults() {
     ForEachSeen(Stage::Current().Root(), [&faults](const QQuickItem& item) {
         const auto* label = qobject_cast<const LabelItem*>(&item);
         if (!label || label->Text.isEmpty()) return;
+        if (label->Text.contains(u"{0}") || label->Text.contains(u"{1}")) {
+            faults.push_back(fmt::format("{}: \"{}\" lacks an argument", PathOf(label), label->Text.toStdString()));
+        }
         const bool spills = label->Spills();
         if (!spills && (label->Elides || !IsCutOff(*label))) return;
         faults.push_back(

@@ -31,8 +31,8 @@ std::vector<Selectable*> ReachableControls();
 
 // What the visible labels and text fields in an element read, joined with " | ".
 std::string TextIn(const SceneObject& element);
-// One line for each visible label whose text spills out of it, or is cut off by the screen or a clipping parent.
-// Lists may cut along their own direction, and so may anything around a label with `elide`.
+// One line for each visible label whose text still has a placeholder, spills out of it, or is cut off by the screen or
+// a clipping parent. Lists may cut along their own direction, and so may anything around a label with `elide`.
 std::vector<std::string> LabelFaults();
 
 }  // namespace lf::Inspector

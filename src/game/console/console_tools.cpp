@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
+#include <filesystem>
 #include <fmt/format.h>
 
 #include "app/localization/localization_manager.h"
@@ -18,6 +21,7 @@
 #include "engine/core/random.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/device.h"
+#include "game/console/character_avatar.h"
 #include "game/console/console_choice.h"
 #include "game/console/console_log.h"
 #include "growth/cosmetics/character_adorn_system.h"
@@ -43,11 +47,17 @@ void SetHeld(int key, const BigWrapper& quantity) {
     InventorySystem::Instance().GetItem(key).Add(quantity - Held(key));
 }
 
-std::vector<std::string> AddressesIn(std::string_view folder) {
-    constexpr std::string_view Prefix = "templates/", Suffix = ".json";
-    auto files = Assets::List(fmt::format("{}{}", Prefix, folder));
-    for (std::string& file : files) file = file.substr(Prefix.size(), file.size() - Prefix.size() - Suffix.size());
-    return files;
+std::vector<std::string> WingNames() {
+    auto names = Assets::List("templates/wings");
+    for (std::string& name : names) name = std::filesystem::path(name).stem().string();
+    return names;
+}
+
+std::vector<std::string> AvatarNames() {
+    std::vector<std::string> names;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<ECharacterAvatar>>(
+        [&names](auto avatar) { names.emplace_back(avatar.name); });
+    return names;
 }
 
 // "{model}_{key}" of the first row of each model, sorted.
@@ -176,11 +186,11 @@ void ConsoleTools::GrantAllItems() {
 
 void ConsoleTools::BindCosmetics() {
     auto& wing = Find<ConsoleChoice>("Wing/Choice");
-    wing.SetOptions(AddressesIn("wings"));
+    wing.SetOptions(WingNames());
     Bind("Wing/Run", [&wing] { TriggerEvent(CharacterAdornSystem::OnRequestChangeWing{wing.Text()}); });
 
     auto& avatar = Find<ConsoleChoice>("Avatar/Choice");
-    avatar.SetOptions(AddressesIn("avatars"));
+    avatar.SetOptions(AvatarNames());
     Bind("Avatar/Run", [&avatar] { TriggerEvent(CharacterAdornSystem::OnRequestChangeAvatar{avatar.Text()}); });
 }
 

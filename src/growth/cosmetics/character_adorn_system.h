@@ -14,7 +14,8 @@ namespace lf {
 // Their names are template addresses. The copies that it places belong to the caller.
 class CharacterAdornSystem : public PersistentSingleton<CharacterAdornSystem> {
 public:
-    // The hero's wing and avatar abilities handle the requests and raise the answers.
+    // The hero's wing and avatar abilities handle the requests and raise the answers. These name a template without
+    // its folder.
     struct OnRequestChangeWing {
         std::string WingName;
     };

@@ -70,8 +70,8 @@ void TourLooks(Tour& tour) {
     TriggerEvent(camera_events::OnRequestCameraZoomChange{ECameraZoom::Near});
     for (const auto& [avatar, wing] :
          {std::pair{"Fumiko", "feather"}, {"Eri", "bat"}, {"Naoko", "fairy"}, {"Tsuyu", "flame"}}) {
-        TriggerEvent(CharacterAdornSystem::OnRequestChangeAvatar{fmt::format("avatars/{}", avatar)});
-        TriggerEvent(CharacterAdornSystem::OnRequestChangeWing{fmt::format("wings/{}", wing)});
+        TriggerEvent(CharacterAdornSystem::OnRequestChangeAvatar{avatar});
+        TriggerEvent(CharacterAdornSystem::OnRequestChangeWing{wing});
         Look(tour, fmt::format("look-{}", wing), 0.7);
     }
     LevelManager::FindPlayer()->GetHealth()->Kill();

@@ -4,7 +4,7 @@
 
 #include "app/localization/localization_manager.h"
 #include "battle/camera/camera_system.h"
-#include "engine/core/tween.h"
+#include "ui/framework/effects/fade.h"
 #include "growth/locks/contents_locker_system.h"
 
 namespace lf {
@@ -23,12 +23,11 @@ bool IsPowerSaveMode() {
 }  // namespace
 
 Task<> UnlockScreenView::RunShowing(LthEntry title) {
-    const auto setAlpha = [this](float alpha) { _canvasGroup.SetAlpha(alpha); };
     _title.Apply(title);
     Show();
-    co_await Animate({.From = 0, .To = 1, .Duration = FadeSeconds, .Ease = EEase::InOutQuad}, setAlpha);
+    co_await Fade(_canvasGroup, 0, 1, FadeSeconds);
     co_await Delay(HoldSeconds);
-    co_await Animate({.From = 1, .To = 0, .Duration = FadeSeconds, .Ease = EEase::InOutQuad}, setAlpha);
+    co_await Fade(_canvasGroup, 1, 0, FadeSeconds);
     Hide();
 }
 

@@ -10,7 +10,6 @@
 #include "growth/drawing/drawing_system.h"
 #include "growth/inventory/inventory_system.h"
 #include "growth/sanctuary/altar_system.h"
-#include "ui/growth/drawing/draw_offer.h"
 #include "ui/growth/sanctuary/shortage.h"
 
 namespace lf {
@@ -18,8 +17,6 @@ namespace lf {
 namespace {
 
 constexpr int GradeLockedText = 1100042;
-
-DrawOffer StonesFor(const AltarPlayData& altar) { return {EDrawingItemTypes::Essence, altar.Peek().Grade}; }
 
 int GetLevelUpQuantity(const AltarPlayData& altar, int wanted) {
     return std::min(wanted, altar.Peek().MaxLv - altar.Level());
@@ -41,7 +38,7 @@ AltarTabView::GradeTab AltarTabView::FindGrade(EAltarGrade grade) const {
 
 void AltarTabPresenter::OnInitialize() {
     for (auto& grade : View().Grades) SetupGrade(grade);
-    for (const auto& [size, button] : View().SummonButtons) OnClick(button, [this, size] { RequestDraw(size); });
+    for (const auto& [priceIndex, button] : View().SummonButtons) OnClick(button, [this, priceIndex] { RequestDraw(priceIndex); });
     for (const auto& [levels, button] : View().UpgradeButtons) {
         OnLongPress(button, [this, levels] { RequestUpgrade(levels); });
     }
@@ -93,9 +90,9 @@ void AltarTabPresenter::UpdateSelectedAltar(const AltarPlayData& altar) const {
     view.SelectedLevelText.SetFormat(GetLevelString(altar));
     view.SelectedStatText.SetLocalizeID(row.Des, altar.CalcedStatPercentage());
 
-    const DrawOffer stones = StonesFor(altar);
-    for (const auto& [size, button] : view.SummonButtons) {
-        button.SetupCost(stones.Data().UseGoods, BigWrapper(stones.PriceOf(size)));
+    const auto& stones = Row<DrawingDataTable>(ToDrawingKey(row.Grade));
+    for (const auto& [priceIndex, button] : view.SummonButtons) {
+        button.SetupCost(stones.UseGoods, BigWrapper(stones.PriceList.at(priceIndex).first));
         button.SetInteractable(altars.CanDraw(row.Grade));
     }
     for (const auto& [levels, button] : view.UpgradeButtons) {
@@ -105,9 +102,9 @@ void AltarTabPresenter::UpdateSelectedAltar(const AltarPlayData& altar) const {
     }
 }
 
-void AltarTabPresenter::RequestDraw(EDrawingCountType size) const {
+void AltarTabPresenter::RequestDraw(int priceIndex) const {
     if (!_selectedToggle) return;
-    if (!StonesFor(_selectedToggle->PeekPlayData()).TryBuy(size)) return ShowShortage();
+    if (!AltarSystem::TryDraw(_selectedToggle->PeekPlayData().Peek().Grade, priceIndex)) return ShowShortage();
     Refresh();
 }
 

@@ -21,7 +21,7 @@ public:
         void SetLock(bool isLocked) const;
     };
     struct SummonButton {
-        EDrawingCountType Size;
+        int PriceIndex;
         CostButton& Control;
     };
     struct UpgradeButton {
@@ -31,8 +31,8 @@ public:
 
     std::array<GradeTab, 3> Grades{FindGrade(EAltarGrade::Normal), FindGrade(EAltarGrade::High),
                                    FindGrade(EAltarGrade::Top)};
-    std::array<SummonButton, 2> SummonButtons{{{EDrawingCountType::Gacha_1, Find<CostButton>("Button_Summon_x1")},
-                                               {EDrawingCountType::Gacha_10, Find<CostButton>("Button_Summon_x10")}}};
+    std::array<SummonButton, 2> SummonButtons{{{0, Find<CostButton>("Button_Summon_x1")},
+                                               {1, Find<CostButton>("Button_Summon_x10")}}};
     std::array<UpgradeButton, 3> UpgradeButtons{{{1, Find<CostButton>("Button_Upgrade_x1")},
                                                  {10, Find<CostButton>("Button_Upgrade_x10")},
                                                  {100, Find<CostButton>("Button_Upgrade_x100")}}};
@@ -53,7 +53,7 @@ class AltarTabPresenter : public Presenter<AltarTabView> {
     void Select(const AltarToggleByKind& toggle);
     void Refresh() const;
     void UpdateSelectedAltar(const AltarPlayData& altar) const;
-    void RequestDraw(EDrawingCountType size) const;
+    void RequestDraw(int priceIndex) const;
     void RequestUpgrade(int levels) const;
 
     // Null until a row of altars has been in sight.

@@ -4,6 +4,7 @@
 #include "data/tables/database_manager.h"
 #include "data/tables/item_tables.h"
 #include "engine/core/tween.h"
+#include "ui/framework/effects/fade.h"
 #include "growth/inventory/base_item.h"
 #include "growth/sanctuary/artifact_item.h"
 #include "ui/framework/display/display_utils.h"
@@ -74,7 +75,7 @@ Task<> DrawingItemSlot::ShowEffectByGrade(EGrade grade, bool isSkip) {
 Task<> DrawingItemSlot::ShowNormalEffect() {
     const Subscription restore = RestoreAfterReveal();
     for (UiParticles* effect : _normalUIParticles) ShowAndPlay(*effect);
-    co_await FadeIn();
+    co_await Fade(_canvasGroup, 0, 1, _alphaDuration);
 }
 
 Task<> DrawingItemSlot::ShowGradeEffect() {
@@ -90,7 +91,7 @@ Task<> DrawingItemSlot::ShowGradeEffect() {
     co_await Animate({.From = _scaleUpper, .To = 1, .Duration = _duration, .Ease = EEase::InOutQuad},
                      [&rect, scale](float factor) { rect.SetScale(scale * factor); });
     co_await Delay(_duration);
-    co_await FadeIn();
+    co_await Fade(_canvasGroup, 0, 1, _alphaDuration);
 }
 
 void DrawingItemSlot::StartEffect(EGrade grade, bool isSkip) {
@@ -101,11 +102,6 @@ void DrawingItemSlot::StartEffect(EGrade grade, bool isSkip) {
 void DrawingItemSlot::StopEffect() {
     for (UiParticles* effect : _gradeUIParticles) effect->Stop();
     for (UiParticles* effect : _normalUIParticles) effect->Stop();
-}
-
-Task<> DrawingItemSlot::FadeIn() {
-    return Animate({.From = 0, .To = 1, .Duration = _alphaDuration, .Ease = EEase::InOutQuad},
-                   [this](float alpha) { _canvasGroup.SetAlpha(alpha); });
 }
 
 // A reveal that is cancelled halfway must not leave the slot invisible or swollen for its next use.

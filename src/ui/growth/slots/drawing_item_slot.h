@@ -37,7 +37,6 @@ public:
 
 private:
     void ShowPicture(EGrade grade, const std::string& icon);
-    Task<> FadeIn();
     Subscription RestoreAfterReveal();
 
     Image& _gradeFrame = Find<Image>("GradeFrame");

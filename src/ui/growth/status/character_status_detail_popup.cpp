@@ -68,7 +68,7 @@ void CharacterStatusDetailPopupPresenter::ShowBonuses() {
         StatusCard& card = View().Bonuses.Take();
         const BigWrapper bonus =
             StatsExtensions::GetPercent(stat, StatSystem::Instance().GetStatValueWithOutBaseValue(stat));
-        card.Text_Stat.SetLocalizeID(StatTypeUtils::ToStatNameLocalizationKey(stat));
+        card.Text_Stat.SetLocalizeID(StatsExtensions::GetStatNameLocalizationKey(stat));
         card.Text_Value.SetLocalizeID(IsPlainAmount(stat) ? common_texts::Value : common_texts::Percent,
                                       bonus.ToUnitString());
     }

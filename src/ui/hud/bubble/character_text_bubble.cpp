@@ -1,6 +1,6 @@
 #include "ui/hud/bubble/character_text_bubble.h"
 
-#include "engine/core/tween.h"
+#include "ui/framework/effects/fade.h"
 #include "engine/core/waits.h"
 
 namespace lf {
@@ -19,15 +19,10 @@ void CharacterTextBubblePresenter::OnInitialize() {
 Task<> CharacterTextBubblePresenter::ShowBubble(OnRequestShowBubble request) {
     View().Show();
     View().Text.Apply(request.Text);
-    co_await Fade(0, 1);
+    co_await Fade(View().Group, 0, 1, FadeSeconds);
     co_await Delay(request.Duration);
-    co_await Fade(1, 0);
+    co_await Fade(View().Group, 1, 0, FadeSeconds);
     View().Hide();
-}
-
-Task<> CharacterTextBubblePresenter::Fade(float from, float to) {
-    return Animate({.From = from, .To = to, .Duration = FadeSeconds, .Ease = EEase::InOutQuad},
-                   [this](float alpha) { View().Group.SetAlpha(alpha); });
 }
 
 }  // namespace lf

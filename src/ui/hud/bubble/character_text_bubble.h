@@ -20,7 +20,6 @@ public:
 private:
     void OnInitialize() override;
     Task<> ShowBubble(OnRequestShowBubble request);
-    Task<> Fade(float from, float to);
 };
 
 }  // namespace lf

@@ -3,7 +3,7 @@
 #include "app/sound/sound_utils.h"
 #include "engine/core/waits.h"
 #include "sound_names.h"
-#include "ui/hud/fade.h"
+#include "ui/framework/effects/fade.h"
 
 namespace lf {
 namespace {

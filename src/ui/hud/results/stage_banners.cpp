@@ -6,7 +6,7 @@
 #include "data/tables/database_manager.h"
 #include "data/tables/stage_tables.h"
 #include "engine/core/waits.h"
-#include "ui/hud/fade.h"
+#include "ui/framework/effects/fade.h"
 #include "ui/hud/hud_texts.h"
 
 namespace lf {

@@ -8,15 +8,11 @@
 #include "contracts/spawner_events.h"
 #include "contracts/stage_events.h"
 #include "data/save/save_manager.h"
-#include "data/tables/database_manager.h"
-#include "data/tables/item_tables.h"
 #include "engine/canvas/input.h"
 #include "engine/platform/device.h"
 
 namespace lf {
 namespace {
-
-constexpr int SlotCount = 30;
 
 void SetPowerSaveMode(bool state) { TriggerEvent(camera_events::OnRequestSetPowerSaveMode{state}); }
 
@@ -34,13 +30,13 @@ void SaveModePopupPresenter::Open() {
     _elapsedSeconds = 0;
     _monsterCount = 0;
     View().MonsterCount.SetFormat(0);
-    View().Slots.Clear();
+    View().Loot.Clear();
     ShowTimeAndBattery();
     // From the save, since a dungeon has no stage system.
     ShowStage(SaveManager::Get<int>(save_keys::CurrentStage).value_or(MakeStageKey(1, 1)));
 
     _whileOpen.Listen<inventory_events::OnAddedItem>([this](const inventory_events::OnAddedItem& added) {
-        for (const auto& [key, count] : added.DrawingItems) AddRootItem(key, count);
+        View().Loot.Add(added.DrawingItems);
     });
     _whileOpen.Listen<stage_events::OnStageChanged>(
         [this](const stage_events::OnStageChanged& stage) { ShowStage(stage.StageKey); });
@@ -81,20 +77,6 @@ void SaveModePopupPresenter::ShowTimeAndBattery() {
 
 void SaveModePopupPresenter::ShowStage(int stageKey) {
     View().Stage.SetFormat(ChapterOf(stageKey), StageNoOf(stageKey));
-}
-
-void SaveModePopupPresenter::AddRootItem(int itemKey, const BigWrapper& count) {
-    if (!FindRow<ItemDataTable>(itemKey)) return;
-    auto& slots = View().Slots;
-    for (RootRewardItemSlot* slot : slots.Shown()) {
-        if (slot->CurrentItemKey() != itemKey) continue;
-        if (const BigWrapper sum = slot->CurrentItemCount() + count; sum <= BigWrapper::MaxValue())
-            return slot->SetCount(sum);
-    }
-    if (slots.Count() == SlotCount) return;
-    RootRewardItemSlot& slot = slots.Take();
-    slot.SetItem(itemKey);
-    slot.SetCount(count);
 }
 
 }  // namespace lf

@@ -2,20 +2,22 @@
 
 #include "contracts/hud_events.h"
 #include "ui/framework/screen.h"
-#include "ui/hud/loot/root_reward_item_slot.h"
+#include "ui/hud/loot/loot_tally.h"
 
 namespace lf {
 
 // The dark screen of a phone left alone: the clock, the battery, and what the hero has done meanwhile.
 class SaveModePopupView : public BasePopupView {
 public:
+    static constexpr int SlotCount = 30;
+
     Label& Clock = Find<Label>("Text_Time");
     Label& Elapsed = Find<Label>("Text_ProgressTime");
     Label& BatteryText = Find<Label>("Text_Battery");
     Image& BatteryImage = Find<Image>("Image_Battery");
     LocalizationTextHelper& Stage = FindText("Text_Stage");
     LocalizationTextHelper& MonsterCount = FindText("Text_MonsterCount");
-    ElementPool<RootRewardItemSlot> Slots{Find<RootRewardItemSlot>("Slot")};
+    LootTally Loot{Find<RootRewardItemSlot>("Slot"), SlotCount};
 };
 
 // Keeps the game in power-save mode while its screen is open and no finger is down, and tallies kills and loot.
@@ -31,7 +33,6 @@ private:
     void Close();
     void ShowTimeAndBattery();
     void ShowStage(int stageKey);
-    void AddRootItem(int itemKey, const BigWrapper& count);
     static Task<> SavePowerUnlessTouched();
 
     int _elapsedSeconds = 0;
