@@ -1,10 +1,10 @@
 #include "game/console/console_tools.h"
 
+#include <filesystem>
 #include <map>
 
 #include <boost/describe/enumerators.hpp>
 #include <boost/mp11/algorithm.hpp>
-#include <filesystem>
 #include <fmt/format.h>
 
 #include "app/localization/localization_manager.h"

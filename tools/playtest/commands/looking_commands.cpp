@@ -71,7 +71,7 @@ void AddLookingCommands(CommandTable& table) {
     table["tree"] = {"[PATH]", "prints the scene objects", Tree};
     table["text"] = {"PATH", "prints what an element reads", Text};
     table["shot"] = {"FILE.png", "saves a screenshot", Shot};
-    table["labels"] = {"", "logs an error for each label that spills or is cut off", Labels};
+    table["labels"] = {"", "logs an error for each label that spills, is cut off or lacks an argument", Labels};
     table["preview"] = {"LAYOUT", "shows a layout such as hud/PlayerView, without its presenter", Preview};
 }
 

@@ -4,8 +4,8 @@
 
 #include "app/localization/localization_manager.h"
 #include "battle/camera/camera_system.h"
-#include "ui/framework/effects/fade.h"
 #include "growth/locks/contents_locker_system.h"
+#include "ui/framework/effects/fade.h"
 
 namespace lf {
 namespace {

@@ -38,7 +38,8 @@ AltarTabView::GradeTab AltarTabView::FindGrade(EAltarGrade grade) const {
 
 void AltarTabPresenter::OnInitialize() {
     for (auto& grade : View().Grades) SetupGrade(grade);
-    for (const auto& [priceIndex, button] : View().SummonButtons) OnClick(button, [this, priceIndex] { RequestDraw(priceIndex); });
+    for (const auto& [priceIndex, button] : View().SummonButtons)
+        OnClick(button, [this, priceIndex] { RequestDraw(priceIndex); });
     for (const auto& [levels, button] : View().UpgradeButtons) {
         OnLongPress(button, [this, levels] { RequestUpgrade(levels); });
     }

@@ -31,8 +31,8 @@ public:
 
     std::array<GradeTab, 3> Grades{FindGrade(EAltarGrade::Normal), FindGrade(EAltarGrade::High),
                                    FindGrade(EAltarGrade::Top)};
-    std::array<SummonButton, 2> SummonButtons{{{0, Find<CostButton>("Button_Summon_x1")},
-                                               {1, Find<CostButton>("Button_Summon_x10")}}};
+    std::array<SummonButton, 2> SummonButtons{
+        {{0, Find<CostButton>("Button_Summon_x1")}, {1, Find<CostButton>("Button_Summon_x10")}}};
     std::array<UpgradeButton, 3> UpgradeButtons{{{1, Find<CostButton>("Button_Upgrade_x1")},
                                                  {10, Find<CostButton>("Button_Upgrade_x10")},
                                                  {100, Find<CostButton>("Button_Upgrade_x100")}}};

@@ -4,10 +4,10 @@
 #include "data/tables/database_manager.h"
 #include "data/tables/item_tables.h"
 #include "engine/core/tween.h"
-#include "ui/framework/effects/fade.h"
 #include "growth/inventory/base_item.h"
 #include "growth/sanctuary/artifact_item.h"
 #include "ui/framework/display/display_utils.h"
+#include "ui/framework/effects/fade.h"
 
 namespace lf {
 namespace {

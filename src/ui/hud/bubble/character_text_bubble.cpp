@@ -1,7 +1,7 @@
 #include "ui/hud/bubble/character_text_bubble.h"
 
-#include "ui/framework/effects/fade.h"
 #include "engine/core/waits.h"
+#include "ui/framework/effects/fade.h"
 
 namespace lf {
 namespace {

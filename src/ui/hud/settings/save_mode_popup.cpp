@@ -35,9 +35,8 @@ void SaveModePopupPresenter::Open() {
     // From the save, since a dungeon has no stage system.
     ShowStage(SaveManager::Get<int>(save_keys::CurrentStage).value_or(MakeStageKey(1, 1)));
 
-    _whileOpen.Listen<inventory_events::OnAddedItem>([this](const inventory_events::OnAddedItem& added) {
-        View().Loot.Add(added.DrawingItems);
-    });
+    _whileOpen.Listen<inventory_events::OnAddedItem>(
+        [this](const inventory_events::OnAddedItem& added) { View().Loot.Add(added.DrawingItems); });
     _whileOpen.Listen<stage_events::OnStageChanged>(
         [this](const stage_events::OnStageChanged& stage) { ShowStage(stage.StageKey); });
     _whileOpen.Listen<spawner_events::OnMonsterDead>([this] { View().MonsterCount.SetFormat(++_monsterCount); });
