@@ -26,9 +26,10 @@ endforeach()
 # The list is an input too, so that a removed file leaves the pack.
 file(CONFIGURE OUTPUT "${LANTERNFALL_GENERATED}/assets.txt" CONTENT "${authored_assets};${generators}")
 add_custom_command(OUTPUT "${LANTERNFALL_GENERATED}/asset_pack.s"
-    COMMAND Python3::Interpreter "${PROJECT_SOURCE_DIR}/tools/build/pack_assets.py" $<TARGET_FILE:Qt6::rcc>
+    COMMAND Python3::Interpreter -B "${PROJECT_SOURCE_DIR}/tools/build/pack_assets.py" $<TARGET_FILE:Qt6::rcc>
             "${LANTERNFALL_GENERATED}/asset_pack" "${PROJECT_SOURCE_DIR}/assets" ${generated_folders}
-    DEPENDS tools/build/pack_assets.py "${LANTERNFALL_GENERATED}/assets.txt" ${authored_assets} ${generated_stamps}
+    DEPENDS tools/build/pack_assets.py tools/build/theme_inliner.py "${LANTERNFALL_GENERATED}/assets.txt"
+            ${authored_assets} ${generated_stamps}
     COMMENT "Packing assets" VERBATIM)
 add_custom_command(OUTPUT "${LANTERNFALL_GENERATED}/asset_pack.o"
     COMMAND ${CMAKE_CXX_COMPILER} -c "${LANTERNFALL_GENERATED}/asset_pack.s" -o "${LANTERNFALL_GENERATED}/asset_pack.o"

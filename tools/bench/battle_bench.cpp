@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -27,9 +28,11 @@ constexpr int MonsterHealth = 2000;
 // skills whenever they are ready.
 class EndlessFight {
 public:
-    explicit EndlessFight(size_t monsters) : _monsters(monsters) {
+    // `taps` open what is to lie over the fight.
+    EndlessFight(size_t monsters, const std::vector<std::string>& taps) : _monsters(monsters) {
         playtest::StartGame(_driver);
         _driver.Wait(1);
+        for (const std::string& path : taps) _driver.Tap(path);
         StageSystem::Instance().Stop();
         WaveSystem::Instance().SetEnabled(false);
         _driver.Wait(1);
@@ -60,22 +63,36 @@ private:
     size_t _monsters;
 };
 
-void MeasureFrames(benchmark::State& state, bool isDrawn) {
-    EndlessFight fight(state.range(0));
+// Unlike the wall clock, this does not count the time that other programs had the processor.
+double CpuMilliseconds() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+double WallMilliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double Percentile99(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() * 99 / 100];
+}
+
+void MeasureFrames(benchmark::State& state, bool isDrawn, const std::vector<std::string>& taps = {}) {
+    EndlessFight fight(state.range(0), taps);
     int skillHits = 0;
     Scope scope;
     scope.Listen<SkillSystem::OnSkillDamaged>([&skillHits] { ++skillHits; });
 
-    std::vector<double> milliseconds;
+    std::vector<double> wall;
+    std::vector<double> cpu;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double wallStart = WallMilliseconds();
+        const double cpuStart = CpuMilliseconds();
         fight.Step();
-        if (isDrawn) benchmark::DoNotOptimize(Stage::Current().Grab());
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (isDrawn) Stage::Current().Draw();
+        cpu.push_back(CpuMilliseconds() - cpuStart);
+        wall.push_back(WallMilliseconds() - wallStart);
     }
-    std::ranges::sort(milliseconds);
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["p99_ms"] = Percentile99(wall);
+    state.counters["p99_cpu_ms"] = Percentile99(cpu);
     state.counters["skill_hits"] = skillHits;
 }
 
@@ -84,6 +101,12 @@ BENCHMARK(BattleStep)->Arg(30)->Arg(300)->Iterations(Frames)->Unit(benchmark::kM
 
 void BattleStepAndDraw(benchmark::State& state) { MeasureFrames(state, true); }
 BENCHMARK(BattleStepAndDraw)->Arg(30)->Arg(300)->Iterations(Frames)->Unit(benchmark::kMillisecond);
+
+void BattleUnderTab(benchmark::State& state) { MeasureFrames(state, true, {"Toggle_Inventory"}); }
+BENCHMARK(BattleUnderTab)->Arg(30)->Iterations(Frames)->Unit(benchmark::kMillisecond);
+
+void BattleUnderPopup(benchmark::State& state) { MeasureFrames(state, true, {"Button_Menu", "Button_Settings"}); }
+BENCHMARK(BattleUnderPopup)->Arg(30)->Iterations(Frames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lf

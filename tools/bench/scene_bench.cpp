@@ -41,7 +41,7 @@ void PlayOneSecond(playtest::Driver& driver) {
     for (int frame = 0; frame < FramesPerSecond; ++frame) {
         driver.Step();
         if (Time::FrameCount() % Application::Screen().DrawInterval == 0) {
-            benchmark::DoNotOptimize(Stage::Current().Grab());
+            Stage::Current().Draw();
         }
     }
 }
@@ -71,7 +71,7 @@ void DrawTerrain(benchmark::State& state) {
     Time::SetTimeScale(0);
     for (auto _ : state) {
         driver.Step();
-        benchmark::DoNotOptimize(Stage::Current().Grab());
+        Stage::Current().Draw();
     }
 }
 BENCHMARK(DrawTerrain)->ArgsProduct({{0, 1, 2, 4, 5, 7, 100}})->Iterations(100)->Unit(benchmark::kMillisecond);

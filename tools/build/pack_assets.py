@@ -7,6 +7,8 @@ import sys
 from pathlib import Path
 from xml.sax.saxutils import escape, quoteattr
 
+from theme_inliner import ThemeInliner
+
 rcc, stem, *folders = sys.argv[1:]
 
 files = {}
@@ -22,6 +24,13 @@ generated = Path(f"{stem}.generated.txt")
 generated.write_text("".join(f"{name}\n" for name, file in files.items() if not file.is_relative_to(folders[0])),
                      encoding="utf-8")
 files["generated.txt"] = generated
+
+inliner = ThemeInliner(files["layouts/Widgets/Theme.qml"].read_text(encoding="utf-8"))
+for name in [name for name in files if name.endswith(".qml")]:
+    inlined = Path(f"{stem}.layouts", name)
+    inlined.parent.mkdir(parents=True, exist_ok=True)
+    inlined.write_text(inliner.inline(files[name].read_text(encoding="utf-8")), encoding="utf-8")
+    files[name] = inlined
 
 entries = "".join(f"<file alias={quoteattr(name)}>{escape(str(file))}</file>\n" for name, file in files.items())
 Path(f"{stem}.qrc").write_text(f'<RCC><qresource prefix="/assets">\n{entries}</qresource></RCC>\n', encoding="utf-8")

@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/canvas/inspector.h"
+#include "engine/core/scope.h"
+#include "engine/core/waits.h"
 #include "game/command_line.h"
 #include "playtest/bot/bot.h"
 #include "playtest/kill/keep_saving.h"
@@ -71,9 +74,14 @@ bool Validate(Arguments arguments) {
 }
 
 bool PlayAsBot(Arguments arguments) {
-    const CommandLine commandLine(arguments, {"--hours", "--seed", "--data-dir", "--report"});
+    const CommandLine commandLine(arguments, {"--hours", "--seed", "--data-dir", "--draw-every", "--report"});
     Bot bot(OptionsFrom(commandLine), commandLine.Value("--report") == "progress");
+    Scope drawing;
+    if (const auto seconds = commandLine.Value("--draw-every")) {
+        drawing.Run(Every(ParseNumber(*seconds), Inspector::Draw, EClock::Real));
+    }
     BotReport report = bot.Play(ParseNumber(commandLine.Value("--hours").value_or("1")));
+    drawing.Clear();
     bot.Quit();
     report.Errors = static_cast<int>(bot.Errors().size());
     fmt::print("{}\n", report.ToJson());
@@ -122,7 +130,7 @@ struct Mode {
 constexpr Mode Modes[] = {
     {"run", "[--data-dir DIR] [--seed N] [--language L] [--server URL] [--scene NAME|none] SCRIPT|-", Run},
     {"tour", "[--language L] [--seed N] [--only AREA] --out DIR", TakeTour},
-    {"bot", "[--hours H] [--seed N] [--data-dir DIR] [--report progress]", PlayAsBot},
+    {"bot", "[--hours H] [--seed N] [--data-dir DIR] [--draw-every SECONDS] [--report progress]", PlayAsBot},
     {"monkey", "[--taps N] [--seed N] [--language L]", PlayAsMonkey},
     {"kill", "[--kills N] [--player account|guest] [--seed N]", Kill},
     {"keep-saving", "[--data-dir DIR] [--player account|guest] [--seed N]  (what kill starts)", SaveUntilKilled},

@@ -19,13 +19,17 @@ Item {
         lip: 6
         gloss: false
     }
-    Box {
+    Decoration {
         visible: card.highlighted
-        anchors.fill: parent
-        radius: Theme.radius
-        color: "#286f8cff"
-        bottomColor: "#08ffd35c"
-        borderColor: Theme.gold
-        borderWidth: 5
+
+        Box {
+            width: card.width
+            height: card.height
+            radius: Theme.radius
+            color: "#286f8cff"
+            bottomColor: "#08ffd35c"
+            borderColor: Theme.gold
+            borderWidth: 5
+        }
     }
 }

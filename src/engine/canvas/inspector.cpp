@@ -154,6 +154,8 @@ std::vector<Selectable*> ReachableControls() {
     return controls;
 }
 
+void Draw() { Stage::Current().Grab(); }
+
 std::string TextIn(const SceneObject& element) {
     const QQuickItem* root = ItemOf(element);
     if (!root) return {};

@@ -29,6 +29,9 @@ std::optional<Vec2> TouchPoint(const SceneObject& element);
 // What the player can operate right now, without scrolling.
 std::vector<Selectable*> ReachableControls();
 
+// Draws the screen for nobody, so that a run holds the bitmaps that a window would.
+void Draw();
+
 // What the visible labels and text fields in an element read, joined with " | ".
 std::string TextIn(const SceneObject& element);
 // One line for each visible label whose text still has a placeholder, spills out of it, or is cut off by the screen or

@@ -1,6 +1,5 @@
 #include "engine/canvas/layouts.h"
 
-#include <QQmlContext>
 #include <unordered_set>
 
 #include "engine/canvas/qt/control_items.h"
@@ -23,21 +22,6 @@ struct Origin {
     QPointer<QQuickItem> Home;
     Ref<SceneObject> HomeObject;
 };
-
-QQuickItem& CreateItem(QQmlComponent& source, QQuickItem& parent) {
-    QQmlContext* context = source.creationContext() ? source.creationContext() : source.engine()->rootContext();
-    QObject* object = source.beginCreate(context);
-    auto* item = qobject_cast<QQuickItem*>(object);
-    // Before the bindings run, as they may use `parent`.
-    if (item) {
-        item->setParent(&parent);
-        item->setParentItem(&parent);
-    }
-    if (object) source.completeCreate();
-    if (item) return *item;
-    delete object;
-    throw std::runtime_error(object ? "its root is not an Item" : source.errorString().trimmed().toStdString());
-}
 
 // Makes one tree of items and the scene objects that go with it.
 class LayoutBuilder {

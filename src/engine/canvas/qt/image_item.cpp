@@ -99,6 +99,12 @@ QImage ImageItem::PartlyFilled(const QImage& whole) const {
     return image;
 }
 
+void IconItem::SetSide(int side) {
+    if (std::exchange(_side, side) == side) return;
+    setImplicitSize(side, side);
+    Q_EMIT sideChanged();
+}
+
 RasterItem::Raster BoxItem::Rasterize(qreal pixelsPerUnit) {
     const QSize pixels = (size() * pixelsPerUnit).toSize();
     if (pixels.isEmpty()) return {};

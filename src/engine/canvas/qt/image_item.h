@@ -44,6 +44,24 @@ private:
     bool _grayscale = false;
 };
 
+// `Icon`: a square picture. There are thousands, which is why it is no QML widget.
+class IconItem : public ImageItem {
+    Q_OBJECT
+    Q_PROPERTY(int size READ Side WRITE SetSide NOTIFY sideChanged)
+
+public:
+    IconItem() { setImplicitSize(_side, _side); }
+
+    int Side() const { return _side; }
+    void SetSide(int side);
+
+Q_SIGNALS:
+    void sideChanged();
+
+private:
+    int _side = 64;
+};
+
 // `Box`: a rounded rectangle whose edges stay smooth on the software renderer.
 class BoxItem : public RasterItem {
     Q_OBJECT

@@ -42,6 +42,19 @@ void LabelItem::Remeasure() {
 
 RasterItem::Raster LabelItem::Rasterize(qreal pixelsPerUnit) {
     if (Text.isEmpty()) return {};
+    const std::string look =
+        fmt::format("{} {}x{} {} {} {} {} {} {} {} {} {} {} {} {} {} ", pixelsPerUnit, width(), height(), FontSize,
+                    _minSize, _bold, _wrap, IsLiteral, Elides, _lineSpacing, _tint.rgb(), _outlineColor.rgba(),
+                    _outlineWidth, _align, _verticalAlign, Stage::Current().FontFamily().toStdString());
+    const QString key = QString::fromStdString(look) + Text;
+    auto& kept = Stage::Current().LabelRasters;
+    if (const Raster* known = kept.object(key)) return *known;
+    const Raster raster = Paint(pixelsPerUnit);
+    kept.insert(key, new Raster(raster), raster.Pixels.sizeInBytes());
+    return raster;
+}
+
+RasterItem::Raster LabelItem::Paint(qreal pixelsPerUnit) const {
     const auto block = Fitted();
     block->Align(Qt::Alignment(_align));
     const qreal margin = std::ceil((_outlineWidth + FontSize * OverhangShare) * pixelsPerUnit) / pixelsPerUnit;

@@ -60,6 +60,7 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
+    Raster Paint(qreal pixelsPerUnit) const;
     StyledText Styled() const;
     TextBlock::Style StyleAt(int fontSize, QTextOption::WrapMode wrap) const;
     std::unique_ptr<TextBlock> Fitted() const;

@@ -13,7 +13,8 @@
 namespace lf {
 namespace {
 
-constexpr qsizetype BudgetBytes = 64 << 20;
+constexpr qsizetype BudgetBytes = 16 << 20;
+constexpr qsizetype ParsedPicturesKept = 64;
 
 QByteArray ReadArt(const QString& file) {
     QFile source(":/assets/art/" + file);
@@ -42,7 +43,10 @@ QByteArray Recolored(const QByteArray& svg, const QJsonObject& palette) {
 
 Pictures& Pictures::Current() { return Stage::Current().Art; }
 
-Pictures::Pictures() : _palettes(QJsonDocument::fromJson(ReadArt("palettes.json")).object()), _bitmaps(BudgetBytes) {}
+Pictures::Pictures()
+    : _palettes(QJsonDocument::fromJson(ReadArt("palettes.json")).object()),
+      _renderers(ParsedPicturesKept),
+      _bitmaps(BudgetBytes) {}
 
 Pictures::~Pictures() = default;
 
@@ -70,7 +74,10 @@ QByteArray Pictures::Source(const QString& name) const {
     return Recolored(svg, _palettes[palette].toObject());
 }
 
-QSizeF Pictures::NaturalSize(const QString& name) { return Renderer(name).viewBoxF().size(); }
+QSizeF Pictures::NaturalSize(const QString& name) {
+    if (!_naturalSizes.contains(name)) _naturalSizes[name] = Renderer(name).viewBoxF().size();
+    return _naturalSizes[name];
+}
 
 QImage Pictures::Cached(const QString& key, const std::function<QImage()>& make) {
     if (const QImage* kept = _bitmaps.object(key)) return *kept;
@@ -90,13 +97,12 @@ QImage Pictures::Tinted(QImage image, QColor tint) {
 }
 
 QSvgRenderer& Pictures::Renderer(const QString& name) {
-    auto& renderer = _renderers[name];
-    if (!renderer) {
-        renderer = std::make_unique<QSvgRenderer>();
-        const QByteArray svg = Source(name);
-        if (!svg.isEmpty() && !renderer->load(svg))
-            Log::Error(fmt::format("The picture {} is not valid SVG", name.toStdString()));
-    }
+    if (QSvgRenderer* kept = _renderers.object(name)) return *kept;
+    auto* renderer = new QSvgRenderer;
+    _renderers.insert(name, renderer);
+    const QByteArray svg = Source(name);
+    if (!svg.isEmpty() && !renderer->load(svg))
+        Log::Error(fmt::format("The picture {} is not valid SVG", name.toStdString()));
     return *renderer;
 }
 

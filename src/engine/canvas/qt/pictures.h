@@ -5,8 +5,6 @@
 #include <QImage>
 #include <QJsonObject>
 #include <functional>
-#include <map>
-#include <memory>
 
 class QSvgRenderer;
 
@@ -27,6 +25,8 @@ public:
     QByteArray Source(const QString& name) const;
     // The size of the view box.
     QSizeF NaturalSize(const QString& name);
+    // The parsed picture; good until another is asked for.
+    QSvgRenderer& Renderer(const QString& name);
 
     // Keeps any other bitmap under the same budget.
     QImage Cached(const QString& key, const std::function<QImage()>& make);
@@ -34,10 +34,9 @@ public:
     static QImage Tinted(QImage image, QColor tint);
 
 private:
-    QSvgRenderer& Renderer(const QString& name);
-
     QJsonObject _palettes;
-    std::map<QString, std::unique_ptr<QSvgRenderer>> _renderers;
+    QHash<QString, QSizeF> _naturalSizes;
+    QCache<QString, QSvgRenderer> _renderers;
     QCache<QString, QImage> _bitmaps;
 };
 

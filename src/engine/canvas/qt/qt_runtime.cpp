@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <mutex>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/canvas/qt/control_items.h"
 #include "engine/canvas/qt/image_item.h"
@@ -47,7 +50,9 @@ void RegisterTypes() {
     Register<BoxItem>("Box");
     Register<ButtonItem>("Button");
     Register<GroupItem>("CanvasGroup");
+    Register<DecorationItem>("Decoration");
     Register<FaderItem>("FaderBase");
+    Register<IconItem>("Icon");
     Register<ImageItem>("Image");
     Register<LabelItem>("Label");
     Register<ParticlesItem>("Particles");
@@ -72,6 +77,17 @@ void SilenceRuntimeFolderWarning() {
         });
 }
 
+// A change of scene frees and makes about a million small blocks. With its fast bins glibc scatters the next scene
+// over the holes of the last, and it would hand memory back to the system only to ask for it again.
+void TuneAllocator() {
+#ifdef __GLIBC__
+    mallopt(M_MXFAST, 0);
+    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
+}
+
 void StartWithoutDisplay() {
     static int argumentCount = 1;
     static char name[] = "lanternfall";
@@ -90,6 +106,7 @@ void StartWithoutDisplay() {
 void Start() {
     static std::once_flag once;
     std::call_once(once, [] {
+        TuneAllocator();
         if (!QCoreApplication::instance()) StartWithoutDisplay();
         Assets::Mount();
         RegisterTypes();

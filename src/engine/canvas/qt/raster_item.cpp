@@ -12,15 +12,18 @@ constexpr QPointF TieBreak(0.13, 0.13);
 
 }  // namespace
 
-RasterItem::RasterItem() {
-    setFlag(ItemHasContents);
-    connect(this, &RasterItem::changed, this, [this] { _isStale = true; });
+RasterItem::RasterItem() { setFlag(ItemHasContents); }
+
+bool RasterItem::IsPrepared(qreal pixelsPerUnit, bool isTransformed) const {
+    return !_isStale && pixelsPerUnit == _pixelsPerUnit && isTransformed == _isTransformed;
 }
 
 void RasterItem::Prepare(qreal pixelsPerUnit, bool isTransformed) {
     if (std::exchange(_isTransformed, isTransformed) != isTransformed) update();
     if (!_isStale && pixelsPerUnit == _pixelsPerUnit) return;
 
+    const bool isFirstBitmap = _pixelsPerUnit == 0;
+    if (isFirstBitmap) connect(this, &RasterItem::changed, this, [this] { _isStale = true; });
     _raster = Rasterize(pixelsPerUnit);
     _pixelsPerUnit = pixelsPerUnit;
     _isStale = IsAnimated();
@@ -37,6 +40,14 @@ void RasterItem::geometryChange(const QRectF& now, const QRectF& before) {
     if (now.size() != before.size()) _isStale = true;
 }
 
+void RasterItem::itemChange(ItemChange change, const ItemChangeData& data) {
+    ControlItem::itemChange(change, data);
+    if (change != ItemVisibleHasChanged || data.boolValue || _raster.Pixels.isNull()) return;
+    _raster = {};
+    _isStale = true;
+    update();
+}
+
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (_raster.Pixels.isNull()) {
         delete old;
@@ -44,7 +55,8 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     }
 
     auto* fade = old ? static_cast<QSGOpacityNode*>(old) : new QSGOpacityNode;
-    auto* image = old ? static_cast<QSGImageNode*>(old->firstChild()) : window()->createImageNode();
+    auto* place = old ? static_cast<QSGTransformNode*>(fade->firstChild()) : new QSGTransformNode;
+    auto* image = old ? static_cast<QSGImageNode*>(place->firstChild()) : window()->createImageNode();
     if (!old || !_isUploaded) {
         image->setTexture(window()->createTextureFromImage(_raster.Pixels));
         image->setOwnsTexture(true);
@@ -52,9 +64,17 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         _isUploaded = true;
     }
     const QPointF nudge = _raster.Pixels.hasAlphaChannel() ? TieBreak / _pixelsPerUnit : QPointF();
-    image->setRect({_raster.TopLeft + nudge, QSizeF(_raster.Pixels.size()) / _pixelsPerUnit});
+    // This undoes the stage's scale, so that the software renderer sees a plain copy, which is quicker.
+    QMatrix4x4 toItem;
+    toItem.translate(QVector3D(_raster.TopLeft + nudge));
+    toItem.scale(static_cast<float>(1 / _pixelsPerUnit), static_cast<float>(1 / _pixelsPerUnit));
+    place->setMatrix(toItem);
+    image->setRect(_raster.Pixels.rect());
     image->setFiltering(_isTransformed ? QSGTexture::Linear : QSGTexture::Nearest);
-    if (!old) fade->appendChildNode(image);
+    if (!old) {
+        place->appendChildNode(image);
+        fade->appendChildNode(place);
+    }
     fade->setOpacity(_alpha);
     return fade;
 }

@@ -1,5 +1,6 @@
 #include "engine/canvas/qt/stage.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -109,6 +110,11 @@ bool IsScaledOrTurned(QQuickItem& item) {
     return false;
 }
 
+bool IsInSight(const QQuickItem& item, const QRectF& sight) {
+    const QRectF reach = item.boundingRect().adjusted(-SightMargin, -SightMargin, SightMargin, SightMargin);
+    return item.mapRectToScene(reach).intersects(sight);
+}
+
 // `sight` is the part of the window that the clipping of the ancestors leaves.
 void PrepareChildren(QQuickItem& parent, QRectF sight, qreal pixelsPerUnit, bool isTransformed) {
     if (parent.clip()) sight &= parent.mapRectToScene(parent.boundingRect());
@@ -116,8 +122,11 @@ void PrepareChildren(QQuickItem& parent, QRectF sight, qreal pixelsPerUnit, bool
         if (!item->isVisible() || item->opacity() <= 0) continue;
         const bool isItemTransformed = isTransformed || IsScaledOrTurned(*item);
         if (auto* raster = qobject_cast<RasterItem*>(item)) {
-            const QRectF reach = item->boundingRect().adjusted(-SightMargin, -SightMargin, SightMargin, SightMargin);
-            if (item->mapRectToScene(reach).intersects(sight)) raster->Prepare(pixelsPerUnit, isItemTransformed);
+            if (!raster->IsPrepared(pixelsPerUnit, isItemTransformed) && IsInSight(*item, sight)) {
+                raster->Prepare(pixelsPerUnit, isItemTransformed);
+            }
+        } else if (auto* decoration = qobject_cast<DecorationItem*>(item)) {
+            if (!decoration->IsRealized() && IsInSight(parent, sight)) decoration->Realize();
         }
         PrepareChildren(*item, sight, pixelsPerUnit, isItemTransformed);
     }
@@ -254,6 +263,16 @@ QImage Stage::Grab() {
     return _window->grabWindow();
 }
 
+void Stage::Draw() {
+    if (!_window->isExposed()) {
+        _window->show();
+        QCoreApplication::processEvents();
+    }
+    _window->update();
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(_window.get(), &request);
+}
+
 void Stage::BeginFrame() {
     DeleteRemovedItems();
     Pointer.BeginFrame();
@@ -268,8 +287,9 @@ void Stage::FitRootToWindow() {
 
 void Stage::DeleteRemovedItems() {
     // Outermost first: a whole layout then goes at once, and no binding sees a part of it missing.
-    std::ranges::sort(_removed, {}, [](const QPointer<QQuickItem>& item) { return DepthOf(item.data()); });
-    for (const QPointer<QQuickItem>& item : std::exchange(_removed, {})) {
+    std::multimap<int, QPointer<QQuickItem>> byDepth;
+    for (const QPointer<QQuickItem>& item : std::exchange(_removed, {})) byDepth.emplace(DepthOf(item), item);
+    for (const auto& [depth, item] : byDepth) {
         // One without a parent belongs to a Repeater, which leaks its record of an item that is deleted under it.
         if (item && item->parent()) delete item.data();
     }

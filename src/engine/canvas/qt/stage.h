@@ -9,6 +9,7 @@
 
 #include "engine/canvas/pointer_router.h"
 #include "engine/canvas/qt/pictures.h"
+#include "engine/canvas/qt/raster_item.h"
 #include "engine/core/scope.h"
 
 namespace lf {
@@ -45,8 +46,12 @@ public:
     // The topmost item that takes the pointer at a point of the root.
     PointerItem* HitTest(QPointF point) const;
     QImage Grab();
+    // Draws a frame now, exactly as the game's window does. The window is shown from then on.
+    void Draw();
 
     Pictures Art;
+    // Apart from the pictures, which a ticking counter would otherwise push out.
+    QCache<QString, RasterItem::Raster> LabelRasters{6 << 20};
     PointerRouter Pointer;
     Signal<QPainter*> PaintingField;
     // The editor of the text field being edited.

@@ -39,6 +39,21 @@ public:
     QQmlComponent* Source = nullptr;
 };
 
+// `Decoration`: wraps one box or picture, with its children, and makes it when the parent is first drawn. Most of
+// what a scene holds never is. Nothing inside can be named, take the pointer, or be a label or a positioner.
+class DecorationItem : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(QQmlComponent* source MEMBER _source)
+    Q_CLASSINFO("DefaultProperty", "source")
+
+public:
+    bool IsRealized() const { return !_source; }
+    void Realize();
+
+private:
+    QQmlComponent* _source = nullptr;
+};
+
 // `CanvasGroup`: fades, disables or lets the pointer through a whole subtree.
 class GroupItem : public ControlItem {
     Q_OBJECT
@@ -84,6 +99,9 @@ public:
     Layer SortingLayer = Inherit;
     int SortingOrder = 0;
 };
+
+// Throws with QML's own messages.
+QQuickItem& CreateItem(QQmlComponent& source, QQuickItem& parent);
 
 // The closest item of a type among the ancestors of `item`.
 template <class T>

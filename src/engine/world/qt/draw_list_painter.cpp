@@ -78,7 +78,7 @@ void PaintBar(QPainter& painter, const DrawList::Bar& bar) {
 }  // namespace
 
 void DrawListPainter::Paint(QPainter& painter, const DrawList& list, glm::vec2 screenSize) {
-    _sprites.Trim();
+    _sprites.BeginFrame();
     _order.clear();
     for (const auto& sprite : list.Sprites) _order.push_back(&sprite);
     std::ranges::sort(_order, IsBehind);

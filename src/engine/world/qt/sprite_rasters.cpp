@@ -1,19 +1,22 @@
 #include "engine/world/qt/sprite_rasters.h"
 
 #include <QPainter>
+#include <QSvgRenderer>
 #include <algorithm>
 #include <bit>
 #include <cmath>
 
 #include "engine/canvas/qt/pictures.h"
-#include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/world/sprite_catalog.h"
 #include "engine/world/visual_random.h"
 
 namespace lf {
 namespace {
 
-constexpr size_t ByteBudget = 64 << 20;
+constexpr size_t ByteBudget = 20 << 20;
+// What was drawn this recently stays even over the budget, as it must in a large window.
+constexpr double RecentSeconds = 2;
 // Sizes go up in half octaves, from 16 to 724 pixels.
 constexpr int SmallestStep = 8;
 constexpr int LargestStep = 19;
@@ -96,63 +99,70 @@ const SpriteRasters::Raster& SpriteRasters::Get(SpriteId id, float pixels, const
 const QImage& SpriteRasters::Stretched(SpriteId id, QSize pixels, Rgb tint) {
     const QSize size(Coarsened(pixels.width()), Coarsened(pixels.height()));
     const auto [place, isNew] = _stretched.try_emplace({id, size.width(), size.height(), tint.Value});
-    if (!isNew) return place->second;
+    place->second.LastDrawn = _now;
+    QImage& image = place->second.Image;
+    if (!isNew) return image;
 
     const Raster& source = Get(id, BlurPixels, {.Tint = tint});
-    if (source.Image.isNull()) return place->second;
+    if (source.Image.isNull()) return image;
     const QSizeF visible(size.width() * source.Area.width(), size.height() * source.Area.height());
-    place->second = QImage(visible.toSize(), QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&place->second);
+    image = QImage(visible.toSize(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(place->second.rect(), source.Image);
-    _bytes += place->second.sizeInBytes();
-    return place->second;
+    painter.drawImage(image.rect(), source.Image);
+    _bytes += image.sizeInBytes();
+    return image;
 }
 
-void SpriteRasters::Trim() {
-    if (_bytes <= ByteBudget) return;
-    _rasters.clear();
-    _stretched.clear();
-    _bytes = 0;
+void SpriteRasters::BeginFrame() {
+    _now = Time::Now(EClock::Real);
+    if (_bytes <= ByteBudget || _now < _nextTrim) return;
+    _nextTrim = _now + RecentSeconds / 4;
+    // The least recently drawn go first.
+    for (double age = 128 * RecentSeconds; age >= RecentSeconds && _bytes > ByteBudget; age /= 2) {
+        const auto release = [&](const auto& entry) {
+            if (_now - entry.second.LastDrawn < age) return false;
+            _bytes -= entry.second.Image.sizeInBytes();
+            return true;
+        };
+        std::erase_if(_rasters, release);
+        std::erase_if(_stretched, release);
+    }
 }
 
 const SpriteRasters::Raster& SpriteRasters::AtStep(SpriteId id, int sizeStep, const SpriteStyle& style) {
     const uint64_t key = KeyOf(id, sizeStep, style);
-    if (const auto found = _rasters.find(key); found != _rasters.end()) return found->second;
+    if (const auto found = _rasters.find(key); found != _rasters.end()) {
+        found->second.LastDrawn = _now;
+        return found->second;
+    }
 
     const int side = SideOf(sizeStep);
     Raster raster = key == KeyOf(id, sizeStep, {}) ? Render(id, side) : Restyle(AtStep(id, sizeStep, {}), side, style);
+    raster.LastDrawn = _now;
     _bytes += raster.Image.sizeInBytes();
     return _rasters[key] = std::move(raster);
 }
 
 SpriteRasters::Raster SpriteRasters::Render(SpriteId id, int side) {
     const auto& [picture, part] = SpriteCatalog::Current().At(id);
-    auto& drawing = _drawings[picture];
-    if (!drawing) {
-        drawing = std::make_unique<QSvgRenderer>();
-        try {
-            drawing->load(Pictures::Current().Source(QString::fromStdString(picture)));
-        } catch (const std::exception& error) {
-            Log::Error(error.what());
-        }
-    }
-    if (!drawing->isValid()) return {};
+    QSvgRenderer& drawing = Pictures::Current().Renderer(QString::fromStdString(picture));
+    if (!drawing.isValid()) return {};
 
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF box = drawing->viewBoxF();
+        const QRectF box = drawing.viewBoxF();
         painter.scale(side / box.width(), side / box.height());
         painter.translate(-box.topLeft());
         const QString group = QString::fromStdString(part);
         if (group.isEmpty()) {
-            drawing->render(&painter, box);
-        } else if (const QRectF bounds = drawing->boundsOnElement(group); !bounds.isEmpty()) {
-            drawing->render(&painter, group, bounds);
+            drawing.render(&painter, box);
+        } else if (const QRectF bounds = drawing.boundsOnElement(group); !bounds.isEmpty()) {
+            drawing.render(&painter, group, bounds);
         }
     }
     const QRect bounds = VisibleBounds(image);

@@ -2,9 +2,7 @@
 
 #include <QImage>
 #include <QRectF>
-#include <QSvgRenderer>
 #include <map>
-#include <memory>
 #include <tuple>
 #include <unordered_map>
 
@@ -19,22 +17,24 @@ public:
     struct Raster {
         QImage Image;  // null when the picture is missing or empty
         QRectF Area;   // what the image covers of the picture's unit square
+        double LastDrawn = 0;
     };
 
-    // `pixels` is about how large the picture's longer side will be on the screen. Valid until Trim.
+    // `pixels` is about how large the picture's longer side will be on the screen. Valid for the frame.
     const Raster& Get(SpriteId id, float pixels, const SpriteStyle& style);
     // All that is visible of a soft picture, at about the scale at which its whole box would have that size.
     const QImage& Stretched(SpriteId id, QSize pixels, Rgb tint);
-    // Starts afresh when too much has gathered.
-    void Trim();
+    // Lets go of old rasters when too much has gathered.
+    void BeginFrame();
 
 private:
     const Raster& AtStep(SpriteId id, int sizeStep, const SpriteStyle& style);
     Raster Render(SpriteId id, int side);
 
     std::unordered_map<uint64_t, Raster> _rasters;
-    std::map<std::tuple<SpriteId, int, int, uint32_t>, QImage> _stretched;
-    std::unordered_map<std::string, std::unique_ptr<QSvgRenderer>> _drawings;
+    std::map<std::tuple<SpriteId, int, int, uint32_t>, Raster> _stretched;
+    double _now = 0;
+    double _nextTrim = 0;
     size_t _bytes = 0;
 };
 
