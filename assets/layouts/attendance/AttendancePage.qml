@@ -51,20 +51,20 @@ Item {
         width: parent.width
         height: page.columns > 4 ? 716 : 520
 
-        Grid {
+        Flow {
             id: grid
 
-            readonly property real cellWidth: (width - spacing * (columns - 1)) / columns
+            readonly property real cellWidth: Math.floor((width - spacing * (page.columns - 1)) / page.columns)
 
             x: 12; y: 12
             width: parent.width - 24
-            columns: page.columns
             spacing: Theme.gapSmall
 
             Template {
                 Card {
                     objectName: "Day"
-                    width: grid.cellWidth
+                    // The grand prize of a week fills what is left of its row.
+                    width: page.columns === 4 && Positioner.index === 6 ? 2 * grid.cellWidth + grid.spacing : grid.cellWidth
                     height: page.columns > 4 ? 167 : 244
 
                     Attach { type: "AttendanceElement" }

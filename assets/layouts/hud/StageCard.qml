@@ -14,17 +14,17 @@ Card {
     ScrollArea {
         objectName: "ScrollRect_Reward"
         x: 22
-        y: 144
+        y: 138
         width: card.width - 284
-        height: 92
+        height: 104
         horizontal: true
         vertical: false
 
         Row {
             objectName: "Content"
-            spacing: 5
+            spacing: 6
 
-            Template { RewardSlot { objectName: "Slot"; size: 90 } }
+            Template { RewardSlot { objectName: "Slot"; size: 102 } }
         }
     }
     Box {
