@@ -14,6 +14,12 @@ enum class ESystemMessageType {
 };
 BOOST_DESCRIBE_ENUM(ESystemMessageType, None, DefaultNormal, DefaultImportant, ErrorNormal, ErrorImportant)
 
+// The rows of the system message table that several screens show.
+namespace system_messages {
+inline constexpr int NotEnoughItems = 6;
+inline constexpr int MaxLevel = 38;
+}  // namespace system_messages
+
 // Asks for a row of the system message table to be shown over the game.
 struct OnRequestShowMessage {
     int SystemMessageKey = 0;

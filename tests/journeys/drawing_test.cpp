@@ -96,6 +96,15 @@ TEST_F(SummonTab, AnAltarDrawShowsAndTakesItsOwnGoods) {
     EXPECT_EQ(draws.size(), 2);
 }
 
+TEST_F(SummonTab, AResultOfAnySizeGetsItsSlots) {
+    Tap("Card_Weapon/Button_Drawing01_Free");
+    Tap("Toggle_Skip");
+    Wait(1);
+    TriggerEvent(
+        DrawingSystem::OnDrawn{.ItemType = EDrawingItemTypes::Weapon, .DrawingResult = ItemCounts(401, {1, 1})});
+    EXPECT_TRUE(IsVisible("DrawingResultPopupView/Slot[400]"));
+}
+
 TEST_F(SummonTab, ThePetCardShowsItsOddsLevelByLevel) {
     Tap("Card_Pet/Button_Link");
     Wait(0.5);

@@ -5,6 +5,7 @@
 #include "growth/pets/pet_system.h"
 #include "journeys/battle_journey.h"
 #include "ui/framework/red_dots/red_dot_system.h"
+#include "ui/growth/inventory/inventory_tab.h"
 #include "ui/growth/items/combine_popup.h"
 
 namespace lf::playtest {
@@ -53,6 +54,14 @@ TEST_F(Inventory, WearingAndEnchantingAWeaponMakeTheHeroStronger) {
     EXPECT_TRUE(Item(2).IsMaxLevel());
     EXPECT_GT(attack(), armed);
     EXPECT_TRUE(IsVisible("Button_UpgradeGrade_Max"));
+}
+
+TEST_F(Inventory, APageKnowsTheBestItemThatIsOwned) {
+    Tap("Toggle_Inventory");
+    const ItemPage& weapons = *Find("InventoryTabView").GetComponent<InventoryTabView>()->GetPage(EItemTypes::Weapon);
+    EXPECT_EQ(weapons.BestItemKey(), ItemPage::NoItem);
+    Give({{2, 1}, {3, 1}, {4, 1}});
+    EXPECT_EQ(weapons.BestItemKey(), 4);
 }
 
 TEST_F(Inventory, HoldingEnchantWithoutStonesIsRefusedOnce) {
@@ -123,6 +132,23 @@ TEST_F(Inventory, TheBoxPopupRefillsAndClosesWithTheLastBox) {
     WaitUntilGone("BoxUsePopupView", 3);
     EXPECT_EQ(Owned(WeaponChest), 0);
     EXPECT_FALSE(IsLit("INVENTORY_CONSUMABLE"));
+}
+
+TEST_F(Inventory, TheBonusLineCountsHeldOptionsToo) {
+    const auto& options = Table<StatOptionDataTable>().Fields;
+    const auto legend = std::find_if(options.begin(), options.end(),
+                                     [](const auto& entry) { return entry.second.Grade == EGrade::Legend; });
+    const auto bonusTint = [this] { return Find("RandomOptionView/Bonus/Text_Stat").GetComponent<Label>()->Tint(); };
+    OpenOptionsOfRareWeapon();
+    EXPECT_NE(bonusTint(), Colors::White);
+    Back();
+    WaitUntilGone("RandomOptionView");
+
+    BaseItem& weapon = Item(RareWeapon);
+    while (!weapon.IsMaxLevel()) weapon.LevelUpItem();
+    for (int slot = 0; slot < 4; ++slot) weapon.SwitchStatOption(slot, legend->first);
+    TapAll({"Button_OptionChange", "RandomOptionView/Button_Change"});
+    EXPECT_EQ(bonusTint(), Colors::White);
 }
 
 TEST_F(Inventory, TheAutomaticRerollStopsAtItsGrade) {

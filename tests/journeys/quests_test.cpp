@@ -152,6 +152,8 @@ TEST_F(QuestJourney, EveryGoalOpensItsScreenOnceThatIsUnlocked) {
         {GrowLevel, "GrowthLevelUpTabView"},
         {GrowHp, "GrowthStatTabView"},
         {EquipAnySkill, "GrowthTabView"},
+        {PlayAds, "BuffAdsPopupView"},
+        {Days, "AttendanceBookTabView"},
         {CompleteDailyQuest, "MissionPopupView/List_Daily"}};
     for (const auto& [type, screen] : screens) {
         CloseWindows();

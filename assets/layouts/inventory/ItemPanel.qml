@@ -54,6 +54,7 @@ Card {
             ItemButton { objectName: "Button_CombineAll"; labelKey: 2120020; tone: "navy" }
             ItemButton { objectName: "Button_Combine"; labelKey: 2030032 }
             ItemButton { objectName: "Button_OptionChange"; labelKey: 2120021; tone: "purple" }
+            ItemButton { objectName: "Button_OptionSlotOpen"; labelKey: 2173000; tone: "purple"; visible: false }
             ItemButton { objectName: "Button_Enchant"; labelKey: 446; tone: "gold" }
             ItemButton { objectName: "Button_Advancement"; labelKey: 443; tone: "gold" }
             ItemButton { objectName: "Button_AccEnchant"; labelKey: 447; tone: "gold" }

@@ -66,6 +66,14 @@ bool CompletionChecker::Done(int count) {
     return true;
 }
 
+std::shared_ptr<CompletionChecker> CompletionChecker::Clone() const {
+    auto clone = std::make_shared<CompletionChecker>();
+    clone->Type = Type;
+    clone->_value = _value;
+    clone->_goal = _goal;
+    return clone;
+}
+
 int CompletionChecker::GetRealDungeonKey(ECompletionType type, int chapter) {
     return Table<DungeonDataTable>().KeysOfDungeonType.at(ToDungeonType(type)).front() + chapter - 1;
 }

@@ -56,6 +56,9 @@ public:
     // Claims the goal `count` times. False, and no change, while it is not reached.
     bool Done(int count = 1);
 
+    // What the save would hold of this tracker: an idle one with the same type, value and goal.
+    std::shared_ptr<CompletionChecker> Clone() const;
+
     // The key of a level of the dungeon that the type counts.
     static int GetRealDungeonKey(ECompletionType type, int chapter);
 

@@ -19,6 +19,9 @@ TRAIN_ATTACK, TRAIN_HEALTH, TRAIN_DEFENSE, EQUIP_WEAPON, SUMMON_WEAPON, SUMMON_A
 (SUMMONING, SKILL, DUNGEON, ADVANCEMENT, ACCESSORIES, PETS, ALTARS, SLATES, ESSENCES, MORE_TRAINING,
  DECK) = range(2080301, 2080312)
 
+# Titles that remind a new player to put on what the first summons brought.
+BEST_WEAPON, BEST_ARMOR = 2173001, 2173002
+
 MAGIC, RARE, HERO = 2, 3, 4
 
 
@@ -52,8 +55,8 @@ FIRST_CHAPTER = [
     Quest("SummonArmor", 15, GOLD, 300, guide=SUMMON_ARMOR),
     Quest("GrowLevel", 3, GOLD, 300),
     Quest("GrowAttack", 10, ENCHANT_STONE, 50),
-    Quest("EnhanceWeapon", 3, ENCHANT_STONE, 50),
-    Quest("EnhanceArmor", 3, GOLD, 400),
+    Quest("EnhanceWeapon", 3, ENCHANT_STONE, 50, BEST_WEAPON),
+    Quest("EnhanceArmor", 3, GOLD, 400, BEST_ARMOR),
     stage(5, GOLD, 500, MORE_TRAINING),
     Quest("GrowHp", 10, DIAMOND, 50),
     stage(6, keys.SKILL_CHEST, 1, SKILL),

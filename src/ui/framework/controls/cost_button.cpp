@@ -1,19 +1,11 @@
 #include "ui/framework/controls/cost_button.h"
 
-#include <fmt/format.h>
-
 #include "growth/inventory/inventory_system.h"
 #include "ui/framework/display/common_texts.h"
+#include "ui/framework/display/shortage_text.h"
 #include "ui/framework/screens/widget.h"
 
 namespace lf {
-namespace {
-
-std::string RedIf(bool isShort, const std::string& text) {
-    return isShort ? fmt::format("<color=#E70000>{}</color>", text) : text;
-}
-
-}  // namespace
 
 void CostButton::SetInteractable(bool isInteractable) {
     BetterButton::SetInteractable(isInteractable);

@@ -9,6 +9,7 @@
 #include "growth/drawing/drawing_system.h"
 #include "growth/inventory/inventory_system.h"
 #include "growth/sanctuary/artifact_system.h"
+#include "ui/growth/items/item_notices.h"
 
 namespace lf {
 namespace {
@@ -16,7 +17,6 @@ namespace {
 using enum EDrawingCountType;
 
 constexpr EDrawingCountType CountTypes[]{Gacha_1, Gacha_10, Gacha_30, Gacha_100, Gacha_300};
-constexpr int NotEnoughGoodsText = 200005;
 
 // Slots beyond these appear at once.
 constexpr int SlotsWithEffect = 45;
@@ -134,11 +134,8 @@ void DrawingResultPopupPresenter::DrawAgain(EDrawingCountType countType) {
     _currentCountType = countType;
     if (_offer->TryBuy(countType)) return;
 
-    using dialog_events::OnRequestShow;
-    if (_offer->Data().UseGoods != item_keys::Diamond) {
-        return TriggerEvent(OnRequestShow{.Description = LthEntry::New(NotEnoughGoodsText)});
-    }
-    OnRequestShow::RequestShowPaymentRecommendation([view = Ref(View())] {
+    if (_offer->Data().UseGoods != item_keys::Diamond) return ApplicationUtils::ShowNotice(item_notices::NotEnoughMaterials);
+    dialog_events::OnRequestShow::RequestShowPaymentRecommendation([view = Ref(View())] {
         if (view) view->Hide();
     });
 }

@@ -85,7 +85,7 @@ void GrowthLevelUpTabPresenter::SetupCard(GrowthLevelUpCard& card, int index) {
     Observe(lock.IsLocked(), [&card](bool isLocked) { card.LockBox.SetActive(isLocked); });
 
     const std::string redDot = fmt::format("GROWTH_LEVEL_STAT_{:02}", index + 1);
-    CreateRedDot(card.UpButton, redDot, PageRedDot);
+    card.CreateRedDot(redDot, PageRedDot);
     const auto updateRedDot = [redDot, stat, &lock, &points] {
         SetRedDot(redDot, points.Value() > 0 && !lock.IsLocked().Value() && !PointStats().IsMaxLevel(stat));
     };
@@ -111,7 +111,7 @@ void GrowthLevelUpTabPresenter::PlayerLevelUp() const {
 
 void GrowthLevelUpTabPresenter::TryLevelUp(GrowthLevelUpCard& card) const {
     if (PointStats().IsMaxLevel(card.Stat())) {
-        TriggerEvent(OnRequestShowMessage{MaxLevelMessage});
+        TriggerEvent(OnRequestShowMessage{system_messages::MaxLevel});
         card.FlashEffect.Stop();
         return;
     }

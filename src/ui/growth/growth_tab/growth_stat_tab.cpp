@@ -56,7 +56,7 @@ void GrowthStatTabPresenter::SetupCard(GrowthStatCard& card, int index) {
     if (index < std::ssize(CardGuides)) tutorial::AddTrainingStep(CardGuides[index], card.UpButton);
 
     const std::string redDot = fmt::format("GROWTH_STAT_LEVEL_UP_{:02}", index + 1);
-    CreateRedDot(card.UpButton, redDot, PageRedDot);
+    card.CreateRedDot(redDot, PageRedDot);
     const auto updateRedDot = [redDot, stat = card.Stat()] { SetRedDot(redDot, CanTrainOnce(stat)); };
     Observe(InventorySystem::Instance().GetItem(item_keys::Gold).Quantity(), updateRedDot);
     Observe(stats.Level(), updateRedDot);
@@ -90,7 +90,7 @@ void GrowthStatTabPresenter::TryLevelUp(GrowthStatCard& card) const {
         TriggerEvent(OnRequestShowMessage{message});
         card.FlashEffect.Stop();
     };
-    if (Training().IsMaxLevel(card.Stat())) return refuse(MaxLevelMessage);
+    if (Training().IsMaxLevel(card.Stat())) return refuse(system_messages::MaxLevel);
     const BigWrapper price = Training().GetStatNextCost(card.Stat(), _levelType);
     if (!InventorySystem::Instance().ContainsItem(item_keys::Gold, price)) return refuse(NotEnoughGoldMessage);
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/sound/button_sounds.h"
+#include "ui/framework/screen.h"
 
 namespace lf {
 namespace {
@@ -47,6 +48,10 @@ void StatCard::ShowLevel(const BigWrapper& level, int maxLevel, const BigWrapper
     Title.SetLocalizeID(IsPlainAmount(_stat) ? LevelAndAmountText : LevelAndPercentText, level.ToString(),
                         value.ToString());
     UpButton.Object().SetActive(level < maxLevel);
+}
+
+void StatCard::CreateRedDot(const std::string& name, const std::string& parentName) {
+    lf::CreateRedDot(UpButton, name, parentName);
 }
 
 void StatCard::Celebrate() {

@@ -7,9 +7,6 @@
 
 namespace lf {
 
-// The system message for a press on a stat that cannot go higher.
-inline constexpr int MaxLevelMessage = 38;
-
 // What the cards of the training page and of the level-up page share: one stat, its level, and a button that raises it.
 class StatCard : public Widget {
 public:
@@ -24,6 +21,7 @@ public:
     void SetStat(EStats stat, int nameKey);
     // At the maximum the button gives way to the mark beneath it.
     void ShowLevel(const BigWrapper& level, int maxLevel, const BigWrapper& value);
+    void CreateRedDot(const std::string& name, const std::string& parentName = {});
     // The flash and the sound of a level gained.
     void Celebrate();
 

@@ -5,6 +5,7 @@
 #include "growth/inventory/inventory_system.h"
 #include "ui/growth/items/item_display.h"
 #include "ui/growth/items/item_notices.h"
+#include "contracts/application_utils.h"
 
 namespace lf {
 
@@ -12,10 +13,7 @@ void BoxUsePopupPresenter::OnInitialize() {
     Listen(&BoxUsePopupPresenter::Open);
     Listen<InventorySystem::OnRandomBoxUsed>([this](const auto& event) { OnBoxUsed(event.ItemKey); });
     Listen<reward_events::OnCanceled>([this] { _autoUse.Clear(); });
-    OnHidden([this] {
-        _box = nullptr;
-        _autoUse.Clear();
-    });
+    OnHidden([this] { Clear(); });
 
     Observe(View().CountSlider.ValueChanged,
             [this](float count) { View().TextCounter.SetFormat(static_cast<int>(count)); });
@@ -31,6 +29,11 @@ void BoxUsePopupPresenter::Open(const OnRequestShowPopup& request) {
     View().Show();
     _box = InventorySystem::Instance().SafeGetItem(request.ItemKey);
     Refill();
+}
+
+void BoxUsePopupPresenter::Clear() {
+    _box = nullptr;
+    _autoUse.Clear();
 }
 
 void BoxUsePopupPresenter::Refill() {
@@ -50,12 +53,12 @@ void BoxUsePopupPresenter::OnBoxUsed(int itemKey) {
 }
 
 void BoxUsePopupPresenter::OnUse() {
-    if (!_box) return item_notices::Show(item_notices::NotOwned);
+    if (!_box) return ApplicationUtils::ShowNotice(item_notices::NotOwned);
     InventorySystem::Instance().UseItem(_box->Key(), static_cast<int>(View().CountSlider.Value()));
 }
 
 void BoxUsePopupPresenter::OnUseAuto() {
-    if (!_box) return item_notices::Show(item_notices::NotOwned);
+    if (!_box) return ApplicationUtils::ShowNotice(item_notices::NotOwned);
     _autoUse.Clear();
     _autoUse.Run(box_batches::OpenAllOf(_box->Key()));
 }

@@ -34,6 +34,7 @@ private:
     void OnInitialize() override;
     void OnRelease() override { _autoUse.End(); }
     void Open(const OnRequestShowPopup& request);
+    void Clear();
     // Shows the stock, and chooses as many as can be opened at once.
     void Refill();
     void OnBoxUsed(int itemKey);

@@ -2,6 +2,7 @@
 
 #include "growth/inventory/base_item.h"
 #include "growth/inventory/option_roller.h"
+#include "ui/framework/display/shortage_text.h"
 #include "ui/growth/slots/inventory_item_slot.h"
 #include "ui/growth/slots/option_slot.h"
 
@@ -23,6 +24,13 @@ void ShowItem(InventoryItemSlot& slot, const BaseItem& item) {
         slot.Count->SetFormat(item.Quantity().Value());
         slot.Count->Object().SetActive(item.Has(1));
     }
+}
+
+void ShowMaterial(InventoryItemSlot& slot, const BaseItem& material, const BigWrapper& need) {
+    slot.SetItem(material.Key());
+    slot.Name->SetLocalizeID(material.Peek().Name);
+    if (slot.Quality) slot.Quality->Object().SetActive(material.IsEquipment());
+    slot.Count->SetFormat(RedIf(!material.Has(need), material.Quantity().Value().ToUnitString()), need.ToUnitString());
 }
 
 void ShowOption(OptionSlot& line, const BaseItem& item, int number) {

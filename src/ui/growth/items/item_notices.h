@@ -1,9 +1,6 @@
 #pragma once
 
-#include "contracts/dialog_events.h"
-#include "engine/core/event_bus.h"
-
-// The dialogs with which the item screens refuse.
+// The texts of the notices with which the item screens refuse.
 namespace lf::item_notices {
 
 inline constexpr int NotEnoughMaterials = 200005;
@@ -11,7 +8,5 @@ inline constexpr int NotOwned = 200007;
 inline constexpr int MaxLevel = 200037;
 inline constexpr int NothingToRoll = 1100025;
 inline constexpr int TooFewOptions = 2120058;
-
-inline void Show(int textKey) { TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(textKey)}); }
 
 }  // namespace lf::item_notices

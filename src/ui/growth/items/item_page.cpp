@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "growth/inventory/inventory_system.h"
+
 namespace lf {
 
 ItemPage::ItemPage(const Props& props) : Kind(EnumProp(props, "kind", EItemTypes::None)) {}
@@ -11,6 +13,22 @@ InventoryItemSlot* ItemPage::FindSlot(int itemKey) const {
     const auto slots = Slots.Shown();
     const auto found = std::ranges::find(slots, itemKey, &InventoryItemSlot::ItemKey);
     return found == slots.end() ? nullptr : *found;
+}
+
+bool ItemPage::HasDisplayedSlots() const { return std::ranges::any_of(Slots.Shown(), &InventoryItemSlot::IsShow); }
+
+EquipInventoryItemSlot* ItemPage::GetEquipSlot(int place) const {
+    return place >= 0 && place < std::ssize(EquipSlots) ? EquipSlots[place] : nullptr;
+}
+
+int ItemPage::BestItemKey() const {
+    const auto rank = [](const BaseItem& item) { return std::pair(item.Grade(), -item.Peek().Quality); };
+    const BaseItem* best = nullptr;
+    for (const InventoryItemSlot* slot : Slots.Shown()) {
+        const BaseItem& item = InventorySystem::Instance().GetItem(slot->ItemKey());
+        if (item.CanUse().Value() && (!best || rank(item) > rank(*best))) best = &item;
+    }
+    return best ? best->Key() : NoItem;
 }
 
 bool ItemPage::IsHalfInView(const InventoryItemSlot& slot) const {

@@ -11,6 +11,8 @@ namespace lf {
 // The slots of one kind of item, which the layout names in `kind`, with that kind's collection bonus if it has one.
 class ItemPage : public Widget {
 public:
+    static constexpr int NoItem = -1;
+
     explicit ItemPage(const Props& props);
 
     const EItemTypes Kind;
@@ -20,6 +22,11 @@ public:
     const std::vector<EquipInventoryItemSlot*> EquipSlots = FindAll<EquipInventoryItemSlot>();
 
     InventoryItemSlot* FindSlot(int itemKey) const;
+    bool HasDisplayedSlots() const;
+    // Null for a place that the page does not have.
+    EquipInventoryItemSlot* GetEquipSlot(int place) const;
+    // The owned item of the highest grade, and within it of the lowest quality number; NoItem if none is owned.
+    int BestItemKey() const;
     // Whether at least two of the slot's corners lie within the list.
     bool IsHalfInView(const InventoryItemSlot& slot) const;
 

@@ -12,6 +12,8 @@ public:
     Button& ButtonAdvancement = Find<Button>("Button_Advancement");
     Button& ButtonAccEnchant = Find<Button>("Button_AccEnchant");
     Button& ButtonOptionChange = Find<Button>("Button_OptionChange");
+    // Never shown, as an item's option slots open by themselves with its level.
+    Button& ButtonOptionSlotOpen = Find<Button>("Button_OptionSlotOpen");
     Button& ButtonCombine = Find<Button>("Button_Combine");
     Button& ButtonCombineAll = Find<Button>("Button_CombineAll");
     Button& ButtonEquip = Find<Button>("Button_Equip");

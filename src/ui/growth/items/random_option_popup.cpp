@@ -10,22 +10,22 @@
 #include "growth/stats/stats_extensions.h"
 #include "ui/growth/items/item_display.h"
 #include "ui/growth/items/item_notices.h"
+#include "contracts/application_utils.h"
 
 namespace lf {
 namespace {
 
 constexpr double AutoSeconds = 0.5;
-constexpr int NotEnoughMessage = 6;
 constexpr Color UnearnedBonus{0.5f, 0.5f, 0.5f, 1};
 
 void Refuse(OptionRoller::ERefusal refusal, bool isAuto) {
     using enum OptionRoller::ERefusal;
     if (refusal != NotEnoughStones) {
-        item_notices::Show(refusal == NothingToRoll ? item_notices::NothingToRoll : item_notices::TooFewOptions);
+        ApplicationUtils::ShowNotice(refusal == NothingToRoll ? item_notices::NothingToRoll : item_notices::TooFewOptions);
     } else if (isAuto) {
-        TriggerEvent(OnRequestShowMessage{NotEnoughMessage});
+        TriggerEvent(OnRequestShowMessage{system_messages::NotEnoughItems});
     } else {
-        item_notices::Show(item_notices::NotEnoughMaterials);
+        ApplicationUtils::ShowNotice(item_notices::NotEnoughMaterials);
     }
 }
 
@@ -67,10 +67,12 @@ void RandomOptionPresenter::OnInitialize() {
     OnClick(View().OptionStop, [this] { StopAuto(); });
     OnClick(View().PercentageDisplayButton, [] { Device::Get().OpenUrl(Urls::OptionRate); });
     Observe(View().OnClosing, [this] { StopAuto(); });
-    OnHidden([this] { StopAuto(); });
+    OnHidden([this] { Clear(); });
 }
 
 void RandomOptionPresenter::Open(const OnRequestOpenRandomOptionPopup& request) {
+    // First, as showing ends an exit under way, which forgets the item.
+    View().Show();
     StopAuto();
     _roller.ReSeed();
     _item = &InventorySystem::Instance().GetItem(request.ItemID);
@@ -82,7 +84,11 @@ void RandomOptionPresenter::Open(const OnRequestOpenRandomOptionPopup& request) 
     }
     View().ShowBonusOf(*_item);
     ShowCost();
-    View().Show();
+}
+
+void RandomOptionPresenter::Clear() {
+    StopAuto();
+    _item = nullptr;
 }
 
 void RandomOptionPresenter::ShowCost() {

@@ -45,6 +45,7 @@ private:
     void OnInitialize() override;
     void OnRelease() override { _autoRun.End(); }
     void Open(const OnRequestOpenRandomOptionPopup& request);
+    void Clear();
     void ShowCost();
     void ShowAuto(bool isAuto);
     void StopAuto();

@@ -2,14 +2,13 @@
 
 #include <stdexcept>
 
-#include <fmt/format.h>
-
 #include "app/sound/sound_type.h"
 #include "growth/inventory/inventory_system.h"
 #include "growth/inventory/item_level_buff_system.h"
 #include "growth/inventory/item_upgrade.h"
 #include "ui/growth/items/item_display.h"
 #include "ui/growth/items/item_notices.h"
+#include "contracts/application_utils.h"
 
 namespace lf {
 namespace {
@@ -30,15 +29,6 @@ int TitleOf(EUpgradeType type) {
 int NoticeOf(EUpgradeRefusal refusal) {
     if (refusal == EUpgradeRefusal::NotOwned) return item_notices::NotOwned;
     return refusal == EUpgradeRefusal::MaxLevel ? item_notices::MaxLevel : item_notices::NotEnoughMaterials;
-}
-
-void ShowMaterial(InventoryItemSlot& slot, const BaseItem& material, const BigWrapper& need) {
-    slot.SetItem(material.Key());
-    slot.Name->SetLocalizeID(material.Peek().Name);
-    SetShow(*slot.Quality, material.IsEquipment());
-    const std::string owned = material.Quantity().Value().ToUnitString();
-    slot.Count->SetFormat(material.Has(need) ? owned : fmt::format("<color=#E70000>{}</color>", owned),
-                          need.ToUnitString());
 }
 
 }  // namespace
@@ -90,7 +80,7 @@ void UpgradePopupPresneter::OnUpdatedItem(int itemKey) {
 bool UpgradePopupPresneter::Upgrade() {
     if (!_item) return false;
     if (const EUpgradeRefusal refusal = item_upgrade::Apply(*_item); refusal != EUpgradeRefusal::None) {
-        item_notices::Show(NoticeOf(refusal));
+        ApplicationUtils::ShowNotice(NoticeOf(refusal));
         return false;
     }
     View().SuccessPlayer.Play();
@@ -132,7 +122,7 @@ void UpgradePopupPresneter::ShowMaterials() {
     slots.Clear();
     for (const auto& [key, need] : IsAtEndOfMode() ? ItemCounts{} : item_upgrade::Materials(*_item)) {
         if (const BaseItem* material = InventorySystem::Instance().SafeGetItem(key)) {
-            ShowMaterial(slots.Take(), *material, need);
+            item_display::ShowMaterial(slots.Take(), *material, need);
         }
     }
     SetShow(View().NeedItemGuide, slots.Count() > 0);

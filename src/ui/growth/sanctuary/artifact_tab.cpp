@@ -7,6 +7,7 @@
 #include "contracts/reward_events.h"
 #include "growth/sanctuary/artifact_system.h"
 #include "ui/growth/items/item_notices.h"
+#include "contracts/application_utils.h"
 
 namespace lf {
 
@@ -28,8 +29,8 @@ void RefreshRedDots(int key) {
 }
 
 void AttemptLevelUp(int key) {
-    if (!Artifacts().HasQuantity(key)) return item_notices::Show(item_notices::NotEnoughMaterials);
-    if (Artifacts().IsMaxLevel(key)) return item_notices::Show(item_notices::MaxLevel);
+    if (!Artifacts().HasQuantity(key)) return ApplicationUtils::ShowNotice(item_notices::NotEnoughMaterials);
+    if (Artifacts().IsMaxLevel(key)) return ApplicationUtils::ShowNotice(item_notices::MaxLevel);
     TriggerEvent(ArtifactSystem::OnRequestLevelUpArtifactItem{key});
 }
 

@@ -3,8 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "app/sound/sound_type.h"
 #include "contracts/application_utils.h"
 #include "contracts/system_message.h"
@@ -12,13 +10,12 @@
 #include "data/tables/system_message_table.h"
 #include "growth/inventory/inventory_system.h"
 #include "growth/skills/skill_system.h"
+#include "ui/growth/items/item_display.h"
 #include "ui/growth/skills/skill_equip_popup.h"
 
 namespace lf {
 namespace {
 
-constexpr int NotEnoughItemsMessage = 6;
-constexpr int MaxLevelMessage = 38;
 constexpr char NotAcquiredText[] = "아직 획득하지 않은 스킬입니다";
 constexpr char MaxLevelText[] = "최대 레벨입니다.";
 
@@ -46,15 +43,6 @@ void ShowPlainText(LocalizationTextHelper& label, std::string_view text) {
 int NeedItemID(const SkillGradePrefabDataField& step, size_t index) {
     const std::array ids{step.NeedItemID1, step.NeedItemID2, step.NeedItemID3};
     return index < ids.size() ? ids[index] : 0;
-}
-
-void ShowNeedItem(InventoryItemSlot& slot, const BaseItem& item, const BigWrapper& needed) {
-    const BigWrapper& owned = item.Quantity().Value();
-    const std::string ownedText = owned.ToUnitString();
-    slot.SetItem(item.Peek().Key);
-    slot.Name->SetLocalizeID(item.Peek().Name);
-    slot.Count->SetFormat(needed > owned ? fmt::format("<color=#E70000>{}</color>", ownedText) : ownedText,
-                          needed.ToUnitString());
 }
 
 }  // namespace
@@ -113,7 +101,7 @@ void SkillEnchantPopupPresenter::ShowNeedItems(const CharacterSkill& skill) cons
         const BigWrapper needed =
             item ? SkillSystem::Instance().GetNeedItemCount(skill.Key(), static_cast<int>(index)) : -1;
         slot.SetShow(needed > -1);
-        if (slot.IsShow()) ShowNeedItem(slot, *item, needed);
+        if (slot.IsShow()) item_display::ShowMaterial(slot, *item, needed);
     }
 }
 
@@ -132,7 +120,7 @@ void SkillEnchantPopupPresenter::ShowEffectTexts(const CharacterSkill& skill) co
 void SkillEnchantPopupPresenter::LevelUp() const {
     const auto& skills = SkillSystem::Instance();
     if (!skills.GetSkillGradePrefabDataField(_currentSkillKey)) return;
-    if (skills.IsSkillMaxLevel(_currentSkillKey)) return TriggerEvent(OnRequestShowMessage{MaxLevelMessage});
+    if (skills.IsSkillMaxLevel(_currentSkillKey)) return TriggerEvent(OnRequestShowMessage{system_messages::MaxLevel});
 
     if (skills.CanUpgradeSkill(_currentSkillKey)) {
         View().SuccessPlayer.Play();
@@ -140,8 +128,7 @@ void SkillEnchantPopupPresenter::LevelUp() const {
         TriggerEvent(SkillSystem::OnRequestLevelUpSkill{_currentSkillKey});
     } else {
         View().SuccessPlayer.Stop();
-        const int text = Row<SystemMessageDataTable>(NotEnoughItemsMessage).String;
-        ApplicationUtils::ShowNotice(text);
+        ApplicationUtils::ShowNotice(Row<SystemMessageDataTable>(system_messages::NotEnoughItems).String);
     }
 }
 
