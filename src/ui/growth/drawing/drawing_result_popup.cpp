@@ -134,7 +134,8 @@ void DrawingResultPopupPresenter::DrawAgain(EDrawingCountType countType) {
     _currentCountType = countType;
     if (_offer->TryBuy(countType)) return;
 
-    if (_offer->Data().UseGoods != item_keys::Diamond) return ApplicationUtils::ShowNotice(item_notices::NotEnoughMaterials);
+    if (_offer->Data().UseGoods != item_keys::Diamond)
+        return ApplicationUtils::ShowNotice(item_notices::NotEnoughMaterials);
     dialog_events::OnRequestShow::RequestShowPaymentRecommendation([view = Ref(View())] {
         if (view) view->Hide();
     });

@@ -1,11 +1,11 @@
 #include "ui/growth/inventory/box_use_popup.h"
 
+#include "contracts/application_utils.h"
 #include "contracts/reward_events.h"
 #include "growth/inventory/box_batches.h"
 #include "growth/inventory/inventory_system.h"
 #include "ui/growth/items/item_display.h"
 #include "ui/growth/items/item_notices.h"
-#include "contracts/application_utils.h"
 
 namespace lf {
 

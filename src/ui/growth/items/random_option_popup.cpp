@@ -2,6 +2,7 @@
 
 #include "app/sound/sound_type.h"
 #include "app/urls.h"
+#include "contracts/application_utils.h"
 #include "contracts/system_message.h"
 #include "engine/canvas/label.h"
 #include "engine/core/waits.h"
@@ -10,7 +11,6 @@
 #include "growth/stats/stats_extensions.h"
 #include "ui/growth/items/item_display.h"
 #include "ui/growth/items/item_notices.h"
-#include "contracts/application_utils.h"
 
 namespace lf {
 namespace {
@@ -21,7 +21,8 @@ constexpr Color UnearnedBonus{0.5f, 0.5f, 0.5f, 1};
 void Refuse(OptionRoller::ERefusal refusal, bool isAuto) {
     using enum OptionRoller::ERefusal;
     if (refusal != NotEnoughStones) {
-        ApplicationUtils::ShowNotice(refusal == NothingToRoll ? item_notices::NothingToRoll : item_notices::TooFewOptions);
+        ApplicationUtils::ShowNotice(refusal == NothingToRoll ? item_notices::NothingToRoll
+                                                              : item_notices::TooFewOptions);
     } else if (isAuto) {
         TriggerEvent(OnRequestShowMessage{system_messages::NotEnoughItems});
     } else {

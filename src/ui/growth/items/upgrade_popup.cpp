@@ -3,12 +3,12 @@
 #include <stdexcept>
 
 #include "app/sound/sound_type.h"
+#include "contracts/application_utils.h"
 #include "growth/inventory/inventory_system.h"
 #include "growth/inventory/item_level_buff_system.h"
 #include "growth/inventory/item_upgrade.h"
 #include "ui/growth/items/item_display.h"
 #include "ui/growth/items/item_notices.h"
-#include "contracts/application_utils.h"
 
 namespace lf {
 namespace {

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "app/sound/sound_type.h"
+#include "contracts/application_utils.h"
 #include "contracts/item_keys.h"
 #include "contracts/reward_events.h"
 #include "growth/sanctuary/artifact_system.h"
 #include "ui/growth/items/item_notices.h"
-#include "contracts/application_utils.h"
 
 namespace lf {
 
