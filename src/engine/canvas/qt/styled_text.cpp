@@ -13,6 +13,10 @@ constexpr qreal LineHeight = 1.15;
 constexpr qreal LineAdvance = 1.28;
 constexpr qreal Baseline = 0.95;
 
+// In shares of the width. A paragraph should not end on a stub of a line: narrower lines pass a few words down to it.
+constexpr qreal StubLine = 0.2;
+constexpr qreal NarrowerLines = 0.8;
+
 QColor TagColor(QString value) {
     value.remove('"');
     // Tags put alpha last, Qt puts it first.
@@ -99,18 +103,35 @@ TextBlock::TextBlock(const StyledText& text, const Style& style, qreal width) : 
     _layout.setFormats(text.Formats);
     _layout.setCacheEnabled(true);
 
+    BreakLines(style, width);
+    if (style.Wrap != QTextOption::WordWrap || !HasStubLine(width)) return;
+    const int lines = _layout.lineCount();
+    BreakLines(style, width * NarrowerLines);
+    if (_layout.lineCount() > lines) BreakLines(style, width);
+}
+
+void TextBlock::BreakLines(const Style& style, qreal width) {
     const qreal fontSize = style.Font.pixelSize();
     qreal top = 0;
     _size = {0, 0};
     _layout.beginLayout();
     for (QTextLine line = _layout.createLine(); line.isValid(); line = _layout.createLine()) {
         line.setLineWidth(width);
-        if (style.Wrap != QTextOption::NoWrap) KeepKoreanWordWhole(line, text.Characters);
+        if (style.Wrap != QTextOption::NoWrap) KeepKoreanWordWhole(line, _layout.text());
         line.setPosition({0, top + fontSize * Baseline - line.ascent()});
         _size = {std::max(_size.width(), line.naturalTextWidth()), top + fontSize * LineHeight};
         top += fontSize * LineAdvance * style.LineSpacing;
     }
     _layout.endLayout();
+}
+
+bool TextBlock::HasStubLine(qreal width) const {
+    for (int i = 1; i < _layout.lineCount(); ++i) {
+        const QTextLine line = _layout.lineAt(i);
+        const bool isWrapped = _layout.text().at(line.textStart() - 1) != QChar::LineSeparator;
+        if (isWrapped && line.naturalTextWidth() < width * StubLine) return true;
+    }
+    return false;
 }
 
 void TextBlock::Align(Qt::Alignment alignment) {

@@ -32,6 +32,9 @@ public:
     void Draw(QPainter& painter, QColor color, QColor outlineColor, qreal outlineWidth) const;
 
 private:
+    void BreakLines(const Style& style, qreal width);
+    bool HasStubLine(qreal width) const;
+
     QTextLayout _layout;
     QSizeF _size;
 };
