@@ -11,6 +11,7 @@
 #include "contracts/stage_types.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/item_tables.h"
+#include "engine/canvas/elements.h"
 #include "engine/canvas/input.h"
 #include "engine/canvas/inspector.h"
 #include "engine/platform/application.h"
@@ -89,13 +90,20 @@ void Monkey::Note(std::string action) {
     if (_recent.size() > ActionsRemembered) _recent.pop_front();
 }
 
+// Tries the controls in random order, since asking each whether it can be reached would take most of a run's time.
 Vec2 Monkey::PickTarget(std::string_view verb) {
-    const auto controls = Inspector::ReachableControls();
-    if (controls.empty()) return {540, 960};
-    const SceneObject& control = controls[_random.Range(0, std::ssize(controls))]->Object();
-    Note(fmt::format("{} {}", verb, control.Path()));
-    _touched.insert(control.Path());
-    return Inspector::TouchPoint(control).value();
+    for (auto controls = Scenes::FindAll<Selectable>(false); !controls.empty(); controls.pop_back()) {
+        std::swap(controls[_random.Range(0, std::ssize(controls))], controls.back());
+        const Selectable& control = *controls.back();
+        if (!control.AcceptsInteraction()) continue;
+        const Vec2 middle = RectOf(control).WorldRect().Center();
+        if (Inspector::ControlAt(middle) != &control) continue;
+
+        Note(fmt::format("{} {}", verb, control.Object().Path()));
+        _touched.insert(control.Object().Path());
+        return middle;
+    }
+    return {540, 960};
 }
 
 void Monkey::TapControl() { TapAt(PickTarget("tap")); }
