@@ -68,6 +68,17 @@ TEST_F(Claims, ADailyMailComesAtItsTimeOnceADay) {
     }
 }
 
+TEST_F(Claims, PastDaysSendNoMailToAClockThatIsSetBack) {
+    constexpr int MidnightMail = 1;
+    StartScene();
+    int paid = 0;
+    for (const int away : {-2, 1, 1}) {
+        RestartGame(days(away));
+        paid += Mailbox().TryRead(MidnightMail);
+    }
+    EXPECT_EQ(paid, 1);
+}
+
 TEST_F(Claims, AMailsProgressAndItsReadingOutliveTheRun) {
     constexpr int Key = 202;
     MakeHunt<MailDataTable>(Key, 10);
@@ -119,6 +130,17 @@ TEST_F(Claims, OnlyALaterMonthRestartsTheMonthlyBookEvenBesideABookThatLeftTheTa
     RestartGame(days(40));
     EXPECT_EQ(Books().PeekGroup(AttendanceSystem::RepeatingBook).RewardedCount(), 0);
     EXPECT_EQ(CheckOutAll(AttendanceSystem::RepeatingBook), 1);
+}
+
+TEST_F(Claims, TheFirstLoginOfAMonthCannotAlsoBeClaimedInTheOldBook) {
+    StartScene();
+    CheckOutAll(AttendanceSystem::RepeatingBook);
+    RestartGame(days(27));
+    RestartGame(days(-1));
+    int paid = CheckOutAll(AttendanceSystem::RepeatingBook);
+    RestartGame(days(1));
+    paid += CheckOutAll(AttendanceSystem::RepeatingBook);
+    EXPECT_EQ(paid, 1);
 }
 
 TEST_F(Claims, APassStepPaysEachSideOnceAndOnlyItsOwnProductUnlocksIt) {

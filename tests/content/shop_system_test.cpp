@@ -1,7 +1,9 @@
 #include "content/shop/shop_system.h"
 
 #include "contracts/dialog_events.h"
+#include "growth/profile/player_info_system.h"
 #include "online/ads/ads_system.h"
+#include "online/online_fixture.h"
 #include "support/growth_fixture.h"
 
 namespace lf {
@@ -17,7 +19,11 @@ constexpr int Gift = 110001;
 
 class ShopTest : public GrowthFixture {
 protected:
-    void MakeMoreSystems() override { Make<ShopSystem>(); }
+    void MakeMoreSystems() override {
+        if (!PlayerInfoSystem::HasInstance()) SignInForTest(*engine, "Wick");
+        Make<PlayerInfoSystem>();
+        Make<ShopSystem>();
+    }
 
     static void Buy(int key) { TriggerEvent(ShopSystem::OnRequestPurchase{Row<ShopDataTable>(key).TabID, key}); }
     static const ShopProduct& Product(int key) { return ShopSystem::Instance().GetShopProduct(key); }
@@ -79,6 +85,14 @@ TEST_F(ShopTest, SettingTheClockBackAndForthRefillsNothing) {
     Buy(Stones);
     RestartGame(days(3));
     EXPECT_EQ(Left(Stones), 3);
+
+    // Today's gift, taken yesterday.
+    RestartGame(-days(1));
+    Buy(Gift);
+    RestartGame(days(1));
+    EXPECT_FALSE(CanBuy(Gift));
+    RestartGame(days(1));
+    EXPECT_TRUE(CanBuy(Gift));
 }
 
 TEST_F(ShopTest, AdvertisementProductsPayForWatchedAdsWithinTheLimitAndRefillAtMidnight) {

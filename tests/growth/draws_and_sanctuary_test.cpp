@@ -55,7 +55,7 @@ TEST_F(DrawsTest, FreeDrawsRunOutUntilTheNextDay) {
         ASSERT_EQ(artifacts.size(), 1u);
         EXPECT_TRUE(ArtifactSystem::Instance().HasQuantity(artifacts[0].Key));
     }
-    for (const auto& [away, left] : {std::pair{1h, 0}, std::pair{24h, 1}}) {
+    for (const auto& [away, left] : {std::pair{1h, 0}, {-24h, 0}, {24h, 0}, {24h, 1}}) {
         RestartGame(away);
         engine->StepFor(1.1);
         EXPECT_EQ(Draws().GetFreeDrawCount(Type::Artifact), left);

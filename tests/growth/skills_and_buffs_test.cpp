@@ -159,6 +159,19 @@ TEST_F(BuffsTest, HotTimeAddsToWhatIsLeft) {
     EXPECT_EQ(Buffs().GetRemainingBuffTime(HotTimeGold), length);
 }
 
+TEST_F(BuffsTest, OnlyALaterDayBringsBackTheDailyUses) {
+    StartScene();
+    AdsSystem::SetRemoveAds(true);
+    engine->StepFor(2);
+    Buffs().RequestActiveHotTimeFreeBuff();
+    for (const auto& [days, left] : {std::pair{-1, 0}, {1, 0}, {1, 1}}) {
+        Time::ShiftDateTime(std::chrono::days(days));
+        engine->StepFor(2);
+        EXPECT_EQ(Buffs().GetRemainFreeCount(HotTimeGold), left);
+        Buffs().RequestActiveHotTimeAdsBuff();
+    }
+}
+
 TEST_F(BuffsTest, EndingABuffKeepsALiveOneOfTheSameStat) {
     EditRow<BuffDataTable>(2, [](auto& row) { row.Stat_Type = EStats::BuffGoldPer, row.Stat_Value = 1; });
     StartScene();

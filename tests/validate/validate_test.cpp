@@ -67,6 +67,10 @@ TEST(Validate, NamesTheCellThatBreaksARule) {
         {"MainQuestDataTable", 2, "GuideKey", 4, "there is no such guide"},
         {"RepeatQuestTable", 2, "CompletionType", "GrowLevel", "a repeating goal must count events"},
         {"MissionDataTable", 100, "CompletionType", "CompleteDailyQuest", "a repeating goal must count events"},
+        {"GuideQuestTable", 202, "CompletionValue", 9999, "the dungeon has no such level"},
+        {"GuideQuestTable", 5, "CompletionType", "CompleteDailyQuest", "this count starts over each morning"},
+        {"RankingStageRewardDataTable", 1, "CompletionType", "HuntMonster", "a milestone's count is not saved"},
+        {"MailDataTable", 201, "ShopID", 4, "the mail comes only while its product is sold out"},
     };
     auto files = validate::BuiltInFiles();
     for (const Damage& damage : damages) Apply(damage, files);

@@ -6,6 +6,7 @@
 
 #include "data/tables/database_manager.h"
 #include "foundation/time_utils.h"
+#include "growth/profile/latest_time.h"
 #include "growth/profile/player_info_system.h"
 
 namespace lf {
@@ -36,7 +37,7 @@ int AttendanceGroup::ClaimableCount() const {
 
 // Only a later month is new, or moving the clock to and fro would start the book over each time.
 bool AttendanceGroup::IsNewMonth() const {
-    return LastDate != DateTime{} && DataTimeUtils::ToYM(DateTime::Now()) > DataTimeUtils::ToYM(LastDate);
+    return LastDate != DateTime{} && DataTimeUtils::ToYM(LatestTime()) > DataTimeUtils::ToYM(LastDate);
 }
 
 bool AttendanceGroup::CanReset() const { return PeekFirst().RepeatType == RepeatsMonthly; }
@@ -49,8 +50,7 @@ std::string AttendanceGroup::ToString() const {
 const RewardDailyDataField& AttendanceGroup::CheckOut() {
     if (StartLoginCount == NotStarted) {
         StartLoginCount = LoginDays();
-        // A book that is started with the clock set back still belongs to the latest month that the game has seen.
-        LastDate = std::max(DateTime::Now(), PlayerInfoSystem::Instance().LastLogin().Value());
+        LastDate = LatestTime();
         _rewardedCount = 0;
     }
     return Peek(++_rewardedCount);

@@ -17,6 +17,11 @@ public:
     // Null for a row that has been claimed. A claim or a refresh may destroy the tracker, so do not keep the pointer.
     virtual IReadonlyCompletionChecker* GetChecker(int key) const { return CompletionCheckers.At(key).get(); }
 
+    // The row is unclaimed and its goal is reached.
+    bool CanReceive(int key) const {
+        IReadonlyCompletionChecker* checker = GetChecker(key);
+        return checker && checker->IsGoal().Value();
+    }
     // Claims the row and grants its reward.
     virtual bool TryClearMission(int key) = 0;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/completion/stored_rows.h"
 #include "contracts/inventory_events.h"
 #include "contracts/reward_events.h"
 #include "contracts/save_events.h"
@@ -22,24 +23,10 @@ void Show(const ItemCountRange auto& rewards) {
     TriggerEvent(reward_events::OnRequestShow{LthEntry::New(reward_events::RewardTitle), rewards});
 }
 
-template <class T, class Value>
-void DropKeysMissingFrom(ReactiveMap<int, Value>& map) {
-    std::vector<int> outdated;
-    for (const auto& [key, value] : map) {
-        if (!FindRow<T>(key)) outdated.push_back(key);
-    }
-    for (int key : outdated) map.Remove(key);
-}
-
 }  // namespace
 
 bool GuideQuestSystem::CanAccessOrder(int order) const {
     return PlayerInfoSystem::Instance().DailyLoginCount().Value() >= order;
-}
-
-bool GuideQuestSystem::CanReceive(int key) const {
-    IReadonlyCompletionChecker* checker = GetChecker(key);
-    return checker && checker->IsGoal().Value();
 }
 
 int GuideQuestSystem::GetClearCount(int group) const {
@@ -103,10 +90,10 @@ void GuideQuestSystem::Restore() {
     Life().Add(SaveUtils::OverwriteAndObserveRef(CompletionCheckers, save_keys::GuideQuest));
     Life().Add(SaveUtils::OverwriteAndObserve(_bonusGettingFlag, save_keys::GuideQuestBonusGettingFlag));
 
-    DropKeysMissingFrom<GuideQuestTable>(CompletionCheckers);
+    DropOutdated(CompletionCheckers, [](int key, const auto&) { return !FindRow<GuideQuestTable>(key); });
     for (const auto& [key, quest] : Table<GuideQuestTable>().Fields) RestoreChecker(key, quest);
 
-    DropKeysMissingFrom<GuideQuestRewardTable>(_bonusGettingFlag);
+    DropOutdated(_bonusGettingFlag, [](int key, bool) { return !FindRow<GuideQuestRewardTable>(key); });
     for (const auto& [key, bonus] : Table<GuideQuestRewardTable>().Fields) {
         if (!_bonusGettingFlag.Contains(key)) _bonusGettingFlag.Set(key, false);
     }

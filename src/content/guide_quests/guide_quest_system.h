@@ -34,7 +34,6 @@ public:
 
     // Day n opens on the player's n-th login day.
     bool CanAccessOrder(int order) const;
-    bool CanReceive(int key) const;
     int GetClearCount(int group) const;
     bool WasBonusRewardReceived(int key) const { return _bonusGettingFlag.At(key); }
     bool CanGetBonusRewards(int key) const;

@@ -2,6 +2,7 @@
 
 #include "content/shop/shop_system.h"
 #include "data/tables/database_manager.h"
+#include "growth/profile/latest_time.h"
 
 namespace lf {
 
@@ -31,7 +32,7 @@ void Mail::TryStartCompletion(std::function<void()> onProgress) {
 }
 
 void Mail::Read() {
-    ReadTime = DateTime::Now();
+    ReadTime = LatestTime();
     if (const auto checker = std::exchange(_completionChecker, nullptr)) checker->Dispose();
 }
 

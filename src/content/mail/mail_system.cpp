@@ -1,5 +1,6 @@
 #include "content/mail/mail_system.h"
 
+#include "content/completion/stored_rows.h"
 #include "contracts/inventory_events.h"
 #include "contracts/reward_events.h"
 #include "contracts/save_events.h"
@@ -41,12 +42,7 @@ void MailSystem::Restore() {
     _onLoaded.Dispose();
     Life().Add(SaveUtils::OverwriteAndObserveRef(_mails, save_keys::ReceivedMails));
 
-    std::vector<int> outdated;
-    for (const auto& [key, mail] : _mails) {
-        if (!mail || !FindRow<MailDataTable>(key)) outdated.push_back(key);
-    }
-    for (int key : outdated) _mails.Remove(key);
-
+    DropOutdated(_mails, [](int key, const auto& mail) { return !mail || !FindRow<MailDataTable>(key); });
     for (const auto& [key, row] : Table<MailDataTable>().Fields) {
         if (!_mails.Contains(key)) _mails.Set(key, std::make_shared<Mail>(row));
         _mails.At(key)->TryStartCompletion([this, key] {

@@ -18,7 +18,6 @@ public:
     };
 
     bool IsEndMission(int key) const { return !GetChecker(key); }
-    bool CanReceive(int key) const { return !IsEndMission(key) && GetChecker(key)->IsGoal().Value(); }
     bool CanReceiveAny() const;
     // Grants the reward and shows it.
     bool TryClearMission(int key) override;

@@ -1,7 +1,6 @@
 #include "content/missions/mission_system.h"
 
-#include <vector>
-
+#include "content/completion/stored_rows.h"
 #include "contracts/inventory_events.h"
 #include "contracts/save_events.h"
 #include "contracts/save_keys.h"
@@ -17,11 +16,6 @@ constexpr double RefreshCheckSeconds = 1;
 constexpr char RewardSource[] = "missionReward";
 
 }  // namespace
-
-bool MissionSystem::CanReceive(int key) const {
-    IReadonlyCompletionChecker* checker = GetChecker(key);
-    return checker && checker->IsGoal().Value();
-}
 
 ItemCounts MissionSystem::TryClearMissionRepeat(int key) {
     if (!IsReaptable(Row<MissionDataTable>(key).MissionType)) return Pay(key, 1);
@@ -57,39 +51,26 @@ void MissionSystem::Restore() {
     Life().Add(SaveUtils::GetOrSetAndObserve(_eventId, save_keys::MissionEventId));
     Life().Add(SaveUtils::OverwriteAndObserveRef(CompletionCheckers, save_keys::MissionCurrentValues));
 
-    DropOutdated(_eventId.Value() != CurrentEventId);
+    DropOutdated(CompletionCheckers, [this](int key, const auto& checker) { return !Fits(key, checker.get()); });
     _eventId.Set(CurrentEventId);
 
     for (const auto& [key, row] : Table<MissionDataTable>().Fields) {
-        if (!CompletionCheckers.Contains(key)) {
-            CreateChecker(key, row);
-        } else if (const auto& checker = CompletionCheckers.At(key)) {
-            OnCheckerCreated(*checker, key);
-        } else {
-            ++_dailyMissionClearedCount;
-        }
+        RestoreChecker(key, row);
+        if (!GetChecker(key)) ++_dailyMissionClearedCount;
     }
     Life().Run(Every(RefreshCheckSeconds, [this] { RefreshWhenDue(); }));
 }
 
-// What no longer fits the table starts over.
-void MissionSystem::DropOutdated(bool isNewEvent) {
-    std::vector<int> outdated;
-    for (const auto& [key, checker] : CompletionCheckers) {
-        const MissionDataField* row = FindRow<MissionDataTable>(key);
-        const bool fits = row && (checker ? checker->Type == row->CompletionType : !IsReaptable(row->MissionType));
-        if (!fits || (isNewEvent && row->MissionType == EMissionClassification::Event)) outdated.push_back(key);
-    }
-    for (int key : outdated) CompletionCheckers.Remove(key);
+// Whether a stored entry still belongs to its row. One that does not starts over.
+bool MissionSystem::Fits(int key, IReadonlyCompletionChecker* stored) const {
+    const MissionDataField* row = FindRow<MissionDataTable>(key);
+    if (!row || (row->MissionType == EMissionClassification::Event && _eventId.Value() != CurrentEventId)) return false;
+    return stored ? stored->Type == row->CompletionType : !IsReaptable(row->MissionType);
 }
 
 void MissionSystem::StartObserving() {
     _onLoadCompleted.Dispose();
-    for (const auto& [key, checker] : CompletionCheckers) {
-        if (!checker) continue;
-        checker->Initialize(Row<MissionDataTable>(key), checker->RealValue());
-        checker->StartObserve();
-    }
+    for (const auto& [key, row] : Table<MissionDataTable>().Fields) StartChecker(key, row);
 }
 
 void MissionSystem::RefreshWhenDue() {

@@ -36,7 +36,6 @@ public:
     // The key of each mission whose tracker has been replaced.
     const Signal<int>& OnRefreshed() const { return _onRefreshed; }
 
-    bool CanReceive(int key) const;
     // Claims as often as the progress allows. Gives what was granted, which is nothing below the goal.
     ItemCounts TryClearMissionRepeat(int key);
     bool TryClearMission(int key) override { return !Pay(key, 1).empty(); }
@@ -50,7 +49,7 @@ private:
     void OnCheckerCreated(CompletionChecker& checker, int key) override;
 
     void Restore();
-    void DropOutdated(bool isNewEvent);
+    bool Fits(int key, IReadonlyCompletionChecker* stored) const;
     void StartObserving();
     void RefreshWhenDue();
     void Restart(int key);

@@ -23,11 +23,6 @@ const ShopDataField& PassSystem::ProductOf(EPassType type, int group) {
     return Row<ShopDataTable>(Row<PassDataTable>(KeysOf(type, group).StartKey).ShopId);
 }
 
-bool PassSystem::CanClearFree(int key) const {
-    IReadonlyCompletionChecker* checker = GetChecker(key);
-    return checker && checker->IsGoal().Value();
-}
-
 bool PassSystem::CanClearPremium(int key) const {
     return _premiumInfos.At(key) == EPremiumInfo::Bought && (!GetChecker(key) || CanClearFree(key));
 }

@@ -37,7 +37,7 @@ public:
     // (item key, count) of each reward, just before it is granted.
     const Signal<int, BigWrapper>& OnRequestAddItem() const { return _onRequestAddItem; }
 
-    bool CanClearFree(int key) const;
+    bool CanClearFree(int key) const { return CanReceive(key); }
     bool CanClearPremium(int key) const;
     bool CanClearMission(int key) const { return CanClearFree(key) || CanClearPremium(key); }
     bool CanClearAny(EPassType type, int group) const;

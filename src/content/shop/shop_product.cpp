@@ -4,6 +4,7 @@
 
 #include "contracts/save_keys.h"
 #include "data/save/save_manager.h"
+#include "growth/profile/latest_time.h"
 
 namespace lf {
 
@@ -26,8 +27,7 @@ void ShopProduct::Refresh() {
 }
 
 void ShopProduct::RecordPurchase() {
-    // Buying with the clock set back must not bring the end of the period nearer.
-    _purchasedTime.Set(std::max(_purchasedTime.Value(), DateTime::Now().Date()));
+    _purchasedTime.Set(std::max(_purchasedTime.Value(), LatestTime().Date()));
     _purchased.Set(true);
     _remainCount.Set(_remainCount.Value() - 1);
     if (LimitType() != ESalesLimitType::None) _canPurchase.Set(_remainCount.Value() > 0);

@@ -83,8 +83,9 @@ void BuffSystem::ExpireBuffs() {
     }
 }
 
+// Only a later day counts, or setting the clock back and forth would give uses without end.
 void BuffSystem::RefreshAtNewDay() {
-    if (_lastWatchedTime.Value().Date() == DateTime::Now().Date()) return;
+    if (DateTime::Now().Date() <= _lastWatchedTime.Value().Date()) return;
     _lastWatchedTime.Set(DateTime::Now());
     for (const auto& [id, row] : BuffRows()) {
         _adsRemains.Set(id, row.DailyLimit);
@@ -141,7 +142,7 @@ void BuffSystem::RewardAd(const std::vector<int>& buffIDs, Activation activate) 
     for (int id : buffIDs) _adsRemains.Set(id, std::max(GetRemainAdCount(id) - 1, 0));
     for (int id : buffIDs) (this->*activate)(id);
     TriggerEvent(ads_events::OnAdsWatched{});
-    _lastWatchedTime.Set(DateTime::Now());
+    _lastWatchedTime.Set(std::max(_lastWatchedTime.Value(), DateTime::Now()));
 }
 
 void BuffSystem::ActivateBuff(int buffID) { RunUntil(buffID, DateTime::Now() + LengthOf(buffID)); }

@@ -141,8 +141,9 @@ void DrawingSystem::CaptureState() const {
     }
 }
 
+// Only a later day counts, or setting the clock back and forth would give draws without end.
 void DrawingSystem::RefreshAtNewDay() {
-    if (_lastFreeDrawingTime.Value().Date() == DateTime::Now().Date()) return;
+    if (DateTime::Now().Date() <= _lastFreeDrawingTime.Value().Date()) return;
     _lastFreeDrawingTime.Set(DateTime::Now());
     for (const auto& [key, row] : Table<DrawingDataTable>().Fields) {
         _adsDrawingRemain[row.DrawingList] = row.AdsCount;

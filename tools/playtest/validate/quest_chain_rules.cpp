@@ -9,7 +9,6 @@
 #include "contracts/item_keys.h"
 #include "data/tables/config_table.h"
 #include "data/tables/content_lock_table.h"
-#include "data/tables/dungeon_tables.h"
 #include "data/tables/quest_tables.h"
 #include "playtest/validate/row_check.h"
 #include "playtest/validate/rules.h"
@@ -32,19 +31,6 @@ const std::map<int, Guide> Guides{{guides::TrainAttack, {GrowAttack}},
                                   {guides::SummonArmor, {SummonArmor}},
                                   {guides::EquipArmor, {EquipAnyArmor, item_keys::FirstArmor}}};
 
-void CheckReachable(Content& content, const CompletionGoal& goal, const RowCheck& check) {
-    check.Require(goal.Type != None, "CompletionType", "nothing counts toward this goal");
-    check.Positive("CompletionValue", goal.Value);
-    if (!IsKeyCompletion(goal.Type) || goal.Type == StageClearWithFirst) return;
-
-    const auto isThatLevel = [&goal](const auto& entry) {
-        return entry.second.Type == ToDungeonType(goal.Type) && entry.second.Chapter == goal.Value;
-    };
-    const auto& dungeons = content.Table<DungeonDataTable>().Fields;
-    check.Require(std::any_of(dungeons.begin(), dungeons.end(), isThatLevel), "CompletionValue",
-                  "the dungeon has no such level");
-}
-
 void CheckRepeatable(ECompletionType type, const RowCheck& check) {
     check.Require(!IsStateCompletion(type) && type != CompleteDailyQuest, "CompletionType",
                   "a repeating goal must count events, or it pays without progress");
@@ -58,7 +44,6 @@ void CheckMainChain(Content& content) {
     for (; quest; quest = content.Table<MainQuestDataTable>().Fields.Find(quest->NextID)) {
         const RowCheck check = CheckRow<MainQuestDataTable>(content, quest->Key);
         if (!check.Require(walked.insert(quest->Key).second, "Key", "the chain comes back to this quest")) break;
-        CheckReachable(content, quest->Completion(), check);
 
         const auto* lock =
             content.Table<ContentLockDataTable>().Fields.Find(ContentLockOf(quest->CompletionType).value_or(0));
@@ -87,7 +72,6 @@ void CheckRepeatQuests(Content& content) {
     RequireKeysFromOne<RepeatQuestTable>(content);
     std::multimap<int, int> bands;
     ForEachRow<RepeatQuestTable>(content, [&](const auto& quest, const RowCheck& check) {
-        CheckReachable(content, quest.Completion(), check);
         CheckRepeatable(quest.CompletionType, check);
         check.Require(!quest.Rewards.empty(), "Rewards", "the card shows the first reward");
         bands.emplace(quest.MinLevel, quest.MaxLevel);
@@ -107,7 +91,6 @@ void CheckMissions(Content& content) {
                                                    {EMissionClassification::Repeat, MissionSystem::FirstRepeatKey},
                                                    {EMissionClassification::Event, MissionSystem::FirstEventKey}};
     ForEachRow<MissionDataTable>(content, [&](const auto& mission, const RowCheck& check) {
-        CheckReachable(content, mission.Completion(), check);
         if (mission.CompletionType != CompleteDailyQuest || IsReaptable(mission.MissionType)) {
             CheckRepeatable(mission.CompletionType, check);
         }

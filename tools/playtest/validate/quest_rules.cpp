@@ -1,3 +1,8 @@
+#include <algorithm>
+
+#include "content/completion/completion_checker.h"
+#include "content/quests/main_quest_system.h"
+#include "data/tables/dungeon_tables.h"
 #include "data/tables/mail_table.h"
 #include "data/tables/pass_table.h"
 #include "data/tables/quest_tables.h"
@@ -9,56 +14,76 @@
 namespace lf::validate {
 namespace {
 
-constexpr int NoNextQuest = -1;
+void CheckGoal(Content& content, const CompletionGoal& goal, const RowCheck& check) {
+    check.Require(goal.Type != ECompletionType::None, "CompletionType", "nothing counts toward this goal");
+    check.Positive("CompletionValue", goal.Value);
+    if (goal.Type == ECompletionType::StageClearWithFirst) {
+        check.Refers<StageDataTable>("CompletionValue", goal.Value);
+    } else if (IsKeyCompletion(goal.Type)) {
+        const auto isThatLevel = [&goal](const auto& entry) {
+            return entry.second.Type == ToDungeonType(goal.Type) && entry.second.Chapter == goal.Value;
+        };
+        const auto& dungeons = content.Table<DungeonDataTable>().Fields;
+        check.Require(std::any_of(dungeons.begin(), dungeons.end(), isThatLevel), "CompletionValue",
+                      "the dungeon has no such level");
+    }
+}
 
-void CheckGoal(const CompletionGoal& goal, const RowCheck& check) {
-    if (goal.Type == ECompletionType::StageClearWithFirst) check.Refers<StageDataTable>("CompletionValue", goal.Value);
+// For a reward that may wait for days to be claimed.
+void CheckLastingGoal(Content& content, const CompletionGoal& goal, const RowCheck& check) {
+    CheckGoal(content, goal, check);
+    check.Require(goal.Type != ECompletionType::CompleteDailyQuest, "CompletionType",
+                  "this count starts over each morning, and would take back what was reached");
 }
 
 }  // namespace
 
 void CheckQuests(Content& content) {
-    ForEachRow<MissionDataTable>(content, [](const auto& mission, const RowCheck& check) {
+    ForEachRow<MissionDataTable>(content, [&](const auto& mission, const RowCheck& check) {
         check.Text("MissionName", mission.MissionName);
-        CheckGoal(mission.Completion(), check);
+        CheckGoal(content, mission.Completion(), check);
         check.Grants("RewardGoodsItemID01", mission.RewardGoodsItemID01, mission.RewardGoodsItemCount01);
     });
-    ForEachRow<MainQuestDataTable>(content, [](const auto& quest, const RowCheck& check) {
+    ForEachRow<MainQuestDataTable>(content, [&](const auto& quest, const RowCheck& check) {
         check.Text("MissionName", quest.MissionName);
-        CheckGoal(quest.Completion(), check);
+        CheckGoal(content, quest.Completion(), check);
         check.Grants("RewardItem", quest.RewardItem, quest.RewardCount);
-        if (quest.NextID != NoNextQuest) check.Refers<MainQuestDataTable>("NextID", quest.NextID);
+        if (quest.NextID != MainQuestSystem::EndOfChain) check.Refers<MainQuestDataTable>("NextID", quest.NextID);
     });
-    ForEachRow<GuideQuestTable>(content, [](const auto& quest, const RowCheck& check) {
+    ForEachRow<GuideQuestTable>(content, [&](const auto& quest, const RowCheck& check) {
         check.Text("Name", quest.Name);
-        CheckGoal(quest.Completion(), check);
+        CheckLastingGoal(content, quest.Completion(), check);
         check.GrantsAll("RewardItems", quest.RewardItems);
     });
     ForEachRow<GuideQuestRewardTable>(
         content, [](const auto& bonus, const RowCheck& check) { check.GrantsAll("RewardItems", bonus.RewardItems); });
-    ForEachRow<RepeatQuestTable>(content, [](const auto& quest, const RowCheck& check) {
+    ForEachRow<RepeatQuestTable>(content, [&](const auto& quest, const RowCheck& check) {
         check.Text("MissionName", quest.MissionName);
-        CheckGoal(quest.Completion(), check);
+        CheckGoal(content, quest.Completion(), check);
         check.GrantsAll("Rewards", quest.Rewards);
     });
-    ForEachRow<RankingStageRewardDataTable>(content, [](const auto& milestone, const RowCheck& check) {
+    ForEachRow<RankingStageRewardDataTable>(content, [&](const auto& milestone, const RowCheck& check) {
         check.Text("NameMissionMin", milestone.NameMissionMin);
         check.Text("NameMissionMax", milestone.NameMissionMax);
-        CheckGoal(milestone.Completion(), check);
+        CheckGoal(content, milestone.Completion(), check);
+        check.Require(IsStateCompletion(milestone.CompletionType), "CompletionType", "a milestone's count is not saved");
         check.Grants("RewardGoodsItemID01", milestone.RewardGoodsItemID01, milestone.RewardGoodsItemCount01);
     });
-    ForEachRow<PassDataTable>(content, [](const auto& step, const RowCheck& check) {
+    ForEachRow<PassDataTable>(content, [&](const auto& step, const RowCheck& check) {
         check.Text("MissionName", step.MissionName);
-        CheckGoal(step.Completion(), check);
+        CheckLastingGoal(content, step.Completion(), check);
         check.Refers<ShopDataTable>("ShopId", step.ShopId);
         check.Grants("RewardForFree", step.RewardForFree.first, step.RewardForFree.second);
         check.Grants("RewardForPaid", step.RewardForPaid.first, step.RewardForPaid.second);
     });
-    ForEachRow<MailDataTable>(content, [](const auto& mail, const RowCheck& check) {
+    ForEachRow<MailDataTable>(content, [&](const auto& mail, const RowCheck& check) {
         check.Text("Name", mail.Name);
         if (mail.SuccessDec != 0) check.Text("SuccessDec", mail.SuccessDec);
-        if (mail.ShopID != 0) check.Refers<ShopDataTable>("ShopID", mail.ShopID);
-        CheckGoal(mail.Completion(), check);
+        if (const auto* product = mail.ShopID != 0 ? check.Refers<ShopDataTable>("ShopID", mail.ShopID) : nullptr) {
+            check.Require(product->LimitType != ESalesLimitType::None && product->LimitCount == 1, "ShopID",
+                          "the mail comes only while its product is sold out, so that needs a limit of one");
+        }
+        if (mail.CompletionType != ECompletionType::None) CheckLastingGoal(content, mail.Completion(), check);
         check.GrantsAll("RewardItems", mail.RewardItems);
     });
 }

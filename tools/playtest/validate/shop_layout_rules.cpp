@@ -44,7 +44,6 @@ void CheckDailyMail(Content& content, const ShopDataField& product, const RowChe
                           product.DailyRewards.end());
     });
     check.Require(isDelivered, "DailyRewards", "no daily mail with this ShopID holds these items");
-    check.Require(product.LimitCount == 1, "LimitCount", "the daily mail comes only while the product is sold out");
 }
 
 template <class T>
