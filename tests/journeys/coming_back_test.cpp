@@ -181,7 +181,7 @@ TEST_F(ComingBack, TheBooksOpenAfterTheOfflineRewardAndOnlyOnceARun) {
     Tap("OfflineRewardView/Button_Ok");
 
     Tap("Page_Returned/Button_Receive");
-    EXPECT_THAT(TextOf(Rewards), HasSubstr("Attendance Reward"));
+    EXPECT_THAT(TextOf(Rewards), HasSubstr("Check-in Reward"));
     EXPECT_FALSE(IsLit("attendance_returned"));
     EXPECT_TRUE(IsVisible(Book));
     EXPECT_TRUE(IsLit("ATTENDANCE"));

@@ -66,7 +66,8 @@ void CheckQuests(Content& content) {
         check.Text("NameMissionMin", milestone.NameMissionMin);
         check.Text("NameMissionMax", milestone.NameMissionMax);
         CheckGoal(content, milestone.Completion(), check);
-        check.Require(IsStateCompletion(milestone.CompletionType), "CompletionType", "a milestone's count is not saved");
+        check.Require(IsStateCompletion(milestone.CompletionType), "CompletionType",
+                      "a milestone's count is not saved");
         check.Grants("RewardGoodsItemID01", milestone.RewardGoodsItemID01, milestone.RewardGoodsItemCount01);
     });
     ForEachRow<PassDataTable>(content, [&](const auto& step, const RowCheck& check) {
