@@ -20,6 +20,14 @@ struct OnRequestSetPowerSaveMode {
     bool State = false;
 };
 
+// A tab has come to cover the lower half of the screen, or has gone.
+struct OnFieldCovered {
+    bool IsCovered = false;
+};
+
+// How far the fight moves up meanwhile, as a share of the screen's height.
+inline constexpr float CoveredFieldLift = 0.095f;
+
 struct OnRequestCameraModeChange {
     ECameraMode CameraMode = ECameraMode::Normal;
 };

@@ -40,6 +40,18 @@ TEST_F(BattleCamera, FollowsTheChosenViewAndZoom) {
     EXPECT_LT(sight().z, 0);
 }
 
+TEST_F(BattleCamera, TheFightStaysAboveAnOpenTab) {
+    const auto heroY = [] { return CameraBrain::Instance().View().ScreenY; };
+    const float usualY = heroY();
+
+    Tap("MainMenuView/Toggle_Growth");
+    Wait(1);
+    EXPECT_LT(heroY(), usualY - 0.05f);
+    Back();
+    Wait(1);
+    EXPECT_NEAR(heroY(), usualY, 0.001f);
+}
+
 TEST_F(BattleCamera, ShakesThatOverlapEndWhereTheyBegan) {
     const SceneObject& camera = CameraBrain::Instance().Object();
     CameraShaker::ShakeCamera();

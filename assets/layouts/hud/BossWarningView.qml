@@ -9,7 +9,7 @@ ViewRoot {
     visible: false
 
     Item {
-        y: 850
+        y: 970
         width: parent.width
         height: 244
 

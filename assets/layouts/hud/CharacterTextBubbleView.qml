@@ -7,10 +7,10 @@ ViewRoot {
     sortingLayer: View.Hud
     visible: false
 
-    Box { x: 540 - width / 2; y: 586; width: 34; height: 34; rotation: 45; radius: 5; color: Theme.text; borderColor: Theme.outline; borderWidth: Theme.line }
+    Box { x: 540 - width / 2; y: 700; width: 34; height: 34; rotation: 45; radius: 5; color: Theme.text; borderColor: Theme.outline; borderWidth: Theme.line }
     Box {
         x: 540 - width / 2
-        y: 606 - height
+        y: 720 - height
         width: words.width + 56
         height: words.height + 36
         radius: 30

@@ -10,7 +10,7 @@ ViewRoot {
 
     Band {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 900
+        y: 1020
         width: 780
         height: 160
 

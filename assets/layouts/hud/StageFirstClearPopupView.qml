@@ -10,7 +10,7 @@ ViewRoot {
 
     Band {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 900
+        y: 1010
         width: 960
         height: slots.height + 88
 

@@ -9,6 +9,7 @@ namespace {
 constexpr float OverheadAngle = 80;
 // The dot product of two rotations below which they are about half a turn apart.
 constexpr float HalfTurnApart = 0.1f;
+constexpr float LiftSpeed = 12;
 
 }  // namespace
 
@@ -16,6 +17,7 @@ CameraController::CameraController(const Props& props)
     : _camera(Object().RequireComponent<VirtualCamera>()),
       _defaultAngle(props.value("defaultAngle", 45.0f)),
       _defaultDistance(_camera.Distance),
+      _defaultScreenY(_camera.ScreenY),
       _zoomDistance(props.value("zoomDistance", 0.8f)),
       _superZoomDistance(props.value("superZoomDistance", 0.5f)),
       _rotateSpeed(props.value("rotateSpeed", 10.0f)) {
@@ -27,6 +29,9 @@ void CameraController::OnEnable() {
         [this](const OnRequestCameraModeChange& request) { SwitchCameraMode(request.CameraMode); });
     WhileEnabled().Listen<OnRequestCameraZoomChange>(
         [this](const OnRequestCameraZoomChange& request) { SwitchCameraZoom(request.CameraZoom); });
+    WhileEnabled().Listen<camera_events::OnFieldCovered>([this](const camera_events::OnFieldCovered& field) {
+        _lift = field.IsCovered ? camera_events::CoveredFieldLift : 0;
+    });
 }
 
 CharacterPlayerCamera* CameraController::PlayerCamera() const {
@@ -69,7 +74,11 @@ void CameraController::LoadTarget() {
 
 // Every frame rather than every physics step, or the picture would turn in jerks.
 void CameraController::Update() {
-    if (_currentCameraMode != ECameraMode::DynamicMode) return;
+    _camera.ScreenY = Lerp(_camera.ScreenY, _defaultScreenY - _lift, std::min(Time::DeltaTime() * LiftSpeed, 1.0f));
+    if (_currentCameraMode == ECameraMode::DynamicMode) TurnToTarget();
+}
+
+void CameraController::TurnToTarget() {
     LoadTarget();
 
     const Quat current = Object().Rotation();

@@ -10,7 +10,7 @@ class CharacterPlayerCamera;
 class VirtualCamera;
 
 // Gives the VirtualCamera on its object the player's choice of view and zoom. In the dynamic view the camera keeps
-// turning to look over the hero's shoulder at his target.
+// turning to look over the hero's shoulder at his target. While a tab is open it keeps the fight above the tab.
 class CameraController : public Component {
 public:
     using OnRequestCameraModeChange = camera_events::OnRequestCameraModeChange;
@@ -36,15 +36,18 @@ public:
 private:
     void OnEnable() override;
     void Update() override;
+    void TurnToTarget();
     void Pitch(float degrees);
 
     VirtualCamera& _camera;
     float _defaultAngle;
     float _defaultDistance;
+    float _defaultScreenY;
     float _zoomDistance;
     float _superZoomDistance;
     float _rotateSpeed;
     float _targetYaw = 0;
+    float _lift = 0;
     ECameraMode _currentCameraMode = ECameraMode::Normal;
     ECameraZoom _currentCameraZoom = ECameraZoom::Far;
 };

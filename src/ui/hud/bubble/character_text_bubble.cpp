@@ -1,5 +1,6 @@
 #include "ui/hud/bubble/character_text_bubble.h"
 
+#include "contracts/camera_events.h"
 #include "engine/core/waits.h"
 #include "ui/framework/effects/fade.h"
 
@@ -13,6 +14,10 @@ constexpr float FadeSeconds = 0.3f;
 void CharacterTextBubblePresenter::OnInitialize() {
     Listen<OnRequestShowBubble>([this](const OnRequestShowBubble& request) {
         if (!View().IsShow()) Run(ShowBubble(request));
+    });
+    Listen<camera_events::OnFieldCovered>([this](const camera_events::OnFieldCovered& field) {
+        RectTransform& screen = RectOf(View());
+        screen.SetAnchoredPosition({0, field.IsCovered ? camera_events::CoveredFieldLift * screen.Size().y : 0});
     });
 }
 
