@@ -43,7 +43,9 @@ def stage(depth, item, count, title=0):
     return Quest("StageClearWithFirst", (chapter + 1) * 100 + number + 1, item, count, title)
 
 
-# A new player has 200 gold, and each of the first quests pays for the next.
+# A new player has 200 gold, and each of the first quests pays for the next. So does a quest before one that asks for a
+# summon or a combine: only what is done after a quest begins counts, and the player may have spent all he had. The
+# weapons on the way keep a player who has no luck with his draws within reach of one who has.
 FIRST_CHAPTER = [
     Quest("GrowAttack", 3, GOLD, 100, guide=TRAIN_ATTACK),
     Quest("GrowHp", 3, GOLD, 100, guide=TRAIN_HEALTH),
@@ -66,9 +68,9 @@ FIRST_CHAPTER = [
     stage(8, DIAMOND, 100, DUNGEON),
     Quest("DungeonClearAtTreasure", 1, keys.TREASURE_TICKET, 1),
     Quest("GrowAttack", 20, DIAMOND, 300),
-    Quest("SummonWeapon", 15, chest("weapon", MAGIC), 5),
+    Quest("SummonWeapon", 15, keys.FIRST_KEY["Weapon"], 10),
     Quest("CombineWeapon", 2, DIAMOND, 100),
-    stage(10, chest("armor", MAGIC), 2),
+    stage(10, chest("weapon", RARE), 1),
     Quest("GrowLevel", 10, GOLD, 1500),
     stage(12, DIAMOND, 100, DUNGEON),
     Quest("DungeonClearAtEnchant", 1, keys.ENCHANT_TICKET, 1),
@@ -76,12 +78,12 @@ FIRST_CHAPTER = [
     Quest("GrowHp", 20, GOLD, 1500),
     stage(14, keys.SKILL_CHEST, 2, SKILL),
     Quest("EquipAnySkill", 1, DIAMOND, 100, DECK),
-    stage(15, chest("weapon", RARE), 1, ADVANCEMENT),
+    stage(15, keys.FIRST_KEY["Weapon"] + 5, 1, ADVANCEMENT),
     Quest("GrowDefense", 20, DIAMOND, 50),
     stage(16, DIAMOND, 100, DUNGEON),
     Quest("DungeonClearAtMagic", 1, keys.MAGIC_TICKET, 1),
     Quest("GrowAttack", 35, DIAMOND, 300),
-    Quest("SummonArmor", 15, chest("armor", MAGIC), 5),
+    Quest("SummonArmor", 15, keys.FIRST_KEY["Armor"], 10),
     Quest("CombineArmor", 2, ENCHANT_STONE, 100),
     Quest("EnhanceArmor", 5, DIAMOND, 50),
     Quest("DungeonClearAtTreasure", 2, DIAMOND, 50),
@@ -98,23 +100,23 @@ FIRST_CHAPTER = [
     Quest("GrowDefense", 35, ENCHANT_STONE, 150),
     Quest("DungeonClearAtMagic", 2, keys.MAGIC_SHARD, 100),
     Quest("GrowLevel", 26, chest("armor", RARE), 1),
-    stage(30, DIAMOND, 150, DUNGEON),
+    stage(30, chest("weapon", HERO), 1, DUNGEON),
     Quest("DungeonClearAtPet", 1, keys.PET_TICKET, 1),
-    Quest("DungeonClearAtTreasure", 4, DIAMOND, 300),
+    Quest("DungeonClearAtTreasure", 3, DIAMOND, 300),
     Quest("SummonAccessory", 10, keys.SUPPLY_CRATE, 1),
     Quest("GrowAttack", 70, DIAMOND, 100),
     stage(35, keys.ALTAR_STONES[0], 5, ALTARS),
     Quest("DungeonClearAtHoly", 1, keys.HOLY_TICKET, 1),
     Quest("GrowHp", 60, DIAMOND, 100),
-    Quest("DungeonClearAtEnchant", 4, ENCHANT_STONE, 200),
+    Quest("DungeonClearAtEnchant", 3, ENCHANT_STONE, 200),
     stage(40, keys.HOLY_CHISEL, 50, SLATES),
     Quest("GrowLevel", 36, DIAMOND, 300),
-    Quest("SummonAccessory", 10, chest("accessory", MAGIC), 5),
+    Quest("SummonAccessory", 10, keys.FIRST_KEY["Necklace"], 12),
     Quest("CombineAccessory", 2, DIAMOND, 100),
     stage(45, keys.AWAKENING_CRYSTAL, 5, ESSENCES),
-    Quest("DungeonClearAtPet", 3, chest("pet", RARE), 1),
+    Quest("DungeonClearAtPet", 2, chest("pet", RARE), 1),
     Quest("GrowAttack", 100, DIAMOND, 100),
-    stage(50, chest("weapon", HERO), 1, ADVANCEMENT),
+    stage(50, keys.FIRST_KEY["Weapon"] + 7, 1, ADVANCEMENT),
 ]
 
 # After the first chapter every leg of the road is two tasks and a stage.
@@ -122,7 +124,7 @@ LEGS = [*range(55, 100, 5), *range(100, 400, 10), *range(400, 1001, 25)]
 TASKS = ["GrowAttack", "Treasure", "SummonWeapon", "GrowHp", "Enchant", "GrowLevel", "Magic", "SummonArmor",
          "GrowDefense", "Pet", "HuntMonster", "Holy", "SummonAccessory", "HuntBoss"]
 LEG_REWARDS = [(keys.SKILL_CHEST, 3), (keys.TICKET_POUCH, 1), (keys.SUPPLY_CRATE, 2), (keys.DIAMOND_POUCH, 1)]
-COUNTS = {"SummonWeapon": 40, "SummonArmor": 40, "SummonAccessory": 30, "HuntMonster": 200, "HuntBoss": 10}
+COUNTS = {"SummonWeapon": 15, "SummonArmor": 15, "SummonAccessory": 10, "HuntMonster": 100, "HuntBoss": 5}
 TASK_DIAMONDS, CLEARS_OF_GOLD, CLEARS_OF_STONES = 150, 3, 10
 
 # The prices of the Growth and Config tables. A task asks for what one clear of each stage so far has paid for, so it

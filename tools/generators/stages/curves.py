@@ -22,22 +22,23 @@ class Depth(NamedTuple):
     stones: float
 
 
-# Attack and penetration stop rising where their 32-bit columns end; from there on only the clock defeats the hero.
+# Health sets the pace, and must outgrow what new stages give by themselves (dungeon levels, advancement, richer
+# clears), or the hero runs through the whole game in hours. Its step shrinks as farming gets slower: docs/pacing.md.
 CURVE = [
-    Depth(   1,     14,     1,     1,     1,    10,   120,    60, 20,    2),
-    Depth(   4,     36,     3,     2,     1,    12,   200,    90, 20,    3),
-    Depth(  10,    500,    14,    10,     1,    18,   500,   200, 20,    4),
-    Depth(  20,   5000,    55,    55,    12,    28,  1500,   500, 20,    6),
-    Depth(  35,  3.5e4,   140,   160,    35,    45,  4500,  1200, 22,   10),
-    Depth(  50,  2.2e5,   350,   400,    70,    80, 1.2e4,  2500, 24,   14),
-    Depth( 100,    3e7,  3000,  3000,   190,   200,   7e4, 1.3e4, 28,   28),
-    Depth( 150,  1.5e9, 1.4e4, 1.2e4,   400,   400,   2e5, 3.5e4, 30,   45),
-    Depth( 200,   4e10,   5e4,   4e4,   620,   620, 4.5e5,   8e4, 32,   65),
-    Depth( 300,   1e13,   5e5,   3e5,  1400,  1400,   2e6,   4e5, 36,  120),
-    Depth( 400, 2.5e15,   5e6,   3e6,  3200,  3200,   8e6, 1.6e6, 40,  200),
-    Depth( 500,   7e17,   5e7,   3e7,  7000,  7000,   3e7,   7e6, 44,  320),
-    Depth( 700,   4e22,   4e8,   2e9,   3e4,   3e4,   2e8,   6e7, 50,  800),
-    Depth(1000,   6e28,   4e8,   2e9,   9e4,   9e4,   2e9,   1e9, 60, 2500),
+    Depth(   1,     14,     1,     1,    1,   10,   120,    60, 20,   2),
+    Depth(   4,    250,     4,     2,    1,   12,   200,    90, 20,   3),
+    Depth(  10,   8000,    25,    15,    1,   25,   600,   200, 20,   4),
+    Depth(  20,  1.2e5,   100,    80,   45,   55,  2000,   500, 20,   6),
+    Depth(  35,  1.8e6,   260,   200,  100,  100,  6000,  1200, 22,  10),
+    Depth(  50,  1.5e7,   500,   420,  140,  140, 1.3e4,  2400, 24,  14),
+    Depth( 100,  1.2e9,  2200,  2000,  270,  270, 4.8e4,   1e4, 30,  28),
+    Depth( 150, 5.5e10,  5500,  4800,  370,  370,   1e5, 2.4e4, 34,  38),
+    Depth( 200, 1.2e12, 1.1e4,  9000,  470,  470, 1.6e5, 4.5e4, 38,  48),
+    Depth( 300,   2e14,   3e4, 2.4e4,  680,  680, 3.2e5, 1.4e5, 44,  70),
+    Depth( 400, 2.2e16,   7e4, 5.5e4,  900,  900,   6e5,   4e5, 50,  95),
+    Depth( 500,   2e18, 1.6e5, 1.2e5, 1200, 1200, 1.1e6, 1.2e6, 55, 125),
+    Depth( 700,   7e21,   8e5,   5e5, 2000, 2000,   4e6,   1e7, 62, 200),
+    Depth(1000,   2e26,   1e7,   5e6, 4000, 4000,   3e7,   2e8, 70, 380),
 ]
 
 # The same shares as Base_PenetrationPer and Base_HitPer in the Config table.

@@ -6,7 +6,7 @@ import table_files as keys
 from stages import curves, monsters
 from table_files import tidy
 
-LEVELS, LAST_DEPTH, FIRST_STEP = 60, 1000, 5  # The steps between levels widen evenly from FIRST_STEP on.
+LEVELS, LAST_DEPTH, FIRST_STEP = 60, 1000, 11  # The steps between levels widen evenly from FIRST_STEP on.
 MUSIC = 2
 SWEEP_SHARE = 0.6  # of the first clear's materials
 FIRST_CLEAR_DIAMONDS = 100
@@ -28,14 +28,14 @@ class Kind(NamedTuple):
 
 # Holy and Pet compare their kills with the number of waves, which must therefore count every monster and the boss.
 KINDS = {
-    "Enchant": Kind(1, 9, (10, 10), 1, 45, 1.2, 0.5, lambda curve, level: {
+    "Enchant": Kind(1, 9, (10, 10), 1, 45, 3, 0.5, lambda curve, level: {
         keys.ENCHANT_STONE: 40 * curve.stones, keys.SMELTING_STONE: 20 + 10 * level}),
-    "Treasure": Kind(2, 5, (6, 4), 1, 30, 0.7, 0.4, lambda curve, level: {keys.GOLD: 10 * curve.gold}),
-    "Magic": Kind(4, 13, (8, 8), 3, 60, 1, 0.7, lambda curve, level: {
+    "Treasure": Kind(2, 5, (6, 4), 1, 30, 2.5, 0.4, lambda curve, level: {keys.GOLD: 4 * curve.gold}),
+    "Magic": Kind(4, 13, (8, 8), 3, 60, 1.1, 0.7, lambda curve, level: {
         keys.MAGIC_SHARD: 15 * curve.stones, keys.SKILL_CHEST: 3 + level, keys.AWAKENING_SHARD: 10 + 8 * level}),
-    "Holy": Kind(5, 31, (6, 6), 13, 45, 0.9, 0.7, lambda curve, level: {
+    "Holy": Kind(5, 31, (6, 6), 13, 45, 1.1, 0.7, lambda curve, level: {
         keys.HOLY_EMBER: 100 + 30 * level, keys.HOLY_CHISEL: 20 + 10 * level, keys.AWAKENING_CRYSTAL: 4 + 2 * level}),
-    "Pet": Kind(7, 26, (7, 5), 13, 45, 0.9, 0.7, lambda curve, level: {
+    "Pet": Kind(7, 26, (7, 5), 13, 45, 1.1, 0.7, lambda curve, level: {
         keys.ORIGIN_STONE: 20 + 15 * level, keys.CHEST_BASE["pet"] + 2 + min(level // 15, 2): 2}),
 }
 

@@ -10,6 +10,8 @@
 #include "app/scenes/startup_state.h"
 #include "content/quests/main_quest_system.h"
 #include "data/rules/player_progress.h"
+#include "foundation/to_text.h"
+#include "playtest/bot/routines/quests.h"
 #include "playtest/script.h"
 #include "ui/framework/screens/backable_button_helper.h"
 
@@ -19,7 +21,9 @@ namespace {
 constexpr double SecondsPerHour = 3600;
 constexpr double GlanceSeconds = 0.5;
 constexpr double ClosingSeconds = 0.3;
+constexpr double QuestPeriod = 6;
 constexpr int MostWindows = 40;
+constexpr char DefeatPopup[] = "ContinuePopupView";
 
 double Now() { return Time::Now(EClock::Real); }
 
@@ -36,7 +40,7 @@ std::string BotReport::ToJson() const {
     return nlohmann::ordered_json{{"best_stage", BestStage},    {"level", Level},
                                   {"main_quest", MainQuest},    {"longest_stall_s", std::lround(LongestStallSeconds)},
                                   {"errors", Errors},           {"speed", std::lround(Speed)},
-                                  {"rss_mb", ResidentMegabytes}}
+                                  {"rss_mb", ResidentMegabytes}, {"longest_task_s", std::lround(LongestTaskSeconds)}}
         .dump();
 }
 
@@ -49,15 +53,13 @@ Bot::Bot(DriverOptions options, bool isVerbose) : Driver(std::move(options)), _i
 const BotReport& Bot::Play(double hours) {
     const auto began = std::chrono::steady_clock::now();
     for (const double end = Now() + hours * SecondsPerHour; Now() < end;) {
-        Wait(GlanceSeconds);
-        Observe();
-        for (Habit& habit : _habits) {
-            if (habit.What.Period == 0 || Now() < habit.NextTurn) continue;
-            ReturnToField();
-            if (StartupState::IsLoadCompleted() && TakeTurn(habit)) Observe();
-        }
         ReturnToField();
+        Habit* habit = MostPressingHabit();
+        while (habit && !TakeTurn(*habit)) habit = MostPressingHabit();
+        if (!habit) Wait(GlanceSeconds);
+        Observe();
     }
+    ReturnToField();
     Observe();
     _realSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     _report.Speed = (Now() - _start) / _realSeconds;
@@ -83,15 +85,36 @@ bool Bot::TakeReflex() {
     return std::ranges::any_of(_habits, [this](Habit& habit) { return habit.What.Period == 0 && TakeTurn(habit); });
 }
 
+// Of those that are due, the one that would be the first to miss a whole turn. So a quest is claimed between two
+// chores, and still no chore is put off for ever.
+Bot::Habit* Bot::MostPressingHabit() {
+    if (!StartupState::IsLoadCompleted()) return nullptr;
+    Habit* choice = nullptr;
+    double earliest = 0;
+    for (Habit& habit : _habits) {
+        const Routine& routine = habit.What;
+        if (routine.Period == 0) continue;
+        const double period = std::ranges::any_of(routine.Goals, IsQuestAsking) ? QuestPeriod : routine.Period;
+        const double due = habit.LastTurn ? *habit.LastTurn + period : _start;
+        if (due > Now() || (choice && due + period >= earliest)) continue;
+        choice = &habit;
+        earliest = due + period;
+    }
+    return choice;
+}
+
 bool Bot::TakeTurn(Habit& habit) {
-    habit.NextTurn = Now() + habit.What.Period;
+    const auto lastTurn = std::exchange(habit.LastTurn, Now());
     if (!habit.What.IsWorthwhile(*this)) return false;
     try {
-        habit.What.Play(*this);
+    habit.What.Play(*this);
     } catch (const std::runtime_error& obstacle) {
         // The fight goes on meanwhile, and its popups get in the way as they would for anyone.
-        if (_isVerbose)
+        if (IsVisible(DefeatPopup)) {
+            habit.LastTurn = lastTurn;
+        } else if (_isVerbose) {
             fmt::print(stderr, "{:7.0f} s  {} broke off: {}\n", Now() - _start, habit.What.Name, obstacle.what());
+        }
     }
     return true;
 }
@@ -104,7 +127,15 @@ void Bot::Observe() {
         _report.ResidentMegabytes.push_back(ResidentMegabytes());
     if (!StartupState::IsLoadCompleted()) return;
 
-    _report.MainQuest = MainQuestSystem::Instance().CurrentKey().Value();
+    const auto& quests = MainQuestSystem::Instance();
+    _report.MainQuest = quests.CurrentKey().Value();
+    const auto [began, isNew] = _report.QuestTimes.try_emplace(_report.MainQuest, played);
+    const CompletionGoal goal = quests.CurrentMainQuest().Completion();
+    if (isNew && _isVerbose)
+        fmt::print(stderr, "{:7.0f} s  quest {}: {} {}\n", played, _report.MainQuest, ToText(goal.Type), goal.Value);
+    if (goal.Type != ECompletionType::StageClearWithFirst)
+        _report.LongestTaskSeconds = std::max(_report.LongestTaskSeconds, played - began->second);
+
     _report.Level = PlayerProgress().PlayerLevel().TryToI32().value_or(0);
     if (const int best = PlayerProgress().BestStage(); best > _report.BestStage) {
         _report.BestStage = best;

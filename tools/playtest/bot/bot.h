@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "contracts/completion_types.h"
 #include "playtest/driver.h"
 
 namespace lf::playtest {
@@ -21,6 +23,8 @@ struct Routine {
     // Whether there is anything to do.
     std::function<bool(Bot&)> IsWorthwhile;
     std::function<void(Bot&)> Play;
+    // The goals that it works towards. While the main quest asks for one of them, its turn comes sooner.
+    std::vector<ECompletionType> Goals = {};
 };
 
 // Each file in bot/routines/ adds its area's habits; bot/routines/all_routines.cpp lists them.
@@ -31,6 +35,8 @@ struct BotReport {
     int Level = 0;
     int MainQuest = 0;
     double LongestStallSeconds = 0;
+    // The longest time on one main quest that asks for something other than a stage.
+    double LongestTaskSeconds = 0;
     int Errors = 0;
     // Game seconds per real second.
     double Speed = 0;
@@ -38,6 +44,8 @@ struct BotReport {
     std::vector<double> ResidentMegabytes;
     // The game second at which each best stage was reached.
     std::map<int, double> StageTimes;
+    // The game second at which each main quest began.
+    std::map<int, double> QuestTimes;
 
     std::string ToJson() const;
 };
@@ -59,9 +67,10 @@ public:
 private:
     struct Habit {
         Routine What;
-        double NextTurn = 0;
+        std::optional<double> LastTurn = {};
     };
 
+    Habit* MostPressingHabit();
     bool TakeTurn(Habit& habit);
     bool TakeReflex();
     void Observe();

@@ -8,7 +8,9 @@
 #include "data/tables/dungeon_tables.h"
 #include "engine/core/date_time.h"
 #include "growth/inventory/inventory_system.h"
+#include "growth/stats/stat_system.h"
 #include "playtest/bot/bot.h"
+#include "playtest/bot/routines/quests.h"
 
 namespace lf::playtest {
 namespace {
@@ -17,16 +19,21 @@ struct DungeonKind {
     EDungeonType Type;
     std::string_view Name;
     int LockKey;
+    ECompletionType Goal;
 };
 
-constexpr DungeonKind Kinds[]{{EDungeonType::Treasure, "Gold", 13},
-                              {EDungeonType::Enchant, "Enchant", 14},
-                              {EDungeonType::Magic, "Magic", 20},
-                              {EDungeonType::Pet, "Pet", 15},
-                              {EDungeonType::Holy, "Holy", 21}};
+constexpr DungeonKind Kinds[]{{EDungeonType::Treasure, "Gold", 13, ECompletionType::DungeonClearAtTreasure},
+                              {EDungeonType::Enchant, "Enchant", 14, ECompletionType::DungeonClearAtEnchant},
+                              {EDungeonType::Magic, "Magic", 20, ECompletionType::DungeonClearAtMagic},
+                              {EDungeonType::Pet, "Pet", 15, ECompletionType::DungeonClearAtPet},
+                              {EDungeonType::Holy, "Holy", 21, ECompletionType::DungeonClearAtHoly}};
 
 constexpr double GlancePeriod = 60;
-constexpr TimeSpan TimeBetweenVisits = std::chrono::minutes(20);
+constexpr double ChallengePeriod = 30;
+constexpr double GainWorthATry = 1.05;
+constexpr double GainWorthAVisit = 1.6;
+constexpr TimeSpan TimeBetweenTries = std::chrono::minutes(3);
+constexpr TimeSpan TimeBetweenVisits = std::chrono::minutes(30);
 constexpr double LongestStay = 3600;
 
 bool IsInStageScene() { return Scenes::ActiveName() == scene_names::Stage && StartupState::IsLoadCompleted(); }
@@ -58,16 +65,50 @@ void Delve(Bot& bot, const DungeonKind& kind) {
     bot.WaitUntil(IsInStageScene, "the way back", LongestStay);
 }
 
-// As soon as the dungeon opens, and from then on whenever the hero has had time to grow.
+// When a fight was last tried, and how strong the hero was then.
+class LastTry {
+public:
+    void Note() {
+        _time = DateTime::Now();
+        _attack = Attack();
+    }
+    bool IsOlderThan(TimeSpan span) const { return DateTime::Now() >= _time + span; }
+    bool IsOutgrownBy(double factor) const { return Attack() > _attack * factor; }
+
+private:
+    static const BigWrapper& Attack() { return StatSystem::Instance().FinalDamage().Value(); }
+
+    DateTime _time;
+    BigWrapper _attack;
+};
+
+// As soon as the dungeon opens, and from then on whenever the hero has grown enough for another level.
 Routine Delving(const DungeonKind& kind) {
-    const auto nextVisit = std::make_shared<DateTime>(DateTime::Now());
+    const auto last = std::make_shared<LastTry>();
     return {"dungeon", GlancePeriod,
-            [&kind, nextVisit](Bot&) {
-                return DateTime::Now() >= *nextVisit && IsOpen(kind) && !IsCleared(LevelsOf(kind).back());
+            [&kind, last](Bot&) {
+                if (!IsOpen(kind) || IsCleared(LevelsOf(kind).back())) return false;
+                if (IsQuestAsking(kind.Goal)) return last->IsOlderThan(TimeBetweenTries);
+                return last->IsOlderThan(TimeBetweenVisits) && last->IsOutgrownBy(GainWorthAVisit);
             },
-            [&kind, nextVisit](Bot& bot) {
+            [&kind, last](Bot& bot) {
                 Delve(bot, kind);
-                *nextVisit = DateTime::Now() + TimeBetweenVisits;
+                last->Note();
+            },
+            {kind.Goal}};
+}
+
+// A lost fight pays nothing, so the next try waits until the hero is stronger or has farmed for a while.
+Routine Challenging() {
+    const auto last = std::make_shared<LastTry>();
+    return {"challenge", ChallengePeriod,
+            [last](Bot&) {
+                return IsInStageScene() && StageSystem::Instance().IsRepeatMode.Value() &&
+                       (last->IsOutgrownBy(GainWorthATry) || last->IsOlderThan(TimeBetweenTries));
+            },
+            [last](Bot& bot) {
+                bot.Tap("StageRepeatView/Toggle_Repeat");
+                last->Note();
             }};
 }
 
@@ -86,9 +127,7 @@ bool CanSweep(const DungeonKind& kind) {
 
 // The defeat popup needs no routine: the back key closes it.
 void AddBattleRoutines(std::vector<Routine>& routines) {
-    routines.push_back({"challenge", GlancePeriod,
-                        [](Bot&) { return IsInStageScene() && StageSystem::Instance().IsRepeatMode.Value(); },
-                        [](Bot& bot) { bot.Tap("StageRepeatView/Toggle_Repeat"); }});
+    routines.push_back(Challenging());
     for (const DungeonKind& kind : Kinds) {
         routines.push_back(Delving(kind));
         routines.push_back(

@@ -101,7 +101,8 @@ void Summon(Bot& bot) {
 }  // namespace
 
 void AddDrawingRoutines(std::vector<Routine>& routines) {
-    routines.push_back({"summon", 60, [](Bot&) { return NextPress().has_value(); }, Summon});
+    using enum ECompletionType;
+    routines.push_back({"summon", 60, [](Bot&) { return NextPress().has_value(); }, Summon, {SummonWeapon, SummonArmor, SummonAccessory}});
 }
 
 }  // namespace lf::playtest

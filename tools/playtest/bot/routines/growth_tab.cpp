@@ -13,6 +13,7 @@
 #include "growth/stats/stat_system.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/routines/inventory.h"
+#include "playtest/bot/routines/quests.h"
 
 namespace lf::playtest {
 namespace {
@@ -24,8 +25,8 @@ constexpr double LongestDuelSeconds = 100;
 
 // How much the player is willing to pay for a level of each stat, compared with the others.
 constexpr std::pair<EStats, double> TrainingWeights[]{
-    {EStats::ATK, 3},    {EStats::HP, 1.2},          {EStats::DEF, 0.6},           {EStats::CriPer, 1},
-    {EStats::CriDmg, 1}, {EStats::SuperCriPer, 1},   {EStats::SuperCriDmg, 0.5},   {EStats::Penetration, 0.7},
+    {EStats::ATK, 3},    {EStats::HP, 1.2},          {EStats::DEF, 0.6},           {EStats::CriPer, 2},
+    {EStats::CriDmg, 1.2}, {EStats::SuperCriPer, 1},   {EStats::SuperCriDmg, 0.5},   {EStats::Penetration, 0.7},
     {EStats::Hit, 0.7},  {EStats::Superx2CriPer, 1}, {EStats::Superx2CriDmg, 0.5},
 };
 
@@ -51,12 +52,18 @@ std::optional<EStats> BestBuy(std::span<const std::pair<EStats, double>> weights
     return best;
 }
 
+bool IsQuestAskingFor(EStats stat) {
+    using enum ECompletionType;
+    return (stat == EStats::ATK && IsQuestAsking(GrowAttack)) || (stat == EStats::HP && IsQuestAsking(GrowHp)) ||
+           (stat == EStats::DEF && IsQuestAsking(GrowDefense));
+}
+
 std::optional<EStats> NextTraining() {
     if (!StartupState::IsLoadCompleted()) return {};  // A dungeon has ended meanwhile.
     const auto& training = GrowthStatSystem::Instance();
     const auto stat = BestBuy(TrainingWeights, [&](EStats stat) -> std::optional<double> {
         if (training.ShouldLock(stat) || training.IsMaxLevel(stat)) return {};
-        return training.GetStatNextCost(stat, X1).ToF64();
+        return IsQuestAskingFor(stat) ? 0 : training.GetStatNextCost(stat, X1).ToF64();
     });
     if (!stat) return {};
     const BigWrapper needed = training.GetStatNextCost(*stat, X1) + GoldKeptForGear();
@@ -141,10 +148,11 @@ void Advance(Bot& bot) {
 }  // namespace
 
 void AddGrowthTabRoutines(std::vector<Routine>& routines) {
-    routines.push_back({"train", 25, [](Bot&) { return NextTraining().has_value(); }, Train});
+    using enum ECompletionType;
+    routines.push_back({"train", 25, [](Bot&) { return NextTraining().has_value(); }, Train, {GrowAttack, GrowHp, GrowDefense}});
     routines.push_back(
-        {"level up", 45, [](Bot&) { return StatSystem::Instance().CanLevelUp() || NextPoint(); }, LevelUp});
-    routines.push_back({"advance", 300, [](Bot&) { return NextAdvancement() != nullptr; }, Advance});
+        {"level up", 45, [](Bot&) { return StatSystem::Instance().CanLevelUp() || NextPoint(); }, LevelUp, {GrowLevel}});
+    routines.push_back({"advance", 600, [](Bot&) { return NextAdvancement() != nullptr; }, Advance});
 }
 
 }  // namespace lf::playtest

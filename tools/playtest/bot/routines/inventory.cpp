@@ -145,6 +145,7 @@ void Combine(Bot& bot, const BaseItem& item) {
 // Stars.
 
 bool IsWorthAStar(const BaseItem& item) {
+    if (IsQuestAsking(ECompletionType::CombineAccessory)) return false;  // It needs the copies.
     return !item.IsEquipment() && (IsKeeper(item) || item.Level().Value() < CheapStars) && CanUpgrade(item);
 }
 
@@ -251,7 +252,7 @@ BaseItem* NextToWear() {
 }
 
 // Does one thing to item after item, for as long as `next` finds one.
-Routine Chore(std::string name, double period, std::function<BaseItem*()> next, void (*act)(Bot&, const BaseItem&)) {
+Routine Chore(std::string name, double period, std::function<BaseItem*()> next, void (*act)(Bot&, const BaseItem&), std::vector<ECompletionType> goals = {}) {
     return {std::move(name), period, [next](Bot&) { return next() != nullptr; },
             [next, act](Bot& bot) {
                 for (int i = 0; i < MostChoresPerVisit; ++i) {
@@ -259,7 +260,7 @@ Routine Chore(std::string name, double period, std::function<BaseItem*()> next, 
                     if (!item) return;
                     act(bot, *item);
                 }
-            }};
+            }, std::move(goals)};
 }
 
 }  // namespace
@@ -273,10 +274,11 @@ BigWrapper GoldKeptForGear() {
 }
 
 void AddInventoryRoutines(std::vector<Routine>& routines) {
+    using enum ECompletionType;
     routines.push_back({"open boxes", 60, [](Bot&) { return !Inventory().GetRandomBoxItemList().empty(); }, OpenBoxes});
     routines.push_back(Chore("add stars", 60, FirstOwned(IsWorthAStar), AddStars));
-    routines.push_back(Chore("combine", 60, FirstOwned(IsWorthCombining), Combine));
-    routines.push_back(Chore("enchant", 45, NextToEnchant, Enchant));
+    routines.push_back(Chore("combine", 60, FirstOwned(IsWorthCombining), Combine, {CombineWeapon, CombineArmor, CombineAccessory}));
+    routines.push_back(Chore("enchant", 45, NextToEnchant, Enchant, {EnhanceWeapon, EnhanceArmor}));
     routines.push_back(Chore("wear the best", 20, NextToWear, Wear));
     routines.push_back(Chore("re-roll options", 180, FirstOwned(IsWorthRerolling), Reroll));
 }
