@@ -37,10 +37,14 @@ double ResidentMegabytes() {
 }  // namespace
 
 std::string BotReport::ToJson() const {
-    return nlohmann::ordered_json{{"best_stage", BestStage},    {"level", Level},
-                                  {"main_quest", MainQuest},    {"longest_stall_s", std::lround(LongestStallSeconds)},
-                                  {"errors", Errors},           {"speed", std::lround(Speed)},
-                                  {"rss_mb", ResidentMegabytes}, {"longest_task_s", std::lround(LongestTaskSeconds)}}
+    return nlohmann::ordered_json{{"best_stage", BestStage},
+                                  {"level", Level},
+                                  {"main_quest", MainQuest},
+                                  {"longest_stall_s", std::lround(LongestStallSeconds)},
+                                  {"errors", Errors},
+                                  {"speed", std::lround(Speed)},
+                                  {"rss_mb", ResidentMegabytes},
+                                  {"longest_task_s", std::lround(LongestTaskSeconds)}}
         .dump();
 }
 
@@ -107,7 +111,7 @@ bool Bot::TakeTurn(Habit& habit) {
     const auto lastTurn = std::exchange(habit.LastTurn, Now());
     if (!habit.What.IsWorthwhile(*this)) return false;
     try {
-    habit.What.Play(*this);
+        habit.What.Play(*this);
     } catch (const std::runtime_error& obstacle) {
         // The fight goes on meanwhile, and its popups get in the way as they would for anyone.
         if (IsVisible(DefeatPopup)) {

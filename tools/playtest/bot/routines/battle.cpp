@@ -85,7 +85,8 @@ private:
 // As soon as the dungeon opens, and from then on whenever the hero has grown enough for another level.
 Routine Delving(const DungeonKind& kind) {
     const auto last = std::make_shared<LastTry>();
-    return {"dungeon", GlancePeriod,
+    return {"dungeon",
+            GlancePeriod,
             [&kind, last](Bot&) {
                 if (!IsOpen(kind) || IsCleared(LevelsOf(kind).back())) return false;
                 if (IsQuestAsking(kind.Goal)) return last->IsOlderThan(TimeBetweenTries);

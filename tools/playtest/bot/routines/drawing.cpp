@@ -102,7 +102,11 @@ void Summon(Bot& bot) {
 
 void AddDrawingRoutines(std::vector<Routine>& routines) {
     using enum ECompletionType;
-    routines.push_back({"summon", 60, [](Bot&) { return NextPress().has_value(); }, Summon, {SummonWeapon, SummonArmor, SummonAccessory}});
+    routines.push_back({"summon",
+                        60,
+                        [](Bot&) { return NextPress().has_value(); },
+                        Summon,
+                        {SummonWeapon, SummonArmor, SummonAccessory}});
 }
 
 }  // namespace lf::playtest

@@ -25,9 +25,9 @@ constexpr double LongestDuelSeconds = 100;
 
 // How much the player is willing to pay for a level of each stat, compared with the others.
 constexpr std::pair<EStats, double> TrainingWeights[]{
-    {EStats::ATK, 3},    {EStats::HP, 1.2},          {EStats::DEF, 0.6},           {EStats::CriPer, 2},
+    {EStats::ATK, 3},      {EStats::HP, 1.2},          {EStats::DEF, 0.6},           {EStats::CriPer, 2},
     {EStats::CriDmg, 1.2}, {EStats::SuperCriPer, 1},   {EStats::SuperCriDmg, 0.5},   {EStats::Penetration, 0.7},
-    {EStats::Hit, 0.7},  {EStats::Superx2CriPer, 1}, {EStats::Superx2CriDmg, 0.5},
+    {EStats::Hit, 0.7},    {EStats::Superx2CriPer, 1}, {EStats::Superx2CriDmg, 0.5},
 };
 
 // The share of the points that each stat gets.
@@ -149,9 +149,13 @@ void Advance(Bot& bot) {
 
 void AddGrowthTabRoutines(std::vector<Routine>& routines) {
     using enum ECompletionType;
-    routines.push_back({"train", 25, [](Bot&) { return NextTraining().has_value(); }, Train, {GrowAttack, GrowHp, GrowDefense}});
     routines.push_back(
-        {"level up", 45, [](Bot&) { return StatSystem::Instance().CanLevelUp() || NextPoint(); }, LevelUp, {GrowLevel}});
+        {"train", 25, [](Bot&) { return NextTraining().has_value(); }, Train, {GrowAttack, GrowHp, GrowDefense}});
+    routines.push_back({"level up",
+                        45,
+                        [](Bot&) { return StatSystem::Instance().CanLevelUp() || NextPoint(); },
+                        LevelUp,
+                        {GrowLevel}});
     routines.push_back({"advance", 600, [](Bot&) { return NextAdvancement() != nullptr; }, Advance});
 }
 

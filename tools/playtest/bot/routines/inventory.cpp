@@ -252,7 +252,8 @@ BaseItem* NextToWear() {
 }
 
 // Does one thing to item after item, for as long as `next` finds one.
-Routine Chore(std::string name, double period, std::function<BaseItem*()> next, void (*act)(Bot&, const BaseItem&), std::vector<ECompletionType> goals = {}) {
+Routine Chore(std::string name, double period, std::function<BaseItem*()> next, void (*act)(Bot&, const BaseItem&),
+              std::vector<ECompletionType> goals = {}) {
     return {std::move(name), period, [next](Bot&) { return next() != nullptr; },
             [next, act](Bot& bot) {
                 for (int i = 0; i < MostChoresPerVisit; ++i) {
@@ -260,7 +261,8 @@ Routine Chore(std::string name, double period, std::function<BaseItem*()> next, 
                     if (!item) return;
                     act(bot, *item);
                 }
-            }, std::move(goals)};
+            },
+            std::move(goals)};
 }
 
 }  // namespace
@@ -277,7 +279,8 @@ void AddInventoryRoutines(std::vector<Routine>& routines) {
     using enum ECompletionType;
     routines.push_back({"open boxes", 60, [](Bot&) { return !Inventory().GetRandomBoxItemList().empty(); }, OpenBoxes});
     routines.push_back(Chore("add stars", 60, FirstOwned(IsWorthAStar), AddStars));
-    routines.push_back(Chore("combine", 60, FirstOwned(IsWorthCombining), Combine, {CombineWeapon, CombineArmor, CombineAccessory}));
+    routines.push_back(
+        Chore("combine", 60, FirstOwned(IsWorthCombining), Combine, {CombineWeapon, CombineArmor, CombineAccessory}));
     routines.push_back(Chore("enchant", 45, NextToEnchant, Enchant, {EnhanceWeapon, EnhanceArmor}));
     routines.push_back(Chore("wear the best", 20, NextToWear, Wear));
     routines.push_back(Chore("re-roll options", 180, FirstOwned(IsWorthRerolling), Reroll));
