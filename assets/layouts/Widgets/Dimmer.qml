@@ -9,7 +9,8 @@ Button {
     anchors.fill: parent
     anchors.margins: -120
 
-    Rectangle {
+    // Qt fills a see-through Rectangle of this size on its thread pool, which is slower than copying a bitmap.
+    Box {
         id: shade
 
         anchors.fill: parent

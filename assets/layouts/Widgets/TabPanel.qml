@@ -24,6 +24,7 @@ ViewRoot {
 
         PointerArea { anchors.fill: parent }
         Rectangle { anchors.fill: parent; anchors.topMargin: 80; color: Theme.panelShade }
+        FieldCover { anchors.fill: parent; anchors.topMargin: 88 }
         Image { width: parent.width; height: 104; picture: "widgets/sheet_head"; stretch: true }
         Icon { id: emblem; x: 20; y: -26; size: picture ? 108 : 0 }
         Title {

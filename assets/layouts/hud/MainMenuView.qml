@@ -15,6 +15,7 @@ ViewRoot {
 
         PointerArea { anchors.fill: parent }
         Rectangle { anchors.fill: parent; color: Theme.well }
+        FieldCover { anchors.fill: parent }
         Rectangle { width: parent.width; height: 4; color: Theme.outline }
         Rectangle { y: 4; width: parent.width; height: 3; color: Theme.rim }
     }

@@ -9,7 +9,8 @@ ViewRoot {
     visible: false
 
     PointerArea { anchors.fill: parent; anchors.margins: -100 }
-    Rectangle { anchors.fill: parent; anchors.margins: -100; color: "#f2040512" }
+    Rectangle { anchors.fill: parent; anchors.margins: -100; color: "#040512" }
+    FieldCover { anchors.fill: parent }
 
     Row {
         anchors.right: parent.right

@@ -20,7 +20,7 @@ constexpr int DefeatPopupSeconds = 2;
 constexpr double DropFlightHeadStart = 1;
 
 const DungeonSpawnInspector& Arena() {
-    const auto* inspector = Scenes::FindFirst<DungeonSpawnInspector>();
+    const auto* inspector = Scenes::FindFirst<DungeonSpawnInspector>(false);
     if (!inspector) throw std::logic_error("The scene " + Scenes::ActiveName() + " has no DungeonSpawnInspector");
     return *inspector;
 }

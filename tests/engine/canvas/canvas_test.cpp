@@ -1,5 +1,7 @@
 #include "engine/canvas/canvas.h"
 
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "engine/canvas/button.h"
@@ -15,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/platform/assets.h"
+#include "engine/platform/files.h"
 
 namespace lf {
 namespace {
@@ -255,6 +258,46 @@ TEST_F(CanvasTest, LabelsReadTagsShrinkAndReportWhatStillDoesNotFit) {
     EXPECT_THAT(Inspector::LabelFaults(), ElementsAre(HasSubstr("spills"), HasSubstr("cut off")));
     RectOf(label).SetProperty("elide", true);
     EXPECT_FALSE(label.Spills());
+}
+
+std::string ScreenshotBytes() {
+    const TemporaryFolder folder;
+    Canvas::Current().SaveScreenshot(folder.Path() / "shot.png");
+    std::ifstream file(folder.Path() / "shot.png", std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST_F(CanvasTest, ADecorationLooksLikeItsContentAlsoWhenShownAgain) {
+    const std::string box = R"(Box { x: 100; y: 100; width: 300; height: 200; radius: 30; color: "red" })";
+    const std::string empty = ScreenshotBytes();
+    auto& plain = Load(box, "test/Plain");
+    const std::string expected = ScreenshotBytes();
+    ASSERT_TRUE(expected != empty);
+    plain.Hide();
+
+    auto& decorated = Load("Decoration { " + box + " }");
+    for (const bool isShown : {true, false, true}) {
+        decorated.SetActive(isShown);
+        EXPECT_TRUE(ScreenshotBytes() == (isShown ? expected : empty));
+    }
+}
+
+TEST_F(CanvasTest, TheFieldIsNotPaintedWhileASolidCoverHidesAllOfIt) {
+    bool wasPainted = false;
+    scope.Add(Canvas::Current().SetFieldPainter([&wasPainted](QPainter&) { wasPainted = true; }));
+    const auto isPainted = [&] {
+        wasPainted = false;
+        Inspector::Draw();
+        return wasPainted;
+    };
+    auto& screen = Load("FieldCover { anchors.fill: parent }");
+    EXPECT_FALSE(isPainted());
+    RectOf(screen).SetProperty("opacity", 0.5f);
+    EXPECT_TRUE(isPainted());
+    RectOf(screen).SetProperty("opacity", 1.f);
+    EXPECT_FALSE(isPainted());
+    screen.Hide();
+    EXPECT_TRUE(isPainted());
 }
 
 }  // namespace

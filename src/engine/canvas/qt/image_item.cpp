@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include "engine/canvas/qt/pictures.h"
+#include "engine/canvas/qt/without_paint_engine.h"
 
 namespace lf {
 namespace {
@@ -62,7 +63,8 @@ RasterItem::Raster ImageItem::Rasterize(qreal pixelsPerUnit) {
     const QSize pixels = (shown * pixelsPerUnit).toSize();
     if (natural.isEmpty() || pixels.isEmpty()) return {};
 
-    QImage image = _slice > 0 ? Sliced(pixels, pixelsPerUnit) : pictures.Raster(Picture, pixels, _tint.rgb());
+    QImage image =
+        _slice > 0 ? WithoutPaintEngine(Sliced(pixels, pixelsPerUnit)) : pictures.Raster(Picture, pixels, _tint.rgb());
     if (_grayscale) image = Grayed(image);
     if (_mirror) image = image.mirrored(true, false);
     if (Fill < 1) image = PartlyFilled(image);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/canvas/qt/stage.h"
+#include "engine/canvas/qt/without_paint_engine.h"
 
 namespace lf {
 namespace {
@@ -67,7 +68,7 @@ RasterItem::Raster LabelItem::Paint(qreal pixelsPerUnit) const {
     painter.translate(margin, margin);
     block->Draw(painter, _tint.rgb(), _outlineColor, _outlineWidth);
     painter.end();
-    return {image, area.topLeft()};
+    return {WithoutPaintEngine(image), area.topLeft()};
 }
 
 void LabelItem::updatePolish() {

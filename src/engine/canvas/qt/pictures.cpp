@@ -8,13 +8,14 @@
 
 #include "engine/canvas/qt/raster_item.h"
 #include "engine/canvas/qt/stage.h"
+#include "engine/canvas/qt/without_paint_engine.h"
 #include "engine/core/log.h"
 
 namespace lf {
 namespace {
 
-constexpr qsizetype BudgetBytes = 16 << 20;
-constexpr qsizetype ParsedPicturesKept = 64;
+constexpr qsizetype BudgetBytes = 10 << 20;
+constexpr qsizetype ParsedPicturesKept = 32;
 
 QByteArray ReadArt(const QString& file) {
     QFile source(":/assets/art/" + file);
@@ -81,7 +82,7 @@ QSizeF Pictures::NaturalSize(const QString& name) {
 
 QImage Pictures::Cached(const QString& key, const std::function<QImage()>& make) {
     if (const QImage* kept = _bitmaps.object(key)) return *kept;
-    const QImage image = make();
+    const QImage image = WithoutPaintEngine(make());
     _bitmaps.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }

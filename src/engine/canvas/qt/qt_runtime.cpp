@@ -4,15 +4,13 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <mutex>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "engine/canvas/qt/control_items.h"
 #include "engine/canvas/qt/image_item.h"
 #include "engine/canvas/qt/label_item.h"
 #include "engine/canvas/qt/particles_item.h"
 #include "engine/platform/assets.h"
+#include "engine/platform/heap.h"
 
 namespace lf::QtRuntime {
 namespace {
@@ -52,6 +50,7 @@ void RegisterTypes() {
     Register<GroupItem>("CanvasGroup");
     Register<DecorationItem>("Decoration");
     Register<FaderItem>("FaderBase");
+    Register<FieldCoverItem>("FieldCover");
     Register<IconItem>("Icon");
     Register<ImageItem>("Image");
     Register<LabelItem>("Label");
@@ -77,17 +76,6 @@ void SilenceRuntimeFolderWarning() {
         });
 }
 
-// A change of scene frees and makes about a million small blocks. With its fast bins glibc scatters the next scene
-// over the holes of the last, and it would hand memory back to the system only to ask for it again.
-void TuneAllocator() {
-#ifdef __GLIBC__
-    mallopt(M_MXFAST, 0);
-    mallopt(M_ARENA_MAX, 2);
-    mallopt(M_MMAP_THRESHOLD, 16 << 20);
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
-#endif
-}
-
 void StartWithoutDisplay() {
     static int argumentCount = 1;
     static char name[] = "lanternfall";
@@ -106,7 +94,7 @@ void StartWithoutDisplay() {
 void Start() {
     static std::once_flag once;
     std::call_once(once, [] {
-        TuneAllocator();
+        Heap::Tune();
         if (!QCoreApplication::instance()) StartWithoutDisplay();
         Assets::Mount();
         RegisterTypes();

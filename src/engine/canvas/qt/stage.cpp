@@ -2,26 +2,24 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <QPainter>
 #include <algorithm>
 
 #include "engine/canvas/input.h"
 #include "engine/canvas/qt/control_items.h"
 #include "engine/canvas/qt/conversions.h"
-#include "engine/canvas/qt/element_link.h"
+#include "engine/canvas/qt/frame_preparation.h"
 #include "engine/canvas/qt/label_item.h"
 #include "engine/canvas/qt/qt_runtime.h"
 #include "engine/core/log.h"
 #include "engine/platform/assets.h"
+#include "engine/platform/heap.h"
 
 namespace lf {
 namespace {
 
 constexpr QSize FirstWindowSize(540, 960);
-constexpr QColor Night(0x0b, 0x10, 0x24);
 constexpr int MaxLayoutPasses = 8;
-// Labels and particles draw a little outside their rectangles.
-constexpr qreal SightMargin = 100;
+constexpr double SecondsBetweenHeapTrims = 45;
 
 // Hands the mouse to our own hit-testing. Keys go Qt's way, to the text field being edited.
 class StageWindow : public QQuickWindow {
@@ -73,64 +71,6 @@ private:
 
     Stage& _stage;
 };
-
-class FieldItem : public RasterItem {
-public:
-    explicit FieldItem(Stage& stage) : _stage(stage) {
-        setParent(&stage.Root());
-        setParentItem(&stage.Root());
-        setSize(stage.Root().size());
-        setZ(-1);
-    }
-
-protected:
-    bool IsAnimated() const override { return true; }
-
-    Raster Rasterize(qreal pixelsPerUnit) override {
-        QImage image((size() * pixelsPerUnit).toSize(), QImage::Format_RGB32);
-        image.fill(Night);
-        QPainter painter(&image);
-        painter.scale(pixelsPerUnit, pixelsPerUnit);
-        Log::Guard("Drawing the field", [&] { _stage.PaintingField.Emit(&painter); });
-        painter.end();
-        return {image, {}};
-    }
-
-private:
-    Stage& _stage;
-};
-
-bool IsScaledOrTurned(QQuickItem& item) {
-    if (item.scale() != 1 || item.rotation() != 0) return true;
-    auto transforms = item.transform();
-    for (qsizetype i = 0; i < transforms.count(&transforms); ++i) {
-        const auto* ours = dynamic_cast<ElementTransform*>(transforms.at(&transforms, i));
-        if (!ours || ours->Scale != Vec2(1, 1) || ours->Rotation != 0) return true;
-    }
-    return false;
-}
-
-bool IsInSight(const QQuickItem& item, const QRectF& sight) {
-    const QRectF reach = item.boundingRect().adjusted(-SightMargin, -SightMargin, SightMargin, SightMargin);
-    return item.mapRectToScene(reach).intersects(sight);
-}
-
-// `sight` is the part of the window that the clipping of the ancestors leaves.
-void PrepareChildren(QQuickItem& parent, QRectF sight, qreal pixelsPerUnit, bool isTransformed) {
-    if (parent.clip()) sight &= parent.mapRectToScene(parent.boundingRect());
-    for (QQuickItem* item : parent.childItems()) {
-        if (!item->isVisible() || item->opacity() <= 0) continue;
-        const bool isItemTransformed = isTransformed || IsScaledOrTurned(*item);
-        if (auto* raster = qobject_cast<RasterItem*>(item)) {
-            if (!raster->IsPrepared(pixelsPerUnit, isItemTransformed) && IsInSight(*item, sight)) {
-                raster->Prepare(pixelsPerUnit, isItemTransformed);
-            }
-        } else if (auto* decoration = qobject_cast<DecorationItem*>(item)) {
-            if (!decoration->IsRealized() && IsInSight(parent, sight)) decoration->Realize();
-        }
-        PrepareChildren(*item, sight, pixelsPerUnit, isItemTransformed);
-    }
-}
 
 // One pass, children first. Returns a digest of the resulting geometry.
 size_t Polish(QQuickItem& item, size_t digest) {
@@ -192,15 +132,15 @@ Stage::Stage() : Pointer(*this), _qml(std::make_unique<QQmlEngine>()), _window(s
     _root->setSize({Canvas::Width, Canvas::Height});
     _root->setTransformOrigin(QQuickItem::TopLeft);
     _root->setClip(true);
-    new FieldItem(*this);
+    auto* field = new FieldItem(*this);
     FitRootToWindow();
 
     connect(_window.get(), &QWindow::widthChanged, this, &Stage::FitRootToWindow);
     connect(_window.get(), &QWindow::heightChanged, this, &Stage::FitRootToWindow);
     // Qt has laid the items out by then, and has not yet asked them what to draw.
-    connect(_window.get(), &QQuickWindow::afterAnimating, this,
-            [this] { PrepareChildren(*_root, QRectF({}, _window->size()), PixelsPerUnit(), false); });
+    connect(_window.get(), &QQuickWindow::afterAnimating, this, [this, field] { PrepareFrame(*this, *field); });
     _frames.Run(EveryFrame([this] { BeginFrame(); }));
+    _frames.Run(Every(SecondsBetweenHeapTrims, Heap::Trim, EClock::Real));
 }
 
 Stage::~Stage() {

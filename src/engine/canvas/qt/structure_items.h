@@ -54,6 +54,11 @@ private:
     QQmlComponent* _source = nullptr;
 };
 
+// `FieldCover`: promises that its rectangle is painted over solidly, so that the field need not be drawn there.
+class FieldCoverItem : public QQuickItem {
+    Q_OBJECT
+};
+
 // `CanvasGroup`: fades, disables or lets the pointer through a whole subtree.
 class GroupItem : public ControlItem {
     Q_OBJECT

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/canvas/qt/without_paint_engine.h"
+
 namespace lf {
 namespace {
 
@@ -37,7 +39,7 @@ GlyphRasters::Glyph Render(char letter, int height, QColor color) {
     painter.setBrush(shine);
     painter.drawPath(path);
     painter.end();
-    return {image, static_cast<float>(advance + height * FatteningShare)};
+    return {WithoutPaintEngine(image), static_cast<float>(advance + height * FatteningShare)};
 }
 
 }  // namespace

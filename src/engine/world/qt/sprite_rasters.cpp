@@ -14,7 +14,7 @@
 namespace lf {
 namespace {
 
-constexpr size_t ByteBudget = 20 << 20;
+constexpr size_t ByteBudget = 12 << 20;
 // What was drawn this recently stays even over the budget, as it must in a large window.
 constexpr double RecentSeconds = 2;
 // Sizes go up in half octaves, from 16 to 724 pixels.
