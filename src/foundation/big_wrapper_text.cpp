@@ -57,7 +57,7 @@ std::string BigWrapper::ToExactString() const {
 }
 
 std::string BigWrapper::ToUnitString() const {
-    const std::string whole = ToBigInteger().get_str();
+    std::string whole = ToBigInteger().get_str();
     const std::size_t digits = whole.size() - (whole.starts_with('-') ? 1 : 0);
     const std::size_t exponent = (digits - 1) / DigitsPerUnit * DigitsPerUnit;
     if (exponent == 0) return whole;

@@ -54,10 +54,12 @@ void CloudSavesOverLoopback(benchmark::State& state) {
     const QTemporaryDir folder;
     const ServerProcess server(folder.filePath("bench.sqlite").toStdString());
     std::vector<Client> clients;
+    clients.reserve(Clients);
     for (int number = 0; number < Clients; ++number) clients.emplace_back(server.Url(), number);
 
     for (auto _ : state) {
         std::vector<std::jthread> threads;
+        threads.reserve(clients.size());
         for (Client& client : clients) {
             threads.emplace_back([&client] {
                 for (int round = 0; round < SavesEach; ++round) client.Save(round);

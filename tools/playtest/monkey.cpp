@@ -62,7 +62,8 @@ void Monkey::Act() {
     };
     int roll = _random.Range(0, 1000);
     for (const auto& [share, action] : PerThousand) {
-        if ((roll -= share) >= 0) continue;
+        roll -= share;
+        if (roll >= 0) continue;
         (this->*action)();
         break;
     }

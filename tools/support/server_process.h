@@ -30,6 +30,7 @@ public:
         std::vector<std::string> words{program, "--database", _database, "--listen",
                                        "127.0.0.1:" + std::to_string(_port)};
         std::vector<char*> arguments;
+        arguments.reserve(words.size() + 1);
         for (std::string& word : words) arguments.push_back(word.data());
         arguments.push_back(nullptr);
 

@@ -25,7 +25,7 @@ void LoadGroup(const std::string& group, std::map<std::string, ParticleEffect>& 
     const nlohmann::json file = nlohmann::json::parse(Assets::Read(path));
     for (const auto& [name, emitters] : file.items()) {
         try {
-            effects.try_emplace(group + "/" + name, ReadProps<std::vector<ParticleEmitter>>(emitters));
+            effects.try_emplace(fmt::format("{}/{}", group, name), ReadProps<std::vector<ParticleEmitter>>(emitters));
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("{}: effect \"{}\": {}", path, name, error.what()));
         }

@@ -31,6 +31,7 @@ void WorldCanvas::DrawFloor(glm::vec3 origin, std::span<const glm::vec2> corners
     KeepInside(inCamera, [](glm::vec3 point) { return point.z - Projection::NearPlane; });
 
     std::vector<glm::vec2> onScreen;
+    onScreen.reserve(inCamera.size());
     for (const glm::vec3 point : inCamera) onScreen.push_back(_projection.ToScreen(point));
     for (int axis = 0; axis < 2; ++axis) {
         KeepInside(onScreen, [&](glm::vec2 point) { return point[axis]; });

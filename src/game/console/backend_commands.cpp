@@ -26,7 +26,7 @@ std::optional<json> ParseTyped(const std::string& raw) {
     const auto bar = raw.find('|');
     if (bar == std::string::npos) return raw;
     const std::string type = Lowered(raw.substr(0, bar));
-    const std::string value = raw.substr(bar + 1, raw.find('|', bar + 1) - bar - 1);
+    std::string value = raw.substr(bar + 1, raw.find('|', bar + 1) - bar - 1);
     if (type == "string") return value;
     if (type == "bool") return ParseArgument<bool>(Lowered(value));
     if (type == "byte") return ParseArgument<std::uint8_t>(value);

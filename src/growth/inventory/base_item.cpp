@@ -134,6 +134,7 @@ bool BaseItem::HasOptionBonus() const {
 std::vector<BaseItem::ModifierOnStat> BaseItem::Modifiers(bool withBonus) const {
     const std::string id = UniqueIdentifier();
     std::vector<ModifierOnStat> modifiers;
+    modifiers.reserve(std::size(CarriedStats));
     for (const auto& columns : CarriedStats) modifiers.push_back({columns.stat, {id, GetStatValue(columns.stat)}});
     for (int number = 0; const auto* option : OptionRows()) {
         modifiers.push_back({option->StatType, {fmt::format("{}_StatOption_{}", id, number++), option->LevelUpStat}});

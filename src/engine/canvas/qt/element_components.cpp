@@ -71,6 +71,8 @@ Props ToProps(const QVariant& value) {
             for (const auto& [key, member] : map.asKeyValueRange()) object[key.toStdString()] = ToProps(member);
             return object;
         }
+        default:
+            break;
     }
     if (value.metaType() == QMetaType::fromType<QJSValue>()) return ToProps(value.value<QJSValue>().toVariant());
     if (const auto* item = value.value<QQuickItem*>()) return ElementName(*item);

@@ -67,7 +67,7 @@ QImage Pictures::Raster(const QString& name, QSize pixels, QColor tint) {
 QByteArray Pictures::Source(const QString& name) const {
     const QString file = name.section('@', 0, 0) + ".svg";
     const QString palette = name.section('@', 1);
-    const QByteArray svg = ReadArt(file);
+    QByteArray svg = ReadArt(file);
     if (svg.isEmpty()) Log::Error(fmt::format("There is no picture art/{}", file.toStdString()));
     if (palette.isEmpty()) return svg;
     if (!_palettes.contains(palette))
