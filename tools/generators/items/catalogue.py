@@ -6,12 +6,13 @@ from table_files import FIRST_KEY, GRADES, PER_MILLION, TIERS, tidy
 NAME_TEXTS, DESCRIPTION_TEXTS = 3000000, 3200000  # + item key
 GEAR_DESCRIPTION_TEXTS = 3400000  # + tier: all kinds of one tier form a set with one story
 
-# Per kind and stat: the value at tier 0, and the factor from one tier to the next.
+# Per kind and stat: the value at tier 0, and the factor from one tier to the next. Plain attack rises slowly, so that
+# training, which adds to it, always counts.
 STATS = {
-    "Weapon": {"ATK": (10, 1.9), "ATKAdd": (1000, 1.75)},
+    "Weapon": {"ATK": (10, 1.55), "ATKAdd": (1000, 1.88)},
     "Armor": {"HP": (100, 1.9), "HPAdd": (500, 1.5)},
     "Helmet": {"DEF": (5, 1.9), "DEFAdd": (500, 1.5)},
-    "Glove": {"ATK": (4, 1.9), "Penetration": (4, 1.9), "Hit": (4, 1.9)},
+    "Glove": {"ATK": (4, 1.55), "Penetration": (4, 1.9), "Hit": (4, 1.9)},
     "Necklace": {"ATKAddAccessorie": (300, 1.6)},
     "Ring": {"ATKAddAccessorie": (100, 1.6), "DEFAddAccessorie": (300, 1.4)},
     "Earring": {"ATKAddAccessorie": (100, 1.6), "HPAddAccessorie": (300, 1.4)},

@@ -12,7 +12,8 @@ WAVE_SIZES = [(1, (2, 1)), (3, (3, 2)), (11, (4, 2)), (31, (4, 4)), (101, (5, 5)
 
 GEAR_CHANCE, BOOK_CHANCE = 0.4, 0.25
 GEAR_TIER_DEPTHS = [1, 15, 50, 120, 220, 350, 500, 700]  # from which each better tier of gear drops
-SHARDS_FROM_DEPTH, SHARDS_PER_STONE = 5, 0.3
+# Farming feeds every system a little, so a hero who is stuck grows in more than gold.
+MATERIALS = [(keys.MAGIC_SHARD, 5, 0.3), (keys.HOLY_EMBER, 75, 0.45), (keys.HOLY_CHISEL, 75, 0.15)]  # item, from depth, per stone
 
 CHAPTER_TEXTS = 3440000  # + chapter
 
@@ -56,8 +57,7 @@ def rows():
         mobs.append(monsters.monster(key * 10 + 3, place.boss, depth, monsters.BOSS_HEALTH, monsters.BOSS_ATTACK))
 
         items = {keys.DIAMOND: tidy(curve.diamonds), keys.ENCHANT_STONE: tidy(curve.stones)}
-        if depth >= SHARDS_FROM_DEPTH:
-            items[keys.MAGIC_SHARD] = tidy(curve.stones * SHARDS_PER_STONE)
+        items |= {item: tidy(curve.stones * share) for item, start, share in MATERIALS if depth >= start}
         rewards.append(head | {
             "Nextstage": stage_key(min(depth + 1, last_depth)), "StageRewardEXP": tidy(curve.exp),
             "StageRewardGold": tidy(curve.gold), "StageType": 2 if stage == 1 or stage % REPEATABLE_EVERY == 0 else 1,

@@ -31,9 +31,9 @@ constexpr DungeonKind Kinds[]{{EDungeonType::Treasure, "Gold", 13, ECompletionTy
 constexpr double GlancePeriod = 60;
 constexpr double ChallengePeriod = 30;
 constexpr double GainWorthATry = 1.05;
-constexpr double GainWorthAVisit = 1.6;
+constexpr double GainWorthAVisit = 1.25;
 constexpr TimeSpan TimeBetweenTries = std::chrono::minutes(3);
-constexpr TimeSpan TimeBetweenVisits = std::chrono::minutes(30);
+constexpr TimeSpan TimeBetweenVisits = std::chrono::minutes(25);
 constexpr double LongestStay = 3600;
 
 bool IsInStageScene() { return Scenes::ActiveName() == scene_names::Stage && StartupState::IsLoadCompleted(); }
