@@ -20,3 +20,9 @@ if(LANTERNFALL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+# A compiler cache, where one is installed, makes rebuilds of other checkouts cheap.
+find_program(LANTERNFALL_CCACHE ccache)
+if(LANTERNFALL_CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${LANTERNFALL_CCACHE}")
+endif()
