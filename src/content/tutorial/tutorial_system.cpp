@@ -37,6 +37,7 @@ void TutorialSystem::StartTutorial(int mainQuestKey) {
     if (!wasStarted || *wasStarted || !_tutorialActions.contains(guideKey)) return;
 
     _tutorialProgressed.Set(guideKey, true);
+    ++_pendingRuns;
     Life().Run(Run(guideKey, mainQuestKey));
 }
 
@@ -87,6 +88,7 @@ Task<> TutorialSystem::Run(int guideKey, int mainQuestKey) {
     _isRunning = true;
     co_await WhenAny(Tasks(RunSteps(_tutorialActions.at(guideKey)), WaitUntil(isOvertaken)));
     _isRunning = false;
+    --_pendingRuns;
 
     ClientManager::Instance().AttributionService().SendTutorialCompletionEvent(mainQuestKey);
     ClientManager::Instance().UgsService().SendEvent(EventTutorialCompleted(mainQuestKey));

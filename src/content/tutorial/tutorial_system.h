@@ -36,6 +36,8 @@ public:
     void StartTutorial(int mainQuestKey);
 
     bool IsRunning() const { return _isRunning; }
+    // A guide has been started and has not ended: it points now, or is about to once the screen is clear.
+    bool IsPending() const { return _pendingRuns > 0; }
     // Every guide has been started.
     bool IsAllCleared() const;
 
@@ -55,6 +57,7 @@ private:
     ReactiveMap<int, bool> _tutorialProgressed;
     std::map<int, std::vector<Action>> _tutorialActions;
     bool _isRunning = false;
+    int _pendingRuns = 0;
     bool _isFirst = true;
 };
 

@@ -17,11 +17,14 @@ namespace {
 constexpr char Frame[] = "HighlighterView/Highlighter";
 constexpr double ReactionSeconds = 0.4;
 
-// The guide is pointing, or is about to on a tab that it has just opened.
+// The guide is pointing, or is about to: on a tab that it has just opened, or once the screen is clear. A keen
+// player waits for the hand rather than going ahead of it.
 bool IsGuided(Bot& bot) {
     if (bot.IsVisible("HighlighterView")) return bot.IsVisible(Frame);
     const auto* tutorial = TutorialSystem::TryGetInstance();
-    return tutorial && tutorial->IsRunning() && !bot.IsVisible("UniversalRewardResultTabView");
+    if (!tutorial || bot.IsVisible("UniversalRewardResultTabView")) return false;
+    const bool isScreenClear = !tutorial->IsWindowOpen || !tutorial->IsWindowOpen();
+    return tutorial->IsRunning() || (tutorial->IsPending() && isScreenClear);
 }
 
 void FollowGuide(Bot& bot) {
