@@ -6,7 +6,7 @@ TabPanel {
     view: "InventoryTabView"
     titleKey: 2090002
     icon: "ui/tab_inventory"
-    panelTop: 780
+    panelTop: 740
     header: [
         Chip { objectName: "Chip_EnchantStone"; icon: "items/enchant_stone"; labelKey: 10001 },
         Chip { objectName: "Chip_SmeltingStone"; icon: "items/smelting_stone"; labelKey: 10001 }
