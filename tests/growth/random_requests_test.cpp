@@ -1,6 +1,7 @@
 #include "data/tables/buff_table.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "growth/inventory/item_upgrade.h"
 #include "support/growth_fixture.h"
 
 namespace lf {
@@ -33,6 +34,17 @@ protected:
         return AnyItem([](const BaseItem& item) { return item.IsEquipment() || item.IsAccessorie(); });
     }
 
+    // A keen player keeps raising his best piece, which is how the level gates are reached.
+    BaseItem& MostRaisedWearable() {
+        BaseItem* best = &AnyWearable();
+        for (const auto& [key, row] : Table<ItemDataTable>().Fields) {
+            BaseItem& item = Item(key);
+            if ((item.IsEquipment() || item.IsAccessorie()) && item.Level().Value() > best->Level().Value())
+                best = &item;
+        }
+        return *best;
+    }
+
     std::vector<Request> InventoryRequests() {
         using Inv = InventorySystem;
         const auto enchant = [](BaseItem& item) {
@@ -59,6 +71,12 @@ protected:
                 item.SwitchStatOption(Between(0, 4), AnyRow<StatOptionDataTable>().Key);
                 if (Inventory().IsInForce(item.Key())) item.AddStatModify();
             },
+            // The upgrade screen's way: copies, origin stones and gates first, then the enchant takes the stones.
+            [&] {
+                item_upgrade::Apply(AnyItem(
+                    [](const BaseItem& item) { return item.IsEquipment() || item.IsAccessorie() || item.IsPet(); }));
+            },
+            [&] { item_upgrade::Apply(MostRaisedWearable()); },
             [&] { PetSystem::Instance().EquipPet(AnyItem(EItemTypes::Pet).Key()); },
             [&] { PetSystem::Instance().UnequipPet(AnyItem(EItemTypes::Pet).Key()); },
             [&] { PetSystem::Instance().ConfirmPetDeck(); },
@@ -83,6 +101,7 @@ protected:
             [&] { TriggerEvent(AdvancementSystem::OnCompleteAdvancement{Between(0, 33)}); },
             [&] { TriggerEvent(SkillSystem::OnRequestLevelUpSkill{AnyRow<SkillDataTable>().Key}); },
             [&] { BuffSystem::Instance().ActivateCumulativeBuff(AnyRow<BuffDataTable>().Key); },
+            [&] { BuffSystem::Instance().RequestActiveHotTimeFreeBuff(); },
             [&] { Time::ShiftDateTime(std::chrono::minutes(Between(0, 30))); },
         };
     }
@@ -92,10 +111,12 @@ protected:
         return {
             [=] { TriggerEvent(DrawingSystem::OnRequestDrawing{anyDraw(), EDrawingCountType::Gacha_1}); },
             [=] { TriggerEvent(DrawingSystem::OnRequestAdsDrawing{anyDraw(), EDrawingCountType::Gacha_10}); },
+            [=] { TriggerEvent(DrawingSystem::OnRequestFreeDrawing{anyDraw(), EDrawingCountType::Gacha_1}); },
             [=] { DrawingSystem::Instance().GetDrawingLevelReward(anyDraw()); },
             [&] { AltarSystem::TryDraw(static_cast<EAltarGrade>(Between(1, 3)), Between(0, 1)); },
             [&] { AltarSystem::Instance().TryUpgrade(AnyRow<AltarDataTable>().Key, Between(-1, 10)); },
             [&] { TriggerEvent(ArtifactSystem::OnRequestLevelUpArtifactItem{AnyRow<ArtifactDataTable>().Key}); },
+            [&] { ArtifactSystem::Instance().SellSurplus(AnyRow<ArtifactDataTable>().Key); },
             [&] { SlateSystem::Instance().TryLevelUp(AnyRow<SlateDataTable>().Key); },
             [&] { EssenceSystem::Instance().TryUnlock(); },
             [&] { EssenceSystem::Instance().TryChangeStat(Between(1, 5), AnyRow<EessenceDataTable>().Key); },
