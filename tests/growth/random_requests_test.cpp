@@ -146,6 +146,7 @@ protected:
         for (const ArtifactItem* artifact : ArtifactSystem::Instance().ArtifactItemList()) {
             text += fmt::format("\nartifact: {} at level {}", artifact->Quantity().Value(), artifact->Level().Value());
         }
+        text += ProgressSnapshot();
         const StatSystem& hero = StatSystem::Instance();
         for (const auto& [stat, value] : hero.GetStats())
             text += fmt::format("\n{}: {}", ToText(stat), value.GetValue());
@@ -153,6 +154,50 @@ protected:
                                   &hero.HitPoint(), &hero.MissPoint(), &hero.PenetrationPoint()}) {
             text += "\n" + value->Value().ToString();
         }
+        return text;
+    }
+
+    // What the stats do not show: the levels and allowances behind them.
+    static std::string ProgressSnapshot() {
+        std::string text;
+        for (const auto& [key, row] : Table<SkillDataTable>().Fields) {
+            text += fmt::format("\nskill {}: {}", key, SkillSystem::Instance().GetSkill(key)->Level().Value());
+        }
+        for (const auto& [key, row] : Table<GrowthDataTable>().Fields) {
+            text += fmt::format("\ntraining {}: {}", key, GrowthStatSystem::Instance().GetStatLevel(row.Stat_Type));
+        }
+        for (const auto& [stat, record] : LevelupStatSystem::Instance().LevelUpStats()) {
+            text += fmt::format("\npoints {}: {}", ToText(stat), record.Level().Value());
+        }
+        text += fmt::format("\nadvancement {}", AdvancementSystem::Instance().CurrentAdvancement().Value());
+        const DrawingSystem& drawing = DrawingSystem::Instance();
+        for (const auto& [key, row] : Table<DrawingDataTable>().Fields) {
+            const EDrawingItemTypes type = row.DrawingList;
+            const auto* level = drawing.GetDrawingLevelReactiveProperty(type);
+            const auto* exp = drawing.GetDrawingExpReactiveProperty(type);
+            text += fmt::format("\ndrawing {}: level {} exp {} reward {} free {} ads {}", key,
+                                level ? level->Value() : 0, exp ? exp->Value() : 0, drawing.IsDrawingLevelReward(type),
+                                drawing.GetFreeDrawCount(type), drawing.GetAdsDrawCount(type));
+        }
+        for (const auto& [key, altar] : AltarSystem::Instance().Altars())
+            text += fmt::format("\naltar {}: {}", key, altar.Level());
+        for (const auto& [key, row] : Table<SlateDataTable>().Fields) {
+            text += fmt::format("\nslate {}: {}", key, SlateSystem::Instance().GetSlatePlayData(key).Level());
+        }
+        const EssenceSystem& essences = EssenceSystem::Instance();
+        text += fmt::format("\nessence preset {}", essences.EssencePreset.Value());
+        for (const auto& [key, row] : Table<EessenceDataTable>().Fields) {
+            text += fmt::format("\nessence {}: open {}", key, essences.GetEssenceMetadata(key).IsUnlocked());
+            for (int preset = 1; preset <= EssenceSystem::PresetCount; ++preset) {
+                text += fmt::format(" {}", essences.GetEssencePlayData(preset, key).StatKey());
+            }
+        }
+        const BuffSystem& buffs = BuffSystem::Instance();
+        for (const auto& [key, end] : buffs.ActiveBuffs()) text += fmt::format("\nbuff {} until {}", key, end.Ticks);
+        for (const auto& [key, left] : buffs.AdsRemains()) text += fmt::format("\nbuff {} ads {}", key, left);
+        for (const auto& [key, left] : buffs.BuffFreeRemains()) text += fmt::format("\nbuff {} free {}", key, left);
+        text += "\npets";
+        for (int key : PetSystem::Instance().ConfirmedPetDeck()) text += fmt::format(" {}", key);
         return text;
     }
 
