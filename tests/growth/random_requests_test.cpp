@@ -2,6 +2,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "growth/inventory/item_upgrade.h"
+#include "growth/inventory/option_roller.h"
 #include "support/growth_fixture.h"
 
 namespace lf {
@@ -34,12 +35,11 @@ protected:
         return AnyItem([](const BaseItem& item) { return item.IsEquipment() || item.IsAccessorie(); });
     }
 
-    // A keen player keeps raising his best piece, which is how the level gates are reached.
-    BaseItem& MostRaisedWearable() {
-        BaseItem* best = &AnyWearable();
+    // A keen player keeps raising his best piece with options, which is how gates and option slots are reached.
+    BaseItem& BestItemWithOptions() {
+        BaseItem* best = &AnyItem([](const BaseItem& item) { return item.Peek().OptionHave; });
         for (const auto& [key, row] : Table<ItemDataTable>().Fields) {
-            BaseItem& item = Item(key);
-            if ((item.IsEquipment() || item.IsAccessorie()) && item.Level().Value() > best->Level().Value())
+            if (BaseItem& item = Item(key); row.OptionHave && item.Level().Value() > best->Level().Value())
                 best = &item;
         }
         return *best;
@@ -71,12 +71,14 @@ protected:
                 item.SwitchStatOption(Between(0, 4), AnyRow<StatOptionDataTable>().Key);
                 if (Inventory().IsInForce(item.Key())) item.AddStatModify();
             },
-            // The upgrade screen's way: copies, origin stones and gates first, then the enchant takes the stones.
+            // The screens' ways: the upgrade pays copies, origin stones and gates, the re-roll smelting stones.
             [&] {
                 item_upgrade::Apply(AnyItem(
                     [](const BaseItem& item) { return item.IsEquipment() || item.IsAccessorie() || item.IsPet(); }));
             },
-            [&] { item_upgrade::Apply(MostRaisedWearable()); },
+            [&] { item_upgrade::Apply(BestItemWithOptions()); },
+            [&, enchant] { enchant(BestItemWithOptions()); },
+            [&] { OptionRoller().Roll(BestItemWithOptions(), OptionRoller::Held(Between(0, 31))); },
             [&] { PetSystem::Instance().EquipPet(AnyItem(EItemTypes::Pet).Key()); },
             [&] { PetSystem::Instance().UnequipPet(AnyItem(EItemTypes::Pet).Key()); },
             [&] { PetSystem::Instance().ConfirmPetDeck(); },
