@@ -1,6 +1,8 @@
 #include "data/tables/buff_table.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "growth/inventory/item_upgrade.h"
+#include "growth/inventory/option_roller.h"
 #include "support/growth_fixture.h"
 
 namespace lf {
@@ -33,6 +35,16 @@ protected:
         return AnyItem([](const BaseItem& item) { return item.IsEquipment() || item.IsAccessorie(); });
     }
 
+    // A keen player keeps raising his best piece with options, which is how gates and option slots are reached.
+    BaseItem& BestItemWithOptions() {
+        BaseItem* best = &AnyItem([](const BaseItem& item) { return item.Peek().OptionHave; });
+        for (const auto& [key, row] : Table<ItemDataTable>().Fields) {
+            if (BaseItem& item = Item(key); row.OptionHave && item.Level().Value() > best->Level().Value())
+                best = &item;
+        }
+        return *best;
+    }
+
     std::vector<Request> InventoryRequests() {
         using Inv = InventorySystem;
         const auto enchant = [](BaseItem& item) {
@@ -59,6 +71,14 @@ protected:
                 item.SwitchStatOption(Between(0, 4), AnyRow<StatOptionDataTable>().Key);
                 if (Inventory().IsInForce(item.Key())) item.AddStatModify();
             },
+            // The screens' ways: the upgrade pays copies, origin stones and gates, the re-roll smelting stones.
+            [&] {
+                item_upgrade::Apply(AnyItem(
+                    [](const BaseItem& item) { return item.IsEquipment() || item.IsAccessorie() || item.IsPet(); }));
+            },
+            [&] { item_upgrade::Apply(BestItemWithOptions()); },
+            [&, enchant] { enchant(BestItemWithOptions()); },
+            [&] { OptionRoller().Roll(BestItemWithOptions(), OptionRoller::Held(Between(0, 31))); },
             [&] { PetSystem::Instance().EquipPet(AnyItem(EItemTypes::Pet).Key()); },
             [&] { PetSystem::Instance().UnequipPet(AnyItem(EItemTypes::Pet).Key()); },
             [&] { PetSystem::Instance().ConfirmPetDeck(); },
@@ -83,6 +103,7 @@ protected:
             [&] { TriggerEvent(AdvancementSystem::OnCompleteAdvancement{Between(0, 33)}); },
             [&] { TriggerEvent(SkillSystem::OnRequestLevelUpSkill{AnyRow<SkillDataTable>().Key}); },
             [&] { BuffSystem::Instance().ActivateCumulativeBuff(AnyRow<BuffDataTable>().Key); },
+            [&] { BuffSystem::Instance().RequestActiveHotTimeFreeBuff(); },
             [&] { Time::ShiftDateTime(std::chrono::minutes(Between(0, 30))); },
         };
     }
@@ -92,10 +113,12 @@ protected:
         return {
             [=] { TriggerEvent(DrawingSystem::OnRequestDrawing{anyDraw(), EDrawingCountType::Gacha_1}); },
             [=] { TriggerEvent(DrawingSystem::OnRequestAdsDrawing{anyDraw(), EDrawingCountType::Gacha_10}); },
+            [=] { TriggerEvent(DrawingSystem::OnRequestFreeDrawing{anyDraw(), EDrawingCountType::Gacha_1}); },
             [=] { DrawingSystem::Instance().GetDrawingLevelReward(anyDraw()); },
             [&] { AltarSystem::TryDraw(static_cast<EAltarGrade>(Between(1, 3)), Between(0, 1)); },
             [&] { AltarSystem::Instance().TryUpgrade(AnyRow<AltarDataTable>().Key, Between(-1, 10)); },
             [&] { TriggerEvent(ArtifactSystem::OnRequestLevelUpArtifactItem{AnyRow<ArtifactDataTable>().Key}); },
+            [&] { ArtifactSystem::Instance().SellSurplus(AnyRow<ArtifactDataTable>().Key); },
             [&] { SlateSystem::Instance().TryLevelUp(AnyRow<SlateDataTable>().Key); },
             [&] { EssenceSystem::Instance().TryUnlock(); },
             [&] { EssenceSystem::Instance().TryChangeStat(Between(1, 5), AnyRow<EessenceDataTable>().Key); },
@@ -125,6 +148,7 @@ protected:
         for (const ArtifactItem* artifact : ArtifactSystem::Instance().ArtifactItemList()) {
             text += fmt::format("\nartifact: {} at level {}", artifact->Quantity().Value(), artifact->Level().Value());
         }
+        text += ProgressSnapshot();
         const StatSystem& hero = StatSystem::Instance();
         for (const auto& [stat, value] : hero.GetStats())
             text += fmt::format("\n{}: {}", ToText(stat), value.GetValue());
@@ -132,6 +156,50 @@ protected:
                                   &hero.HitPoint(), &hero.MissPoint(), &hero.PenetrationPoint()}) {
             text += "\n" + value->Value().ToString();
         }
+        return text;
+    }
+
+    // What the stats do not show: the levels and allowances behind them.
+    static std::string ProgressSnapshot() {
+        std::string text;
+        for (const auto& [key, row] : Table<SkillDataTable>().Fields) {
+            text += fmt::format("\nskill {}: {}", key, SkillSystem::Instance().GetSkill(key)->Level().Value());
+        }
+        for (const auto& [key, row] : Table<GrowthDataTable>().Fields) {
+            text += fmt::format("\ntraining {}: {}", key, GrowthStatSystem::Instance().GetStatLevel(row.Stat_Type));
+        }
+        for (const auto& [stat, record] : LevelupStatSystem::Instance().LevelUpStats()) {
+            text += fmt::format("\npoints {}: {}", ToText(stat), record.Level().Value());
+        }
+        text += fmt::format("\nadvancement {}", AdvancementSystem::Instance().CurrentAdvancement().Value());
+        const DrawingSystem& drawing = DrawingSystem::Instance();
+        for (const auto& [key, row] : Table<DrawingDataTable>().Fields) {
+            const EDrawingItemTypes type = row.DrawingList;
+            const auto* level = drawing.GetDrawingLevelReactiveProperty(type);
+            const auto* exp = drawing.GetDrawingExpReactiveProperty(type);
+            text += fmt::format("\ndrawing {}: level {} exp {} reward {} free {} ads {}", key,
+                                level ? level->Value() : 0, exp ? exp->Value() : 0, drawing.IsDrawingLevelReward(type),
+                                drawing.GetFreeDrawCount(type), drawing.GetAdsDrawCount(type));
+        }
+        for (const auto& [key, altar] : AltarSystem::Instance().Altars())
+            text += fmt::format("\naltar {}: {}", key, altar.Level());
+        for (const auto& [key, row] : Table<SlateDataTable>().Fields) {
+            text += fmt::format("\nslate {}: {}", key, SlateSystem::Instance().GetSlatePlayData(key).Level());
+        }
+        const EssenceSystem& essences = EssenceSystem::Instance();
+        text += fmt::format("\nessence preset {}", essences.EssencePreset.Value());
+        for (const auto& [key, row] : Table<EessenceDataTable>().Fields) {
+            text += fmt::format("\nessence {}: open {}", key, essences.GetEssenceMetadata(key).IsUnlocked());
+            for (int preset = 1; preset <= EssenceSystem::PresetCount; ++preset) {
+                text += fmt::format(" {}", essences.GetEssencePlayData(preset, key).StatKey());
+            }
+        }
+        const BuffSystem& buffs = BuffSystem::Instance();
+        for (const auto& [key, end] : buffs.ActiveBuffs()) text += fmt::format("\nbuff {} until {}", key, end.Ticks);
+        for (const auto& [key, left] : buffs.AdsRemains()) text += fmt::format("\nbuff {} ads {}", key, left);
+        for (const auto& [key, left] : buffs.BuffFreeRemains()) text += fmt::format("\nbuff {} free {}", key, left);
+        text += "\npets";
+        for (int key : PetSystem::Instance().ConfirmedPetDeck()) text += fmt::format(" {}", key);
         return text;
     }
 

@@ -55,6 +55,8 @@ TEST(Validate, NamesTheCellThatBreaksARule) {
         {"RandomboxlistDataTable", 2, "ItemID", 3, "the list has this entry already"},
         {"DrawingDataTable", 3, "DrawingList", "Accessorie", "must be Artifact"},
         {"SkillDataTable", 100, "SkillType", "Active", "skills 1 to 12 are Active"},
+        {"SkillGradePrefabDataTable", 12, "SkillStepLv", 0, "must rise within its group"},
+        {"ItemDataTable", 90100, "Type", "ActiveSkillBook", "must be the book of a skill of this type"},
         {"BuffDataTable", 11, "Stat_Type", "BuffGoldPer", "two buffs of one stat"},
         {"ContentLockDataTable", 24, "LockType", "AdsWatchedCount", "a lock checker cannot watch"},
         {"ContentLockDataTable", 1, "LockValue", 151, "StageDataTable has no row 151"},

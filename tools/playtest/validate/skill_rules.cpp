@@ -42,13 +42,25 @@ void CheckSkills(Content& content) {
         check.Text("Des", skill.Des);
         check.Picture("Icon", skill.Icon);
         check.Lock(skill.LockType, skill.LockValue, skill.LockName);
-        check.Refers<ItemDataTable>("Key", item_keys::SkillBookBase + skill.Key);
+        if (const auto* book = check.Refers<ItemDataTable>("Key", item_keys::SkillBookBase + skill.Key)) {
+            const EItemTypes bookType = isActive ? EItemTypes::ActiveSkillBook : EItemTypes::PassiveSkillBook;
+            CheckRow<ItemDataTable>(content, book->Key)
+                .Require(book->Type == bookType, "Type", "must be the book of a skill of this type");
+        }
 
         const auto group = steps.KeysByGroup.find(skill.Groupkey);
         check.Require(group != steps.KeysByGroup.end() && steps.Fields.at(group->second.front()).SkillStepLv <= 1,
                       "Groupkey", "the group needs a step from level 0 or 1");
     });
     ForEachRow<SkillGradePrefabDataTable>(content, CheckStep);
+    // A skill's step is the last one whose level it has reached, so a group must rise.
+    for (const auto& [group, keys] : steps.KeysByGroup) {
+        for (std::size_t i = 1; i < keys.size(); ++i) {
+            CheckRow<SkillGradePrefabDataTable>(content, keys[i])
+                .Require(steps.Fields.at(keys[i]).SkillStepLv > steps.Fields.at(keys[i - 1]).SkillStepLv, "SkillStepLv",
+                         "must rise within its group");
+        }
+    }
 
     RequireKeysFromOne<SkillLevelBuffDataTable>(content);
     int threshold = 0;
