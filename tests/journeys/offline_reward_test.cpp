@@ -1,5 +1,8 @@
 #include "battle/stage/offline_reward_system.h"
+#include "battle/stage/stage_system.h"
 #include "contracts/item_keys.h"
+#include "contracts/save_keys.h"
+#include "data/save/save_manager.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/stage_tables.h"
 #include "journeys/battle_journey.h"
@@ -42,6 +45,19 @@ TEST_F(OfflineRewardJourney, AGapInTheRunningGamePaysOnceAndWithoutBonuses) {
 
     ComeBackAfter(0);
     EXPECT_EQ(Owned(item_keys::Gold) - gold, GoldFor(Hour));
+}
+
+// A stage that a later table no longer has, as an old or damaged save may hold.
+TEST_F(OfflineRewardJourney, AStageWithoutARowPaysNothingAndPlayGoesOn) {
+    constexpr int Vanished = 99'999;
+    ASSERT_EQ(FindRow<StageDataTable>(Vanished), nullptr);
+    SaveManager::TrySet(save_keys::CurrentStage, Vanished);
+    const BigWrapper gold = Owned(item_keys::Gold);
+
+    ComeBackAfter(Hour);
+    EXPECT_EQ(Owned(item_keys::Gold), gold);
+    EXPECT_FALSE(OfflineRewardSystem::Instance().IsShowOfflineReward().Value());
+    EXPECT_NE(FindRow<StageDataTable>(StageSystem::Instance().CurrentStageKey.Value()), nullptr);
 }
 
 }  // namespace
