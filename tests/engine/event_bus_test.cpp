@@ -65,6 +65,30 @@ TEST_F(EventBusTest, AnAsynchronousRaiseYieldsWhenTheFrameIsUsedUpButNotAfterThe
     EXPECT_TRUE(raise.IsDone());
 }
 
+TEST_F(EventBusTest, AnAsynchronousRaiseSkipsListenersDestroyedMeanwhileAndGivesNoFrameBackForThem) {
+    auto destroyed = std::make_unique<Scope>();
+    Listen(scope, 'a');
+    Listen(*destroyed, 'd');
+    Listen(scope, 'b', [] { Time::PretendWork(0.02); });
+    const Task<> raise = TriggerEventAsync(OnPing{});
+    EXPECT_EQ(heard, "b");
+    destroyed.reset();
+    engine.Step();
+    EXPECT_EQ(heard, "ba");
+    EXPECT_TRUE(raise.IsDone());
+
+    scope.Clear();
+    heard.clear();
+    destroyed = std::make_unique<Scope>();
+    Listen(*destroyed, 'd');
+    Listen(scope, 'x', [&] {
+        destroyed.reset();
+        Time::PretendWork(0.02);
+    });
+    EXPECT_TRUE(TriggerEventAsync(OnPing{}).IsDone()) << "no frame is due for a listener that is gone";
+    EXPECT_EQ(heard, "x");
+}
+
 TEST_F(EventBusTest, AWaitSeesOnlyLaterEventsOfItsType) {
     TriggerEvent(OnPing{});
     const Task<> wait = TaskUtils::WaitForEvent<OnPing>();

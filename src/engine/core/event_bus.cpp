@@ -35,6 +35,8 @@ Task<> detail::RaiseAsync(const ListenerList& listeners, const void* event) {
     double& spent = PerRun<Bus>().spentSeconds;
     spent = 0;
     for (const auto& listener : *snapshot | std::views::reverse) {
+        // A listener that is gone costs no time, so no frame is given back for it.
+        if (!listener->IsCallable()) continue;
         if (spent >= FrameBudgetSeconds) {
             spent = 0;
             co_await NextStep();
