@@ -152,6 +152,8 @@ TEST_F(Title, TheNicknameBoxTrimsCutsAndRefuses) {
     Script("tap Toggle_Required\ntap Button_Confirm\nuntil NicknameInputter");
     EXPECT_FALSE(TryTap("Button_Submit"));
     auto& field = Find("Input_Nickname").RequireComponent<TextField>();
+    field.SetText("abcdefghijk😀");  // The cut falls inside the emoji, which goes whole.
+    EXPECT_EQ(field.Text(), "abcdefghijk");
     field.SetText("  what a long name  ");
     EXPECT_EQ(field.Text(), "what a long ");
     Script("tap Button_Submit\nwait 1");

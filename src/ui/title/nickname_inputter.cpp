@@ -29,6 +29,13 @@ std::u16string Trimmed(std::u16string text) {
     return text.erase(0, text.find_first_not_of(Blanks));
 }
 
+// The first MaxLength units, less the first half of a character that the cut would split.
+std::u16string Cut(std::u16string text) {
+    const auto isFirstHalf = [](char16_t unit) { return unit >= 0xD800 && unit < 0xDC00; };
+    if (text.size() > MaxLength) text.resize(MaxLength - (isFirstHalf(text[MaxLength - 1]) ? 1 : 0));
+    return text;
+}
+
 }  // namespace
 
 NicknameInputter::NicknameInputter()
@@ -58,7 +65,7 @@ bool NicknameInputter::IsValid(std::string_view name) {
 }
 
 void NicknameInputter::OnEdited(const std::string& text) {
-    const std::string kept = ToUtf8(Trimmed(ToUtf16(text)).substr(0, MaxLength));
+    const std::string kept = ToUtf8(Cut(Trimmed(ToUtf16(text))));
     if (kept != text) _inputField.SetTextWithoutNotify(kept);
     _submitButton.SetInteractable(!kept.empty());
 }
