@@ -107,6 +107,11 @@ TEST_F(ShellTest, PoolableCopiesAreReusedAndThePoolGrows) {
     resources.Destroy(first);
     EXPECT_EQ(resources.Instantiate("coin"), first);
     EXPECT_EQ(pools.PopList<Poolable>(*pools.GetOriginal("coin")).size(), 11);
+    EXPECT_THROW(pools.CreatePool(*pools.GetOriginal("coin"), 1), std::invalid_argument);
+    const auto roots = Scenes::RootsOf("Dungeon_Gold");
+    const auto holder = std::ranges::find(roots, "@Pool_Root", &SceneObject::Name);
+    ASSERT_NE(holder, roots.end());
+    EXPECT_EQ((*holder)->ChildCount(), 1) << "A refused pool leaves no holder";
     EXPECT_EQ(resources.Instantiate("missing"), nullptr);
 }
 

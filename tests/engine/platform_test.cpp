@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/audio.h"
 #include "engine/platform/device.h"
+#include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 
 namespace lf {
@@ -30,6 +32,22 @@ TEST(PreferencesTest, SurviveARestartAndAFailedWriteAndADamagedFileIsKept) {
     const Engine engine(options);
     EXPECT_FALSE(Preferences::HasKey("language"));
     EXPECT_EQ(Files::Read("preferences.json.damaged"), "{ cut");
+}
+
+TEST(PreferencesTest, AChangeThatCouldNotBeWrittenWaitsForTheNextTry) {
+    const TemporaryFolder folder;
+    const EngineOptions options{.DataFolder = folder.Path()};
+    {
+        const Engine engine(options);
+        Files::SetFaultInjector([](EFileStep step, auto) { return step == EFileStep::Rename; });
+        Preferences::SetInt("language", 22);
+        for (int frame = 0; frame < 3; ++frame) Preferences::Save();
+        EXPECT_EQ(Log::ErrorCount(), 1);
+        EXPECT_FALSE(Files::Exists("preferences.json"));
+        Files::SetFaultInjector({});
+    }
+    const Engine engine(options);
+    EXPECT_EQ(Preferences::GetInt("language"), 22);
 }
 
 TEST(DeviceTest, OpensOnlyWebAddresses) {

@@ -8,6 +8,10 @@ namespace {
 
 constexpr int DefaultCopies = 10;
 
+std::invalid_argument SecondPool(const std::string& name) {
+    return std::invalid_argument("There is a pool of " + name + " already");
+}
+
 }  // namespace
 
 PoolingManager::Pooling::Pooling(const ObjectTemplate& original, SceneObject& root, int count)
@@ -45,13 +49,15 @@ void PoolingManager::Pooling::HideAll() {
 }
 
 void PoolingManager::CreatePool(const ObjectTemplate& original, int count) {
+    // Before the holder is made, which a refused pool would leave behind.
+    if (_pooling.contains(original.Name)) throw SecondPool(original.Name);
     if (!_root) _root = SceneObject::Create("@Pool_Root");
     CreatePool(original, SceneObject::Create(original.Name + "_Root", _root.Get()), count);
 }
 
 void PoolingManager::CreatePool(const ObjectTemplate& original, SceneObject& parent, int count) {
     if (!_pooling.try_emplace(original.Name, original, parent, count).second) {
-        throw std::invalid_argument("There is a pool of " + original.Name + " already");
+        throw SecondPool(original.Name);
     }
 }
 

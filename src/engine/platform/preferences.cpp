@@ -32,6 +32,8 @@ struct Store {
 
 struct Changes {
     bool areUnsaved = false;
+    // Save runs every frame, and a full disk would otherwise log in every one of them.
+    bool hasFailed = false;
 };
 
 const json& At(std::string_view key) {
@@ -72,10 +74,14 @@ void Preferences::SetString(std::string_view key, std::string_view value) { Set(
 void Preferences::DeleteKey(std::string_view key) { Edit().erase(std::string(key)); }
 void Preferences::DeleteAll() { Edit().clear(); }
 
+// What could not be written stays unsaved, so that the next frame or the quit tries again.
 void Preferences::Save() {
-    if (!std::exchange(PerRun<Changes>().areUnsaved, false)) return;
+    Changes& changes = PerRun<Changes>();
+    if (!changes.areUnsaved) return;
     const std::string text = PerRun<Store>().values.dump(2, ' ', false, json::error_handler_t::replace);
-    if (const auto written = Files::Replace(FileName, text); !written) Log::Error(written.error());
+    const auto written = Files::Replace(FileName, text);
+    if (!written && !std::exchange(changes.hasFailed, true)) Log::Error(written.error());
+    if (written) changes = {};
 }
 
 }  // namespace lf

@@ -18,7 +18,7 @@ void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-// Writes the changes now. A failure is logged and leaves the old file.
+// Writes the changes now. A failure leaves the old file and is logged once; the changes wait for the next try.
 void Save();
 
 }  // namespace lf::Preferences
