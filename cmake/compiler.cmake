@@ -21,8 +21,9 @@ if(LANTERNFALL_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-# A compiler cache, where one is installed, makes rebuilds of other checkouts cheap.
+# A compiler cache, where one is installed, makes rebuilds of other checkouts cheap. Every file includes the precompiled
+# header, and without this sloppiness the cache refuses each of them.
 find_program(LANTERNFALL_CCACHE ccache)
 if(LANTERNFALL_CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER "${LANTERNFALL_CCACHE}")
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros;${LANTERNFALL_CCACHE}")
 endif()
