@@ -1,11 +1,13 @@
 #include "app/scenes/scene_loading_manager.h"
 #include "battle/camera/camera_system.h"
+#include "contracts/backend_dto.h"
 #include "data/save/save_manager.h"
 #include "engine/canvas/elements.h"
 #include "engine/canvas/input.h"
 #include "engine/platform/audio.h"
 #include "growth/profile/game_setting_system.h"
 #include "journeys/battle_journey.h"
+#include "journeys/intercept.h"
 #include "online/library/backend_client.h"
 
 namespace lf::playtest {
@@ -125,6 +127,33 @@ TEST_F(FailingSettings, ARenameThatFailsSaysSoAndCostsNothing) {
     EXPECT_THAT(TextOf("WindowOkNoView"), HasSubstr("could not be changed"));
     EXPECT_EQ(Owned(item_keys::Diamond), 500);
     EXPECT_THAT(Errors(), testing::ElementsAre(HasSubstr("Nobody is signed in")));
+}
+
+TEST_F(FailingSettings, ACouponAnswerThatCannotBeHonouredSaysSoAndGrantsOnlyWhatItCanRead) {
+    const auto redeem = [this](const nlohmann::json& answer) {
+        Intercept([result = nlohmann::json{{"result", answer.dump()}}.dump()](const std::string& request) {
+            return request.contains("UseCoupon") ? std::optional(result) : std::nullopt;
+        });
+        Open("Button_Coupon");
+        Tap("CouponePopupView/InputField");
+        Type("welcome");
+        Script("tap CouponePopupView/Button_Ok\nwait 1");
+    };
+    for (const int exitCode : {ExitCode::ERROR, 9}) {
+        redeem({{"is_succeed", exitCode}, {"reward", nlohmann::json::array()}});
+        EXPECT_THAT(TextOf("WindowOkNoView"), HasSubstr("could not be checked")) << exitCode;
+        Script("tap WindowOkNoView/Button_Ok\nback\nwait 1");
+    }
+    EXPECT_THAT(Errors(), testing::IsEmpty());
+
+    const auto gold = Owned(item_keys::Gold);
+    redeem({{"is_succeed", ExitCode::SUCCESS},
+            {"reward",
+             {{{"item_key", item_keys::Diamond}, {"item_count", "1.2.3"}},
+              {{"item_key", item_keys::Gold}, {"item_count", "5"}}}}});
+    EXPECT_EQ(Owned(item_keys::Gold), gold + 5);
+    EXPECT_EQ(Owned(item_keys::Diamond), 0);
+    EXPECT_THAT(Errors(), testing::ElementsAre(HasSubstr("unreadable count \"1.2.3\"")));
 }
 
 using GuestSettings = Journey;

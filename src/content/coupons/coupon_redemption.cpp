@@ -2,12 +2,14 @@
 
 #include <boost/algorithm/string/case_conv.hpp>
 #include <boost/algorithm/string/trim.hpp>
+#include <fmt/format.h>
 
 #include "app/scenes/startup_state.h"
 #include "app/sound/sound_type.h"
 #include "contracts/application_utils.h"
 #include "contracts/inventory_events.h"
 #include "contracts/reward_events.h"
+#include "engine/core/log.h"
 #include "online/client_manager.h"
 
 namespace lf {
@@ -24,8 +26,14 @@ struct Redemptions : Scope {};
 
 void Grant(const std::vector<RewardDTO>& rewards) {
     ItemCounts items;
-    for (const RewardDTO& reward : rewards)
-        items.emplace_back(reward.ItemKey, BigWrapper::TryParse(reward.ItemCount).value_or(0));
+    for (const RewardDTO& reward : rewards) {
+        if (const auto count = BigWrapper::TryParse(reward.ItemCount)) {
+            items.emplace_back(reward.ItemKey, *count);
+        } else {
+            Log::Error(fmt::format("The coupon's reward {} has the unreadable count \"{}\"", reward.ItemKey,
+                                   reward.ItemCount));
+        }
+    }
     TriggerEvent(inventory_events::OnRequestAddItem{items, "couponeReward"});
     SoundTypeUtils::TryPlay(ESoundType::Reward);
     TriggerEvent(reward_events::OnRequestShow{LthEntry::New(reward_events::RewardTitle), items});
@@ -41,11 +49,20 @@ Task<> Redeem(std::string code, Completion<bool> answered) {
         SoundTypeUtils::TryPlay(ESoundType::PopupOpen);
         co_return ApplicationUtils::ShowNotice(texts::RequestFailed);
     }
-    const int exitCode = answer.Value().ExitCode;
-    if (exitCode == ExitCode::SUCCESS) Grant(answer.Value().Reward);
-    if (exitCode == ExitCode::INVALID) ApplicationUtils::ShowNotice(texts::Invalid);
-    if (exitCode == ExitCode::ALREADY_USED) ApplicationUtils::ShowNotice(texts::AlreadyUsed);
-    if (exitCode == ExitCode::NOT_ELIGIBLE) ApplicationUtils::ShowNotice(texts::NotEligible);
+    switch (answer.Value().ExitCode) {
+        case ExitCode::SUCCESS:
+            co_return Grant(answer.Value().Reward);
+        case ExitCode::INVALID:
+            co_return ApplicationUtils::ShowNotice(texts::Invalid);
+        case ExitCode::ALREADY_USED:
+            co_return ApplicationUtils::ShowNotice(texts::AlreadyUsed);
+        case ExitCode::NOT_ELIGIBLE:
+            co_return ApplicationUtils::ShowNotice(texts::NotEligible);
+        default:
+            // ERROR, or a code this version does not know: the player must not be left without an answer.
+            SoundTypeUtils::TryPlay(ESoundType::PopupOpen);
+            co_return ApplicationUtils::ShowNotice(texts::RequestFailed);
+    }
 }
 
 }  // namespace
