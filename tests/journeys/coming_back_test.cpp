@@ -227,7 +227,7 @@ TEST_F(ComingBack, AGuideDayPaysOnlyOnceItIsOpenAndMilestonesAreShownTogether) {
     EXPECT_TRUE(IsLit("GQ_NEWBIE_DAY_02"));
     for (const char* button : {"List_Day2/Button_Receive", "GqNewbie1TabView/Button_ReceiveAll"}) {
         Tap(button);
-        EXPECT_THAT(TextOf("WindowOkNoView"), HasSubstr("day 2. You are on day 1"));
+        EXPECT_THAT(TextOf("WindowOkNoView"), HasSubstr("day 2 of play. This is day 1"));
         Tap("WindowOkNoView/Button_Ok");
     }
     EXPECT_THAT(GrantedBy("guideQuestReward", grants), testing::IsEmpty());

@@ -7,6 +7,7 @@ Item {
 
     required property int key
     property alias radius: cover.radius
+    property alias shift: cover.shift
 
     anchors.fill: parent
     z: 50

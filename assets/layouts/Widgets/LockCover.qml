@@ -8,6 +8,8 @@ Button {
     property alias radius: veil.radius
     property alias labelKey: label.textKey
     property alias text: label.text
+    // Moves the padlock off the centre, for a small button whose name sits under its picture.
+    property real shift: 0
     readonly property bool wide: width > 2.5 * height
 
     objectName: "Lock"
@@ -34,6 +36,7 @@ Button {
         id: notice
 
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: cover.shift
         columns: cover.wide ? 2 : 1
         spacing: label.text ? Theme.gapSmall : 0
         horizontalItemAlignment: Grid.AlignHCenter

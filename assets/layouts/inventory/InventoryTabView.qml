@@ -43,19 +43,19 @@ TabPanel {
             objectName: "Toggle_Necklace"; picture: "gear/necklace_3"; nameKey: 2120005
             Link { shows: "Page_Necklace" }
             RedDot { name: "INVENTORY_Necklace"; parentName: "INVENTORY" }
-            ContentLock { key: 9; radius: 20 }
+            ContentLock { key: 9; radius: 20; shift: -18 }
         }
         KindTab {
             objectName: "Toggle_Ring"; picture: "gear/ring_4"; nameKey: 2120006
             Link { shows: "Page_Ring" }
             RedDot { name: "INVENTORY_Ring"; parentName: "INVENTORY" }
-            ContentLock { key: 9; radius: 20 }
+            ContentLock { key: 9; radius: 20; shift: -18 }
         }
         KindTab {
             objectName: "Toggle_Earring"; picture: "gear/earring_3"; nameKey: 2120007
             Link { shows: "Page_Earring" }
             RedDot { name: "INVENTORY_Earring"; parentName: "INVENTORY" }
-            ContentLock { key: 9; radius: 20 }
+            ContentLock { key: 9; radius: 20; shift: -18 }
         }
         KindTab {
             objectName: "Toggle_RandomBox"; picture: "items/box@gold"; nameKey: 2120008

@@ -14,6 +14,7 @@ Popup {
             icon: "ui/clock"
             isOn: true
             Link { shows: "List_Daily" }
+            Link { shows: "Caption_Daily" }
             RedDot { name: "mission_daily"; parentName: "MISSION" }
         }
         TabButton {
@@ -21,6 +22,7 @@ Popup {
             labelKey: 2080213
             icon: "ui/repeat"
             Link { shows: "List_Repeat" }
+            Link { shows: "Caption_Repeat" }
             RedDot { name: "mission_repeat"; parentName: "MISSION" }
         }
     }
@@ -34,6 +36,7 @@ Popup {
         MissionList { objectName: "List_Repeat"; visible: false }
     }
 
-    Caption { anchors.bottom: parent.bottom; width: parent.width - 340; height: 104; textKey: 2080214; align: Qt.AlignLeft; wrap: true }
+    Caption { objectName: "Caption_Daily"; anchors.bottom: parent.bottom; width: parent.width - 340; height: 104; textKey: 2080214; align: Qt.AlignLeft; wrap: true }
+    Caption { objectName: "Caption_Repeat"; visible: false; anchors.bottom: parent.bottom; width: parent.width - 340; height: 104; textKey: 2080216; align: Qt.AlignLeft; wrap: true }
     ActionButton { objectName: "Button_ReceiveAll"; anchors.bottom: parent.bottom; anchors.right: parent.right; width: 320; labelKey: 2030006 }
 }

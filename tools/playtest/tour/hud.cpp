@@ -1,3 +1,4 @@
+#include "app/localization/localization_manager.h"
 #include "app/scenes/startup_state.h"
 #include "battle/stage/stage_reward_system.h"
 #include "battle/stage/stage_system.h"
@@ -40,6 +41,8 @@ void TourFirstStage(Tour& tour) {
     tour.Back();
 }
 
+constexpr int DungeonClearedTitle = 1100002;
+
 // The first stages do not call for these.
 void TourRareSights(Tour& tour) {
     tour.WaitUntilGone("StageFirstClearPopupView");
@@ -50,7 +53,7 @@ void TourRareSights(Tour& tour) {
 
     TriggerEvent(hud_events::OnRequestShowBossCrash{0.5f});
     tour.Visit("BossCrashView", {}, 0.2);
-    TriggerEvent(hud_events::OnRequestShowStageClearPopup{1, "Dungeon Clear"});
+    TriggerEvent(hud_events::OnRequestShowStageClearPopup{1, LocalizationManager::Localize(DungeonClearedTitle)});
     tour.Visit("StageClearPopupView");
 }
 

@@ -1,6 +1,5 @@
 #include "contracts/connection_events.h"
 #include "contracts/dialog_events.h"
-#include "contracts/inputter_events.h"
 #include "contracts/item_keys.h"
 #include "contracts/progress_events.h"
 #include "contracts/reward_events.h"
@@ -8,6 +7,7 @@
 #include "data/tables/content_lock_table.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/system_message_table.h"
+#include "growth/profile/game_setting_system.h"
 #include "playtest/tour/tour.h"
 #include "ui/framework/overlays/wait_covers.h"
 #include "ui/growth/rewards/single_reward_result.h"
@@ -15,7 +15,6 @@
 namespace lf::playtest {
 namespace {
 
-constexpr int LongNotice = 1100053;
 constexpr int SummonLock = 1;
 
 void VisitDialogs(Tour& tour) {
@@ -23,10 +22,8 @@ void VisitDialogs(Tour& tour) {
     tour.Visit("WindowOkNoView");
     tour.Tap("WindowOkNoView/Button_No");
 
-    TriggerEvent(InputterBuilder::Create()
-                     .SetTitle(LthEntry::New(dialog_events::NoticeTitle))
-                     .SetDesc(LthEntry::New(LongNotice))
-                     .Build());
+    // The one typed question of the game: the account is deleted only once its word has been typed.
+    GameSettingSystem::Instance().DeleteAccount();
     tour.Visit("InputterPopupView");
     tour.Back();
 }

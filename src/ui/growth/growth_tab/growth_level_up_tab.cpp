@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/localization/localization_manager.h"
 #include "app/sound/sound_type.h"
 #include "contracts/application_utils.h"
 #include "contracts/dialog_events.h"
@@ -10,6 +11,7 @@
 #include "growth/inventory/inventory_system.h"
 #include "growth/stats/levelup_stat_system.h"
 #include "growth/stats/stat_system.h"
+#include "ui/framework/display/common_texts.h"
 
 namespace lf {
 namespace {
@@ -23,10 +25,11 @@ LevelupStatSystem& PointStats() { return LevelupStatSystem::Instance(); }
 
 const Reactive<BigWrapper>& Exp() { return InventorySystem::Instance().GetItem(item_keys::Exp).Quantity(); }
 
-// Every maximum is a round number, so "Lv.300 " becomes "Lv.300(MAX) ".
+// Every maximum is a round number, so "Lv.300 " becomes "Lv.300(MAX) ", with MAX in the player's language.
 void MarkAsMax(LocalizationTextHelper& title) {
+    const std::string mark = fmt::format("({})", LocalizationManager::Localize(common_texts::Max));
     std::string text = title.Text();
-    for (auto at = text.find("0 "); at != std::string::npos; at = text.find("0 ", at + 1)) text.insert(at + 1, "(MAX)");
+    for (auto at = text.find("0 "); at != std::string::npos; at = text.find("0 ", at + 1)) text.insert(at + 1, mark);
     title.SetText(text);
 }
 

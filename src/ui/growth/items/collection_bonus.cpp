@@ -1,8 +1,10 @@
 #include "ui/growth/items/collection_bonus.h"
 
+#include "app/localization/localization_manager.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/item_tables.h"
 #include "growth/inventory/item_level_buff_system.h"
+#include "ui/framework/display/common_texts.h"
 
 namespace lf {
 namespace {
@@ -25,7 +27,7 @@ void CollectionBonus::ShowBonusOf(EItemTypes group) {
         _bonusSliderText.SetFormat(exp, row.Needs_Level);
     } else {
         _bonusSlider.SetValue(1);
-        _bonusSliderText.SetFormat(exp, "MAX");
+        _bonusSliderText.SetFormat(exp, LocalizationManager::Localize(common_texts::Max));
     }
 }
 

@@ -49,7 +49,7 @@ void RandomOptionView::ShowBonusOf(const BaseItem& item) {
     if (stat == EStats::None) return;
     const BigWrapper value = StatsExtensions::GetPercent(stat, item.Peek().OptionHave_Stat);
     _bonusName.SetLocalizeID(StatsExtensions::GetStatNameLocalizationKey(stat));
-    _bonusValue.SetText(fmt::format("+ {}{}", ToText(value), IsPlainAmount(stat) ? "" : " %"));
+    _bonusValue.SetText(fmt::format("+{}{}", ToText(value), IsPlainAmount(stat) ? "" : "%"));
     for (const LocalizationTextHelper* label : {&_bonusName, &_bonusValue}) {
         label->TMPText().SetTint(item.HasOptionBonus() ? Colors::White : UnearnedBonus);
     }

@@ -1,12 +1,15 @@
 #include "ui/growth/sanctuary/altar_toggle.h"
 
+#include "app/localization/localization_manager.h"
 #include "growth/inventory/inventory_system.h"
 #include "growth/sanctuary/altar_system.h"
+#include "ui/framework/display/common_texts.h"
 
 namespace lf {
 
 std::string GetLevelString(const AltarPlayData& altar) {
-    return fmt::format("{}{}", altar.Level(), altar.IsMaxLevel() ? " (MAX)" : "");
+    if (!altar.IsMaxLevel()) return fmt::format("{}", altar.Level());
+    return fmt::format("{} ({})", altar.Level(), LocalizationManager::Localize(common_texts::Max));
 }
 
 const AltarPlayData& AltarToggleByKind::PeekPlayData() const { return AltarSystem::Instance().Altars().At(Key()); }

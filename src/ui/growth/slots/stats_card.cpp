@@ -22,7 +22,7 @@ void StatsCard::ShowLine(EStats stat, const BigWrapper& value) const {
     const BigWrapper shown = StatsExtensions::GetPercent(stat, value);
     const bool isPlain = IsPlainAmount(stat);
     LocalizationTextHelper& label = LabelOf(stat);
-    label.SetFormat(isPlain ? shown.ToUnitString() : fmt::format("{:.2f} %", shown.ToF64()));
+    label.SetFormat(isPlain ? shown.ToUnitString() : fmt::format("{:.2f}%", shown.ToF64()));
     label.Object().Parent()->SetActive(isPlain ? shown != 0 : shown >= 1);
 }
 
