@@ -19,7 +19,6 @@ using Type = EDrawingItemTypes;
 
 constexpr char SourceID[] = "drawing";
 constexpr int LevelRewardTitle = 1100008;
-constexpr int NoLevelRewardText = 2100131;
 constexpr int EssenceRowBase = 100;
 constexpr double PollSeconds = 1;
 
@@ -78,7 +77,9 @@ ItemCounts LevelRewards(Type type, int level, int stack) {
     return rewards;
 }
 
-void ShowNotice(int text) { TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(text)}); }
+void ShowNotice(std::string text) {
+    TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(std::move(text))});
+}
 
 }  // namespace
 
@@ -213,7 +214,8 @@ void DrawingSystem::AddDrawingLevelExp(Type type, int exp) {
 
 void DrawingSystem::GetDrawingLevelReward(Type type) {
     Progress* progress = _progress.Find(type);
-    if (!progress || progress->rewardStack <= 0) return ShowNotice(NoLevelRewardText);
+    if (!progress) return ShowNotice(fmt::format("{}에 해당하는 뽑기 소환 레벨 보상이 없습니다.", ToText(type)));
+    if (progress->rewardStack <= 0) return ShowNotice("획득할 수 있는 뽑기 소환 레벨 보상이 없습니다.");
 
     const ItemCounts rewards = LevelRewards(type, progress->level.Value(), std::exchange(progress->rewardStack, 0));
     CaptureState();

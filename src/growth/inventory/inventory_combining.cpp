@@ -12,7 +12,6 @@ namespace {
 
 constexpr int NotEnoughMessage = 6;
 constexpr int CombinedMessage = 21;
-constexpr int NoBulkForFineItemsText = 2120062;
 constexpr double PauseAfterSuccess = 0.01;
 
 bool IsTooFineForBulk(const BaseItem& item) { return item.Grade() >= EGrade::Legend; }
@@ -50,7 +49,8 @@ Task<> InventorySystem::CombineAll(OnRequestCombineItemAll request) {
     }
 
     if (hasMadeAny && IsTooFineForBulk(*selected)) {
-        TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(NoBulkForFineItemsText)});
+        TriggerEvent(dialog_events::OnRequestShow{
+            .Description = LthEntry::New("전설 이상의 아이템은 일괄 합성을 진행할 수 없습니다.")});
     } else {
         TriggerEvent(OnRequestShowMessage{hasMadeAny ? CombinedMessage : NotEnoughMessage});
     }

@@ -39,8 +39,8 @@ constexpr DrawingTabPresenter::Kind Kinds[]{
 };
 
 constexpr char TabRedDot[] = "DRAWING";
-constexpr int NoFreeDrawText = 2100129;
-constexpr int NoAdsDrawText = 2100130;
+constexpr char NoFreeDrawText[] = "무료 소환 횟수를 다 소모했습니다.";
+constexpr char NoAdsDrawText[] = "광고 소환 횟수를 다 소모했습니다.";
 
 DrawingSystem& Drawing() { return DrawingSystem::Instance(); }
 

@@ -16,8 +16,8 @@
 namespace lf {
 namespace {
 
-constexpr int NotAcquiredText = 2110015;
-constexpr int MaxLevelText = 200037;
+constexpr char NotAcquiredText[] = "아직 획득하지 않은 스킬입니다";
+constexpr char MaxLevelText[] = "최대 레벨입니다.";
 
 // The effect texts of the active skills; the later ones also name a number of hits.
 constexpr int FirstEffectText = 120000;
@@ -35,9 +35,9 @@ LthEntry DescribeEffect(const CharacterSkill& skill, int level, float coolTime) 
     return LthEntry::New(text, stat, skill.GetHitCount(level), seconds);
 }
 
-void ShowPlainText(LocalizationTextHelper& label, int text) {
+void ShowPlainText(LocalizationTextHelper& label, std::string_view text) {
     label.Clear();
-    label.SetLocalizeID(text);
+    label.SetText(text);
 }
 
 int NeedItemID(const SkillGradePrefabDataField& step, size_t index) {
