@@ -99,6 +99,10 @@ TEST_F(BattleCamera, AnEntranceTakesTheCameraAndAllowsNoSecond) {
     Wait(5.5);
     EXPECT_FALSE(CutsceneSystem::Instance().IsPlaying());
     EXPECT_EQ(boss->Object().Position().y, 0);
+
+    const int gone = SpawnerSystem::Instance().Monsters().rbegin()->first + 1;
+    TriggerEvent(CutsceneSystem::OnRequestCutsceneStart{ECutsceneType::BossCutScene, gone});
+    EXPECT_FALSE(CutsceneSystem::Instance().IsPlaying());
     EXPECT_EQ(starts.size(), 1);
     ASSERT_EQ(blends.size(), 2);
     EXPECT_EQ(blends[1].CameraName, "BattleCamera");

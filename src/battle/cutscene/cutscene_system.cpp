@@ -46,7 +46,8 @@ void CutsceneSystem::OnEnable() {
         if (request.CutsceneType == ECutsceneType::None) {
             TriggerEvent(OnCutsceneStarted{});
             TriggerEvent(OnCutsceneCompleted{});
-        } else if (!_isPlaying) {
+        } else if (!_isPlaying && SpawnerSystem::Instance().Monsters().contains(request.MobId)) {
+            // A boss that has already gone gets no entrance.
             Life().Run(PlayEntrance(request));
         }
     });
