@@ -44,16 +44,6 @@ void WriteNumbered(ELogLevel level, std::string_view message, const Caller& call
 
 void Log(std::string_view message, Caller caller) { WriteNumbered(ELogLevel::Info, message, caller); }
 
-void LogWarning(std::string_view message, Caller caller) { WriteNumbered(ELogLevel::Warning, message, caller); }
-
-void LogError(std::string_view message, Caller caller) { WriteNumbered(ELogLevel::Error, message, caller); }
-
-void CustomLog(std::string_view message) {
-    if constexpr (build::IsDev) {
-        lf::Log::Info(fmt::format("<color=yellow>[{}] {}</color>", PerRun<DebugState>().logCount++, message));
-    }
-}
-
 void Panic(std::string_view message, Caller caller) {
     throw PanicException(NumberedLine(message, caller.function_name()));
 }

@@ -24,9 +24,6 @@ using Caller = std::source_location;
 inline void Logging(ELogLevel logType, std::string_view message) { lf::Log::Write(logType, message); }
 
 void Log(std::string_view message, Caller caller = Caller::current());
-void LogWarning(std::string_view message, Caller caller = Caller::current());
-void LogError(std::string_view message, Caller caller = Caller::current());
-void CustomLog(std::string_view message);
 // Throws PanicException with the numbered line.
 [[noreturn]] void Panic(std::string_view message, Caller caller = Caller::current());
 

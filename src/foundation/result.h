@@ -59,7 +59,6 @@ public:
         RequireOk();
         return std::get<0>(_outcome);
     }
-    Ok<T> Unwrap() const { return {Value()}; }
     const TError& E() const { return std::get<1>(_outcome); }
 
     // Says at the call site what a failure would mean. It never throws and writes nothing.

@@ -74,11 +74,6 @@ public:
     }
 
     const Entries& GetItemDictReadonly() const { return _entries; }
-    Entries GetNormalizedItemDictReadonly() const {
-        Entries shares = _entries;
-        for (auto& entry : shares) entry.second /= SumOfWeights();
-        return shares;
-    }
 
     // Throws std::runtime_error when no item has any weight.
     T GetRandomPick() {

@@ -30,7 +30,6 @@ public:
     // Empty on success.
     Task<std::optional<NetError>> Initialize();
     bool IsInitialize() const;
-    Task<> WaitForInitialization() const;
     void Dispose();
 
     bool CanAutoLogin() const;
@@ -48,7 +47,6 @@ public:
     lf::UgsService& UgsService() { return _ugsService; }
     lf::PlayGamesService& PlayGamesService() { return _playGamesService; }
     lf::AttributionService& AttributionService() { return _attributionService; }
-    IGoogleLoginService& GoogleLoginService() { return _googleLoginService; }
 
     AuthSave Auth;
 

@@ -69,10 +69,6 @@ void PresenterManager::DestroyPresenter(IPresenter& presenter) {
     presenter.Release();
 }
 
-Task<> PresenterManager::WaitForInitialize() {
-    return WaitUntil([self = Ref(*this)] { return self && self->_isInitialized; });
-}
-
 void PresenterManager::OnDisable() {
     for (const auto& presenter : std::exchange(_presenters, {})) {
         Log::Guard("Releasing " + presenter->ClassName(), [&] { presenter->Release(); });

@@ -26,7 +26,6 @@ public:
     void DestroyPresenter(IPresenter& presenter);
 
     bool IsInitialized() const { return _isInitialized; }
-    Task<> WaitForInitialize();
 
 private:
     void OnDisable() override;

@@ -15,11 +15,6 @@ bool IsMusic(ESounds sound) { return sound == ESounds::StageBGM || sound == ESou
 
 SoundController& SoundController::Instance() { return PerRun<SoundController>(); }
 
-void SoundController::PlayBackGround(ESounds sound) {
-    if (IsMusic(sound)) _music = SoundLoadManager::Instance().GetClip(ToText(sound));
-    if (_music) SoundUtils::Play(*_music, EAudioTrack::Music, _bgmVolume);
-}
-
 void SoundController::PlaySfxSound(ESounds sound) {
     const auto clip = GetSfxAudioClip(sound);
     if (!clip) return Log::Warning(fmt::format("[{}]Don't Have Sound : {}", "SoundController", ToText(sound)));

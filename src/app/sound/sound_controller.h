@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <thread>
 
 #include "app/sound/sound_load_manager.h"
 
@@ -45,24 +44,13 @@ public:
 
     static SoundController& Instance();
 
-    // Anything but the two pieces of music starts the last one again.
-    void PlayBackGround(ESounds sound);
     void PlaySfxSound(ESounds sound);
     // None for music.
     IOption<AudioClip> GetSfxAudioClip(ESounds sound) const;
 
-    // For what is played from now on.
-    void SetBGMSoundVolume(float volume) { _bgmVolume = volume; }
-    void SetSfxSoundVolume(float volume) { _sfxVolume = volume; }
-
-    bool IsMainThread() const { return std::this_thread::get_id() == _mainThread; }
-
 private:
     std::array<double, Channels> _busyUntil{};  // On the real clock.
-    IOption<AudioClip> _music;
-    float _bgmVolume = 1;
     float _sfxVolume = 1;
-    std::thread::id _mainThread = std::this_thread::get_id();
 };
 
 }  // namespace lf

@@ -61,7 +61,6 @@ void CameraController::SwitchCameraZoom(ECameraZoom cameraZoom) {
         default:
             throw std::invalid_argument("cameraZoom must be Far, Middle or Near");
     }
-    _currentCameraZoom = cameraZoom;
 }
 
 void CameraController::LoadTarget() {

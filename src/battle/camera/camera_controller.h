@@ -22,14 +22,10 @@ public:
     // Of what the camera follows; null until it follows the hero.
     CharacterPlayerCamera* PlayerCamera() const;
     ECameraMode Mode() const { return _currentCameraMode; }
-    ECameraZoom Zoom() const { return _currentCameraZoom; }
 
     void SwitchCameraMode(ECameraMode mode);
     // Throws std::invalid_argument for None.
     void SwitchCameraZoom(ECameraZoom cameraZoom);
-    void NormalCameraMode() { SwitchCameraMode(ECameraMode::Normal); }
-    void DynamicCameraMode() { SwitchCameraMode(ECameraMode::DynamicMode); }
-    void OverheadCameraMode() { SwitchCameraMode(ECameraMode::Overhead); }
     // Takes the direction from the hero to his target. Without a target the last one stays.
     void LoadTarget();
 
@@ -49,7 +45,6 @@ private:
     float _targetYaw = 0;
     float _lift = 0;
     ECameraMode _currentCameraMode = ECameraMode::Normal;
-    ECameraZoom _currentCameraZoom = ECameraZoom::Far;
 };
 
 }  // namespace lf

@@ -10,12 +10,6 @@ class CharacterPlayerCamera : public CharacterAbility {
 public:
     // Null when there is nobody.
     SceneObject* CharacterTarget() const { return Owner().Brain() ? Owner().Brain()->Target() : nullptr; }
-
-    void InvokeOnTargetChanged() const {
-        if (SceneObject* target = CharacterTarget()) OnTargetChanged.Emit(target);
-    }
-
-    Signal<SceneObject*> OnTargetChanged;
 };
 
 }  // namespace lf

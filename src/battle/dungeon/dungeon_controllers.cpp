@@ -108,11 +108,6 @@ void DungeonSystemController_Magic::OnKill(const OnMonsterDead&) {
     DungeonSystem::Instance().Stop();
 }
 
-void DungeonSystemController_Advancement::StartDungeon() {
-    if (DungeonRewardSystem::StartDungeonID() > 0) return;
-    TriggerEvent(dungeon_events::OnRequestStartDungeon{AdvancementDungeonKeyBase + 1, false});
-}
-
 void DungeonSystemController_Advancement::Begin() {
     TriggerEvent(OnDungeonWaveSet{CurrentWaveCount(), false});
     TriggerEvent(OnRequestCutsceneStart{ECutsceneType::Dungeon, Spawn(ArenaBossPoint(), Data().BossMonsterKey, true)});

@@ -70,9 +70,6 @@ class DungeonSystemController_Advancement : public DungeonController {
 public:
     explicit DungeonSystemController_Advancement(const Props& props) : DungeonController(props) {}
 
-    // Asks for the first duel, unless some run has been asked for already.
-    static void StartDungeon();
-
 private:
     int ClearCountOf(const DungeonDataField&) const override { return 1; }
     void Begin() override;

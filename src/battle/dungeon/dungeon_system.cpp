@@ -79,10 +79,6 @@ void DungeonSystem::Stop() {
     if (TakeStop()) DungeonSystemController().DungeonEnd(true);
 }
 
-void DungeonSystem::StopWithOutContinuePopup() {
-    if (TakeStop()) DungeonSystemController().DungeonEnd(false);
-}
-
 void DungeonSystem::ForceStop() {
     if (TakeStop()) DungeonSystemController().ForceDungeonEnd(false);
 }

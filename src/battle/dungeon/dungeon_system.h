@@ -31,7 +31,6 @@ public:
 
     // Only the first stop of a run counts. The controller decides whether it was cleared, except after ForceStop.
     void Stop();
-    void StopWithOutContinuePopup();
     void ForceStop();
 
 private:

@@ -16,7 +16,6 @@ public:
 
     // While false he does not dash, and the pause between dashes stands still.
     void SetCanDashState(bool canDash) { _canDash = canDash; }
-    bool CanDash() const { return _canDash; }
     void ShowDashEffect() const;
     void EnableDashCollider();
     // Half a second later.

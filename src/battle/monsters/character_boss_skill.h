@@ -20,7 +20,6 @@ public:
     // Does nothing until the pause has passed and the animation allows it.
     void UseSkill();
     bool LockSkill() const;
-    AttackType NextAttack() const { return _currentAttackType; }
 
     void OnMeleeAttack() { WhileEnabled().Run(Bite()); }
     void OnProjectileAttack();

@@ -12,8 +12,6 @@ public:
 
     explicit AIActionFollowTarget(const Props& props = Props::object());
 
-    State CurrentState() const { return _currentState; }
-
     void OnEnterState() override { Rest(); }
     void OnExitState() override { Rest(); }
     void PerformAction() override;

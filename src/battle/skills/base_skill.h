@@ -21,7 +21,6 @@ public:
     explicit BaseSkill(const Props& props);
 
     int SkillID() const { return _skillID; }
-    int CurrentHitCount() const { return _currentHitCount; }
     // Of one hit.
     const BigWrapper& CurrentDamage() const { return _currentDamage; }
 

@@ -12,8 +12,6 @@ public:
     explicit FireTornado(const Props& props);
 
     void StartRotation(float lifeTime);
-    // Its life has passed; it circles on all the same.
-    bool HasLifeRun() const { return _isCircling && _age >= _lifeTime; }
     void StartAnimation() const;
     void EndAnimation() const;
 

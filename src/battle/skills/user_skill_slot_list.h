@@ -16,9 +16,6 @@ public:
     using SkillList = std::vector<const CharacterSkill*>;
     static constexpr size_t MostSkills = 5;
 
-    const SkillList& GetSkillList(int number) const { return _lists.at(number - 1); }
-    void SetSkillList(int number, SkillList skills) { _lists.at(number - 1) = std::move(skills); }
-
     // Refuses a skill that the list holds already, and any once it is full.
     bool AddSkill(int number, const CharacterSkill& skill) {
         SkillList& list = _lists.at(number - 1);

@@ -15,7 +15,6 @@ public:
     std::vector<SceneObject*> GetPoints() const;
     // The local position of the next child.
     Vec3 SetMonsterPosition() const;
-    static void ResetIndex();
 
     int Priority;
 };

@@ -45,11 +45,6 @@ void StageSystem::Update() {
 
 const StageDataField& StageSystem::CurrentStageRecord() const { return Row<StageDataTable>(CurrentStageKey.Value()); }
 
-void StageSystem::SetStageClearVfx(int duration, float fadeDuration) {
-    _stageClearPopupDuration = duration;
-    _fadeDuration = fadeDuration;
-}
-
 IOption<int> StageSystem::FindRepeatStage(IOption<int> pivot) const {
     const auto& rewards = StageRewardSystem::Instance();
     int key = pivot.value_or(rewards.BestStage().Value());

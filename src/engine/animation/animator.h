@@ -29,7 +29,6 @@ public:
 
     float GetFloat(AnimatorId id) const;
     bool GetBool(AnimatorId id) const { return GetFloat(id) != 0; }
-    int GetInteger(AnimatorId id) const { return static_cast<int>(GetFloat(id)); }
     void SetFloat(AnimatorId id, float value);
     void SetBool(AnimatorId id, bool value) { SetFloat(id, value ? 1 : 0); }
     void SetInteger(AnimatorId id, int value) { SetFloat(id, static_cast<float>(value)); }

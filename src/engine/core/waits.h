@@ -59,7 +59,6 @@ public:
     void Set(T value) const {
         if (!*_result) _result->emplace(std::move(value));
     }
-    bool IsSet() const { return _result->has_value(); }
     Task<T> Wait() const { return WaitFor(_result); }
 
 private:

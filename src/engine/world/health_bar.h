@@ -17,7 +17,6 @@ public:
     void SetFill(float share);
     float Fill() const { return _fill; }
     void ShowBar(bool isShown) { _isShown = isShown; }
-    bool BarIsShown() const { return _isShown; }
 
     void Draw(WorldCanvas& canvas) override;
 

@@ -18,7 +18,6 @@ public:
 
     ELockType Type() const { return _type; }
     int Goal() const { return _goal; }
-    int MessageKey() const { return _messageKey; }
     // False until StartObserve.
     const Reactive<bool>& IsLocked() const { return _isLocked; }
 
@@ -26,7 +25,6 @@ public:
     void StartObserve();
 
     LthEntry GetLockMessage() const;
-    void RequestShowLockMessage() const;
     // Gives the label the message's arguments and leaves its key.
     void SetFormat(LocalizationTextHelper& label) const;
 

@@ -11,8 +11,6 @@ public:
 
     Vec2 Input() const { return _input; }
     void SetMovement(Vec2 input) { _input = input; }
-    void SetHorizontalMovement(float x) { _input.x = x; }
-    void SetVerticalMovement(float z) { _input.y = z; }
     // Multiplies its speed for a while, in place of any earlier slowing.
     void SlowDown(float factor, float seconds);
 

@@ -1,13 +1,9 @@
 #include "kit/damage/floating_text_spawner.h"
 
 #include "engine/core/random.h"
-#include "engine/core/waits.h"
 
 namespace lf {
 namespace {
-
-constexpr int MostTestValue = 500;
-constexpr float LongestTestPause = 0.25f;
 
 float ScaleOf(EDamageType type) {
     switch (type) {
@@ -86,22 +82,6 @@ Rgb FloatingTextSpawner::GetColorByDamageType(EDamageType type) const {
 Vec3 FloatingTextSpawner::ScatterAbout(const Vec3& position) const {
     RandomSource& random = Random::Cosmetic();
     return position + glm::mix(_spawnOffsetMin, _spawnOffsetMax, Vec3{random.Value(), random.Value(), random.Value()});
-}
-
-void FloatingTextSpawner::TestSpawnOne() {
-    Spawn({Object().Position(), std::to_string(Random::Cosmetic().Range(1, MostTestValue))});
-}
-
-void FloatingTextSpawner::TestSpawnMany() {
-    if (_testStream) return _testStream.reset();
-    _testStream = SpawnTestNumbers();
-}
-
-Task<> FloatingTextSpawner::SpawnTestNumbers() {
-    while (true) {
-        TestSpawnOne();
-        co_await Delay(Random::Cosmetic().Range(0.0f, LongestTestPause));
-    }
 }
 
 }  // namespace lf

@@ -19,14 +19,9 @@ public:
     void SpawnPlayerFloatingText(const FloatingText& text);
     Rgb GetColorByDamageType(EDamageType type) const;
 
-    // For tuning the look: one made-up number, or a stream of them until it is called again.
-    void TestSpawnOne();
-    void TestSpawnMany();
-
 private:
     void OnEnable() override;
     Vec3 ScatterAbout(const Vec3& position) const;
-    Task<> SpawnTestNumbers();
 
     FloatingNumbers& _numbers;
     FloatingNumbers& _blockNumbers;
@@ -43,7 +38,6 @@ private:
     Rgb _missDamageColor;
     Rgb _blockDamageColor;
     Rgb _playerDamageColor;
-    std::optional<Task<>> _testStream;
 };
 
 }  // namespace lf

@@ -53,7 +53,6 @@ void Health::Damage(const Blow& blow) {
     const BigWrapper previous = _loser->_currentHealth;
     _loser->SetHealth(previous - damage);
     _lastDamage = damage;
-    _lastDamageDirection = blow.Direction;
     OnHit.Emit();
     if (blow.InvincibilityDuration > 0) _invincibleUntil = Time::Now() + blow.InvincibilityDuration;
     TriggerEvent(DamageTakenEvent{this, blow.Instigator.Get(), _loser->_currentHealth, damage, previous});

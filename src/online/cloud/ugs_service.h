@@ -91,7 +91,6 @@ public:
     NetTask<> InitializePushNotification();
     NetTask<std::optional<bool>> GetPushAllow();
     NetTask<> SetPushAllow(bool isAllow);
-    void ReleaseToken() { _pushTokens.Dispose(); }
 
     // One of analytics_events.h. A guest's events are dropped.
     void SendEvent(Report event) const;

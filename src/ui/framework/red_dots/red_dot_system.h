@@ -21,7 +21,6 @@ public:
     // For a dot that is made after the screens are bound.
     void Add(RedDotElement& redDot);
 
-    bool HasRedDot(std::string_view uniqueName) const { return TryGet(ToRedDotName(uniqueName)) != nullptr; }
     bool IsDisplay(std::string_view uniqueName) const { return Get(uniqueName).IsDisplay(); }
 
 private:

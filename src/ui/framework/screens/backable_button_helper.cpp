@@ -41,11 +41,6 @@ int BackableButtonHelper::GetStackCount() {
 
 void BackableButtonHelper::CleanNull() { std::erase_if(PerRun<BackStack>().Buttons, std::not_fn(IsVisible)); }
 
-void BackableButtonHelper::Debug() {
-    CleanNull();
-    for (const Ref<Button>& button : PerRun<BackStack>().Buttons) Log::Info(button->Object().Path());
-}
-
 void BackableButtonHelper::OnEnable() {
     const Ref<Button> button = Object().RequireComponent<Button>();
     auto& buttons = PerRun<BackStack>().Buttons;

@@ -16,8 +16,6 @@ public:
     static int GetStackCount();
     // Forgets the buttons that are hidden or gone.
     static void CleanNull();
-    // Compacts the stack and writes what is left to the log, oldest first.
-    static void Debug();
 
 private:
     void OnEnable() override;

@@ -71,11 +71,6 @@ void InventoryTabPresenter::OnInitialize() {
     AddTutorialSteps(guides::EquipArmor, FirstArmor);
 }
 
-void InventoryTabPresenter::SetBestItem(EItemTypes kind) {
-    const ItemPage* page = View().GetPage(kind);
-    _bestItemKeys[kind] = page ? page->BestItemKey() : ItemPage::NoItem;
-}
-
 bool InventoryTabPresenter::IsEquipped(const BaseItem& item) const {
     return Inventory().IsEquip(item.ItemType(), item.Key());
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "ui/growth/items/item_tab.h"
 
 namespace lf {
@@ -18,8 +16,6 @@ public:
     using ViewType = InventoryTabView;
 
     // Notes which item of the kind is the best that the player owns now.
-    void SetBestItem(EItemTypes kind);
-    const std::map<EItemTypes, int>& BestItemKeys() const { return _bestItemKeys; }
 
 private:
     InventoryTabView& View() const { return static_cast<InventoryTabView&>(BoundView()); }
@@ -35,7 +31,6 @@ private:
     // The page of the item, or null.
     const ItemPage* RefreshWorn(int itemKey);
 
-    std::map<EItemTypes, int> _bestItemKeys;
     Scope _useAll;
 };
 

@@ -33,7 +33,6 @@ public:
     Task<> ShowGradeEffect();
     // ShowEffectByGrade without the wait. It replaces a reveal that it started earlier.
     void StartEffect(EGrade grade, bool isSkip = false);
-    void StopEffect();
 
 private:
     void ShowPicture(EGrade grade, const std::string& icon);

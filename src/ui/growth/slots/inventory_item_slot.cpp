@@ -11,12 +11,6 @@ void ShowIfPresent(const Component* part, bool show) {
     if (part) part->Object().SetActive(show);
 }
 
-void CopyIfPresent(const LocalizationTextHelper* from, LocalizationTextHelper* to) {
-    if (!from || !to) return;
-    from->CopyTo(*to);
-    to->Object().SetActive(from->Object().IsActive());
-}
-
 }  // namespace
 
 InventoryItemSlot::InventoryItemSlot(const Props& props) : _itemKey(props.value("itemKey", 0)) {}
@@ -36,11 +30,6 @@ void InventoryItemSlot::SetLevel(int level) {
     if (Stars) Stars->SetLevel(level);
 }
 
-void InventoryItemSlot::SetShowLevel(bool show) {
-    ShowIfPresent(Stars, show);
-    ShowIfPresent(LevelText, show);
-}
-
 void InventoryItemSlot::SetCanEquip(bool canEquip) {
     _canEquip = canEquip;
     RefreshOverlay();
@@ -53,19 +42,6 @@ void InventoryItemSlot::SetIsSelect(bool isSelect) {
 
 void InventoryItemSlot::SetSelectImage(bool show) {
     if (_select) _select->SetActive(show);
-}
-
-void InventoryItemSlot::CopyFrom(const InventoryItemSlot& other) {
-    _itemKey = other._itemKey;
-    ItemIcon.SetPicture(other.ItemIcon.Picture());
-    GradeFrame.SetTint(other.GradeFrame.Tint());
-    ShowIfPresent(LevelText, other.LevelText != nullptr);
-    ShowIfPresent(Stars, other.Stars != nullptr);
-    SetLevel(other._level);
-    CopyIfPresent(other.Count, Count);
-    CopyIfPresent(other.Quality, Quality);
-    if (Equipment && other.Equipment) Equipment->SetActive(other.Equipment->IsActive());
-    SetSelectImage(other._select && other._select->IsActive());
 }
 
 void InventoryItemSlot::RefreshOverlay() {

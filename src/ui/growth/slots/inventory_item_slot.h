@@ -32,16 +32,12 @@ public:
 
     int Level() const { return _level; }
     void SetLevel(int level);
-    void SetShowLevel(bool show);
 
     // The overlay lies on a slot that is selected or whose item is not owned.
-    bool CanEquip() const { return _canEquip; }
     void SetCanEquip(bool canEquip);
     bool IsSelect() const { return _isSelect; }
     void SetIsSelect(bool isSelect);
     void SetSelectImage(bool show);
-
-    void CopyFrom(const InventoryItemSlot& other);
 
 private:
     void RefreshOverlay();

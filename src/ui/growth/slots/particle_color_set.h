@@ -24,7 +24,6 @@ public:
 
     explicit ParticleColorSet(const Props& props);
 
-    UiParticles& MainEffect() const { return _mainEffect; }
     void ApplyColors(Color color);
     void ApplyColors() { ApplyColors(_color); }
     // From the start, with the live particles cleared.

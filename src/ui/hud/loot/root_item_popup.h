@@ -13,8 +13,6 @@ public:
     Button& RefreshButton = Find<Button>("Button_Refresh");
     SceneObject& EmptyHint = Find("Text_Empty");
     LootTally Tally{Find<RootRewardItemSlot>("Slot"), SlotCount};
-
-    void AddCountButton(int itemKey, int count) const { TriggerEvent(hud_events::OnAddedRootItem(itemKey, count)); }
 };
 
 // What stage clears have paid since the scene began, or since the player last emptied the list.
