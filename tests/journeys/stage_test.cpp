@@ -1,3 +1,6 @@
+#include <set>
+
+#include "battle/spawning/monster_mulitple_pooller.h"
 #include "battle/stage/stage_reward_system.h"
 #include "battle/stage/stage_system.h"
 #include "battle/stage/wave_system.h"
@@ -160,6 +163,43 @@ TEST_F(StageJourney, OfSeveralStageSwitchesTheLatestWinsWheneverTheyCome) {
     EXPECT_THAT(starts, ElementsAre(key(105), key(110), key(115)));
     EXPECT_THAT(ends,
                 ElementsAre(by(EStageEndType::ForceQuit), by(EStageEndType::Clear), by(EStageEndType::ForceQuit)));
+}
+
+// Climbing the stages in one scene meets monster after monster; the pool keeps only those of the stage being fought.
+TEST_F(StageJourney, TheMonsterPoolHoldsOnlyTheModelsOfTheCurrentStage) {
+    const auto pooled = [] {
+        std::set<std::string> names;
+        int copies = 0;
+        for (const auto& entry : SpawnerSystem::Instance().MonsterPool().Pool()) {
+            names.insert(entry.Template->Name);
+            copies += static_cast<int>(entry.Copies.size());
+        }
+        return std::pair(names, copies);
+    };
+    const auto modelsOf = [](int key) {
+        const StageDataField& stage = Row<StageDataTable>(key);
+        std::set<std::string> names;
+        for (const int mob : {stage.MobID01, stage.MobID02, stage.BossMobID}) {
+            const auto* row = FindRow<MonsterDataTable>(mob);
+            if (row && row->ResourceId != "0") names.insert(row->ResourceId.substr(row->ResourceId.rfind('/') + 1));
+        }
+        return names;
+    };
+
+    std::set<std::string> met;
+    int mostCopies = 0;
+    for (const int key : {140, 201, 301, 110, 240, 105}) {
+        Stages().StopAndStartAt(key);
+        const int started = WaitForNextStage();
+        const auto [names, copies] = pooled();
+        EXPECT_EQ(names, modelsOf(started)) << "stage " << started;
+        met.merge(modelsOf(started));
+        mostCopies = std::max(mostCopies, copies);
+        Wait(1.5);
+    }
+    EXPECT_GT(met.size(), 3 * 2);
+    // The pools may grow with a crowd, but not with the number of models met before.
+    EXPECT_LE(pooled().second, mostCopies);
 }
 
 TEST_F(StageJourney, AStageWithoutARowIsNeitherStartedNorSavedNorPaid) {

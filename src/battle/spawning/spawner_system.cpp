@@ -88,7 +88,16 @@ Task<> SpawnerSystem::LoadMonsters(std::vector<int> mobIDs) {
     for (const int mobID : mobIDs) {
         if (const auto* row = FindRow<MonsterDataTable>(mobID)) ids.push_back(row->ResourceId);
     }
+    ReleaseModelsOtherThan(ids);
     return LoadAssetAndPooling(std::move(ids));
+}
+
+// Or a scene in which the stages are climbed would keep a full pool of every monster met since it was opened.
+void SpawnerSystem::ReleaseModelsOtherThan(const std::vector<std::string>& ids) {
+    std::erase_if(_models, [&](const auto& model) {
+        return std::ranges::find(ids, model.first) == ids.end() && MonsterPool().RemovePool(*model.second);
+    });
+    std::erase_if(_placed, [](const SceneObject* object) { return object->IsDestroyed(); });
 }
 
 Task<> SpawnerSystem::LoadAssetAndPooling(std::vector<std::string> ids) {

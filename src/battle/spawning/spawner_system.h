@@ -40,7 +40,8 @@ public:
 
     // Loads the models at these addresses, each once a scene, and fills their pools.
     Task<> LoadAssetAndPooling(std::vector<std::string> ids);
-    // The same for the models of these monster rows. A key without a row is passed over.
+    // The same for the models of these monster rows, letting go of the models of earlier fights that are not among
+    // them. A key without a row is passed over.
     Task<> LoadMonsters(std::vector<int> mobIDs);
     Task<> RegisterMonster(std::string id);
     // Ends when there is a pool.
@@ -55,6 +56,7 @@ private:
     void Update() override;
     void OnDisable() override;
     void ForgetMonsters();
+    void ReleaseModelsOtherThan(const std::vector<std::string>& ids);
     void Teleport(SceneObject& object, const Vec3& position, const Quat& rotation);
 
     ISpawnInspector* _spawnInspector = nullptr;

@@ -54,6 +54,17 @@ void MultipleObjectPooler::AddPool(const ObjectTemplate& objectTemplate, int siz
     _pool.push_back({&objectTemplate, size, poolCanExpand, enabled});
 }
 
+bool MultipleObjectPooler::RemovePool(const ObjectTemplate& objectTemplate) {
+    const auto entry = std::ranges::find(_pool, &objectTemplate, &Entry::Template);
+    if (entry == _pool.end()) return true;
+    if (std::ranges::any_of(entry->Copies, [](const auto& copy) { return copy && copy->IsActive(); })) return false;
+    for (const Ref<SceneObject>& copy : entry->Copies) {
+        if (copy) copy->Destroy();
+    }
+    _pool.erase(entry);
+    return true;
+}
+
 SceneObject* MultipleObjectPooler::GetPooledGameObjectOfType(std::string_view name) {
     name.remove_prefix(name.rfind('/') + 1);
     const auto entry = std::ranges::find_if(_pool, [name](const Entry& each) { return each.Template->Name == name; });

@@ -57,6 +57,8 @@ public:
     explicit MultipleObjectPooler(const Props& props = Props::object());
 
     void AddPool(const ObjectTemplate& objectTemplate, int size, bool poolCanExpand = true, bool enabled = true);
+    // Destroys the copies of the template and forgets its entry, unless one of them is shown; true when it is gone.
+    bool RemovePool(const ObjectTemplate& objectTemplate);
     // By the template's name or address. Still inactive; null when there is no such entry or no copy to be had.
     SceneObject* GetPooledGameObjectOfType(std::string_view name);
 };
