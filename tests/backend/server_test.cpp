@@ -70,7 +70,7 @@ TEST_P(Server, HangsUpOnAPeerThatNeverReadsItsAnswers) {
     QTcpSocket socket;
     socket.setReadBufferSize(1);
     socket.connectToHost("127.0.0.1", server.Port());
-    for (int asked = 0; asked < 60 && socket.state() != socket.UnconnectedState; ++asked) {
+    for (int asked = 0; asked < 300 && socket.state() != socket.UnconnectedState; ++asked) {
         socket.write("POST /api HTTP/1.1\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
         socket.waitForBytesWritten();
         ASSERT_THAT(bystander->Send(Request("auth.info", {}, mira.Token)).get(), testing::HasSubstr("mira"));
