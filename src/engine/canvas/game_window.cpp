@@ -73,7 +73,7 @@ void Run(const std::string& title, const std::function<void(float)>& step) {
                                QGuiApplication::applicationState() == Qt::ApplicationSuspended);
         step(seconds);
 
-        if (Time::FrameCount() % std::max(1, Application::Screen().DrawInterval) == 0) window.update();
+        if (Time::FrameCount() % std::max(1, Application::Screen().DrawInterval) == 0) Stage::Current().RequestFrame();
         if (frames.intervalAsDuration() != FramePeriod()) frames.setInterval(FramePeriod());
         if (Application::IsQuitRequested() || wasInterrupted) QCoreApplication::exit();
     });

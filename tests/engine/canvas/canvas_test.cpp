@@ -1,5 +1,7 @@
 #include "engine/canvas/canvas.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -10,6 +12,7 @@
 #include "engine/canvas/input.h"
 #include "engine/canvas/inspector.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/qt/stage.h"
 #include "engine/canvas/screen_fader.h"
 #include "engine/canvas/scroll_area.h"
 #include "engine/canvas/slider.h"
@@ -298,6 +301,26 @@ TEST_F(CanvasTest, TheFieldIsNotPaintedWhileASolidCoverHidesAllOfIt) {
     EXPECT_FALSE(isPainted());
     screen.Hide();
     EXPECT_TRUE(isPainted());
+}
+
+TEST_F(CanvasTest, TheWindowDrawsOnlyTheFramesItIsAskedFor) {
+    int paintings = 0;
+    scope.Add(Canvas::Current().SetFieldPainter([&paintings](QPainter&) { ++paintings; }));
+    // Long enough for any update that Qt has been asked for to come.
+    const auto letQtRun = [] {
+        QElapsedTimer running;
+        running.start();
+        while (running.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+    Stage::Current().Draw();  // which first shows the window, and draws it for that too
+    letQtRun();
+    paintings = 0;
+    Stage::Current().Draw();
+    letQtRun();
+    EXPECT_EQ(paintings, 1);
+    Stage::Current().RequestFrame();
+    letQtRun();
+    EXPECT_EQ(paintings, 2);
 }
 
 }  // namespace

@@ -26,9 +26,18 @@ class StageWindow : public QQuickWindow {
 public:
     explicit StageWindow(Stage& stage) : _stage(stage) {}
 
+    void RequestFrame() {
+        _isFrameRequested = true;
+        update();
+    }
+
 protected:
     bool event(QEvent* event) override {
         switch (event->type()) {
+            case QEvent::UpdateRequest:
+                // Making a frame changes items, and each change asks Qt for yet another frame, at once.
+                if (!std::exchange(_isFrameRequested, false)) return true;
+                return QQuickWindow::event(event);
             case QEvent::MouseMove:
                 Input::MovePointer(PointOf(*event));
                 return true;
@@ -70,6 +79,7 @@ private:
     }
 
     Stage& _stage;
+    bool _isFrameRequested = false;
 };
 
 // One pass, children first. Returns a digest of the resulting geometry.
@@ -208,10 +218,12 @@ void Stage::Draw() {
         _window->show();
         QCoreApplication::processEvents();
     }
-    _window->update();
+    RequestFrame();
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(_window.get(), &request);
 }
+
+void Stage::RequestFrame() { static_cast<StageWindow&>(*_window).RequestFrame(); }
 
 void Stage::BeginFrame() {
     DeleteRemovedItems();

@@ -46,6 +46,8 @@ public:
     // The topmost item that takes the pointer at a point of the root.
     PointerItem* HitTest(QPointF point) const;
     QImage Grab();
+    // Has the window draw its next frame. It draws no other, but when it is shown or resized.
+    void RequestFrame();
     // Draws a frame now, exactly as the game's window does. The window is shown from then on.
     void Draw();
 
