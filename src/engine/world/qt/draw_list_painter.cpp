@@ -8,6 +8,8 @@ namespace {
 constexpr int StripRows = 94;
 // Effects come and go in a moment and at every size; sharper rasters of them would cost hitches and show nothing.
 constexpr float LargestEffectRaster = 256;
+// A copy is of the whole picture, which in a close-up would be far more than is in sight.
+constexpr float LargestFittedSide = 512;
 constexpr QRgb BarFrameColor = 0x1b1533;
 constexpr QRgb BarTrailColor = 0xfff3d6;
 constexpr float BarFrameShare = 0.22f;
@@ -115,6 +117,14 @@ void DrawListPainter::PaintSprite(QPainter& painter, const DrawList::Sprite& spr
     if (sprite.IsBlur) return PaintBlur(painter, sprite, toDevice.mapRect(QRectF(0, 0, 1, 1)));
 
     const bool isEffect = sprite.Layer == EDrawLayer::GroundEffect || sprite.Layer == EDrawLayer::Air;
+    // What lies on the ground or stands unturned keeps its shape from frame to frame; swinging limbs do not.
+    const bool isTurning = toDevice.m12() != 0 || toDevice.m21() != 0;
+    if (!isEffect && !(isTurning && sprite.Layer == EDrawLayer::Standing) && side <= LargestFittedSide) {
+        const auto [image, topLeft] = _sprites.Fitted(sprite.Id, side, sprite.Style, toDevice);
+        if (!image) return;
+        PaintInStrips(painter, {}, QRectF(topLeft, image->size()), [&] { painter.drawImage(topLeft, *image); });
+        return;
+    }
     const auto& raster = _sprites.Get(sprite.Id, isEffect ? std::min(side, LargestEffectRaster) : side, sprite.Style);
     if (raster.Image.isNull()) return;
     PaintInStrips(painter, toDevice, raster.Area, [&] { painter.drawImage(raster.Area, raster.Image); });

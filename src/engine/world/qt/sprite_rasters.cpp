@@ -25,6 +25,13 @@ constexpr int LargestBlur = 1536;
 constexpr int FlakesAcross = 11;
 constexpr float EmberWidth = 0.1f;
 constexpr QRgb EmberColor = 0xffd27a;
+// How far a fitted copy's corners may lie from where the picture's would be.
+constexpr qreal FitTolerance = 1;
+
+int StepFor(float pixels) {
+    const int step = static_cast<int>(std::ceil(std::log2(std::max(pixels, 1.0f)) * 2 - 0.2f));
+    return std::clamp(step, SmallestStep, LargestStep);
+}
 
 int SideOf(int sizeStep) { return static_cast<int>(std::lround(std::exp2(sizeStep / 2.0))); }
 
@@ -37,6 +44,20 @@ int Coarsened(int pixels) {
 uint64_t KeyOf(SpriteId id, int sizeStep, const SpriteStyle& style) {
     return uint64_t{static_cast<uint16_t>(id)} << 48 | static_cast<uint64_t>(sizeStep) << 40 |
            uint64_t{style.Dissolved} << 32 | uint64_t{style.IsSilhouette} << 24 | style.Tint.Value;
+}
+
+QTransform LinearPartOf(const QTransform& transform) {
+    return {transform.m11(), transform.m12(), transform.m21(), transform.m22(), 0, 0};
+}
+
+// Whether a copy made for one shape may stand for another: no corner of `area` moves by more than the tolerance.
+bool IsClose(const QTransform& made, const QTransform& wanted, const QRectF& area) {
+    const QPointF center = area.center();
+    for (const QPointF corner : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
+        const QPointF apart = wanted.map(corner - center) - made.map(corner - center);
+        if (std::abs(apart.x()) > FitTolerance || std::abs(apart.y()) > FitTolerance) return false;
+    }
+    return true;
 }
 
 QRgb* Row(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
@@ -92,8 +113,33 @@ SpriteRasters::Raster Restyle(SpriteRasters::Raster raster, int side, const Spri
 }  // namespace
 
 const SpriteRasters::Raster& SpriteRasters::Get(SpriteId id, float pixels, const SpriteStyle& style) {
-    const int step = static_cast<int>(std::ceil(std::log2(std::max(pixels, 1.0f)) * 2 - 0.2f));
-    return AtStep(id, std::clamp(step, SmallestStep, LargestStep), style);
+    return AtStep(id, StepFor(pixels), style);
+}
+
+SpriteRasters::Placed SpriteRasters::Fitted(SpriteId id, float pixels, const SpriteStyle& style,
+                                            const QTransform& toDevice) {
+    const int step = StepFor(pixels);
+    const Raster& raster = AtStep(id, step, style);
+    if (raster.Image.isNull()) return {};
+
+    const QTransform shape = LinearPartOf(toDevice);
+    std::vector<Fit>& fits = _fits[KeyOf(id, step, style)];
+    auto fit = std::ranges::find_if(fits, [&](const Fit& made) { return IsClose(made.Shape, shape, raster.Area); });
+    if (fit == fits.end()) fit = fits.insert(fits.end(), MakeFit(raster, shape));
+    fit->LastFrame = _frame;
+    return {&fit->Image, (toDevice.map(raster.Area.center()) - fit->Center).toPoint()};
+}
+
+SpriteRasters::Fit SpriteRasters::MakeFit(const Raster& raster, const QTransform& shape) {
+    const QRect bounds = shape.mapRect(raster.Area).toAlignedRect();
+    QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setWorldTransform(shape * QTransform::fromTranslate(-bounds.left(), -bounds.top()));
+    painter.drawImage(raster.Area, raster.Image);
+    painter.end();
+    return {std::move(image), shape, shape.map(raster.Area.center()) - QPointF(bounds.topLeft())};
 }
 
 const QImage& SpriteRasters::Stretched(SpriteId id, QSize pixels, Rgb tint) {
@@ -117,6 +163,11 @@ const QImage& SpriteRasters::Stretched(SpriteId id, QSize pixels, Rgb tint) {
 
 void SpriteRasters::BeginFrame() {
     _now = Time::Now(EClock::Real);
+    ++_frame;
+    for (auto entry = _fits.begin(); entry != _fits.end();) {
+        std::erase_if(entry->second, [this](const Fit& fit) { return fit.LastFrame < _frame - 1; });
+        entry = entry->second.empty() ? _fits.erase(entry) : std::next(entry);
+    }
     if (_bytes <= ByteBudget || _now < _nextTrim) return;
     _nextTrim = _now + RecentSeconds / 4;
     // The least recently drawn go first.
