@@ -104,6 +104,7 @@ void DrawListPainter::Paint(QPainter& painter, const DrawList& list, glm::vec2 s
     paintThrough(EDrawLayer::Numbers);
     for (const auto& text : list.Texts) PaintText(painter, text);
     painter.restore();
+    _sprites.EndFrame();
 }
 
 void DrawListPainter::PaintSprite(QPainter& painter, const DrawList::Sprite& sprite) {

@@ -125,21 +125,33 @@ SpriteRasters::Placed SpriteRasters::Fitted(SpriteId id, float pixels, const Spr
     const QTransform shape = LinearPartOf(toDevice);
     std::vector<Fit>& fits = _fits[KeyOf(id, step, style)];
     auto fit = std::ranges::find_if(fits, [&](const Fit& made) { return IsClose(made.Shape, shape, raster.Area); });
-    if (fit == fits.end()) fit = fits.insert(fits.end(), MakeFit(raster, shape));
+    if (fit == fits.end()) {
+        // What has grown or turned a little would otherwise leave a hole of its own size in the heap in each frame.
+        fit = std::ranges::find_if(fits, [this](const Fit& made) { return made.LastFrame < _frame; });
+        if (fit == fits.end()) fit = fits.emplace(fits.end());
+        Refit(*fit, raster, shape);
+    }
     fit->LastFrame = _frame;
     return {&fit->Image, (toDevice.map(raster.Area.center()) - fit->Center).toPoint()};
 }
 
-SpriteRasters::Fit SpriteRasters::MakeFit(const Raster& raster, const QTransform& shape) {
+void SpriteRasters::Refit(Fit& fit, const Raster& raster, const QTransform& shape) {
     const QRect bounds = shape.mapRect(raster.Area).toAlignedRect();
-    QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
+    const auto bytes = static_cast<size_t>(bounds.width()) * bounds.height() * sizeof(QRgb);
+    if (fit.Pixels.size() < bytes) {
+        _fitBytes += bytes - fit.Pixels.size();
+        fit.Pixels.resize(bytes);
+    }
+    fit.Image = QImage(fit.Pixels.data(), bounds.width(), bounds.height(),
+                       bounds.width() * static_cast<int>(sizeof(QRgb)), QImage::Format_ARGB32_Premultiplied);
+    fit.Image.fill(Qt::transparent);
+    QPainter painter(&fit.Image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setWorldTransform(shape * QTransform::fromTranslate(-bounds.left(), -bounds.top()));
     painter.drawImage(raster.Area, raster.Image);
     painter.end();
-    return {std::move(image), shape, shape.map(raster.Area.center()) - QPointF(bounds.topLeft())};
+    fit.Shape = shape;
+    fit.Center = shape.map(raster.Area.center()) - QPointF(bounds.topLeft());
 }
 
 const QImage& SpriteRasters::Stretched(SpriteId id, QSize pixels, Rgb tint) {
@@ -164,14 +176,10 @@ const QImage& SpriteRasters::Stretched(SpriteId id, QSize pixels, Rgb tint) {
 void SpriteRasters::BeginFrame() {
     _now = Time::Now(EClock::Real);
     ++_frame;
-    for (auto entry = _fits.begin(); entry != _fits.end();) {
-        std::erase_if(entry->second, [this](const Fit& fit) { return fit.LastFrame < _frame - 1; });
-        entry = entry->second.empty() ? _fits.erase(entry) : std::next(entry);
-    }
-    if (_bytes <= ByteBudget || _now < _nextTrim) return;
+    if (_bytes + _fitBytes <= ByteBudget || _now < _nextTrim) return;
     _nextTrim = _now + RecentSeconds / 4;
     // The least recently drawn go first.
-    for (double age = 128 * RecentSeconds; age >= RecentSeconds && _bytes > ByteBudget; age /= 2) {
+    for (double age = 128 * RecentSeconds; age >= RecentSeconds && _bytes + _fitBytes > ByteBudget; age /= 2) {
         const auto release = [&](const auto& entry) {
             if (_now - entry.second.LastDrawn < age) return false;
             _bytes -= entry.second.Image.sizeInBytes();
@@ -179,6 +187,17 @@ void SpriteRasters::BeginFrame() {
         };
         std::erase_if(_rasters, release);
         std::erase_if(_stretched, release);
+    }
+}
+
+void SpriteRasters::EndFrame() {
+    for (auto entry = _fits.begin(); entry != _fits.end();) {
+        std::erase_if(entry->second, [this](const Fit& fit) {
+            if (fit.LastFrame == _frame) return false;
+            _fitBytes -= fit.Pixels.size();
+            return true;
+        });
+        entry = entry->second.empty() ? _fits.erase(entry) : std::next(entry);
     }
 }
 

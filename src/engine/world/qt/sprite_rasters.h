@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/world/draw_list.h"
 
@@ -29,16 +30,19 @@ public:
     const Raster& Get(SpriteId id, float pixels, const SpriteStyle& style);
     // The picture as `toDevice` lays it on the device, from its unit square, ready to be copied one to one: that is
     // several times quicker than turning and scaling it. A copy serves while the picture's corners stay within a pixel
-    // of where they were when it was made, and goes when a frame passes without it. Valid until the next call.
+    // of where they were when it was made, and goes when a frame is painted without it. Valid until the next call.
     Placed Fitted(SpriteId id, float pixels, const SpriteStyle& style, const QTransform& toDevice);
     // All that is visible of a soft picture, at about the scale at which its whole box would have that size.
     const QImage& Stretched(SpriteId id, QSize pixels, Rgb tint);
     // Lets go of old rasters when too much has gathered.
     void BeginFrame();
+    // Lets go of the copies that this frame did not use.
+    void EndFrame();
 
 private:
     struct Fit {
-        QImage Image;
+        std::vector<uchar> Pixels;
+        QImage Image;      // on `Pixels`
         QTransform Shape;  // the turn and scale that it was made for
         QPointF Center;    // of the raster's area, in the image
         int64_t LastFrame = 0;
@@ -46,7 +50,7 @@ private:
 
     const Raster& AtStep(SpriteId id, int sizeStep, const SpriteStyle& style);
     Raster Render(SpriteId id, int side);
-    static Fit MakeFit(const Raster& raster, const QTransform& shape);
+    void Refit(Fit& fit, const Raster& raster, const QTransform& shape);
 
     std::unordered_map<uint64_t, Raster> _rasters;
     std::map<std::tuple<SpriteId, int, int, uint32_t>, Raster> _stretched;
@@ -54,7 +58,8 @@ private:
     int64_t _frame = 0;
     double _now = 0;
     double _nextTrim = 0;
-    size_t _bytes = 0;
+    size_t _bytes = 0;  // of the rasters
+    size_t _fitBytes = 0;
 };
 
 }  // namespace lf
