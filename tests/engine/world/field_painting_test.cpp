@@ -76,10 +76,12 @@ TEST_F(FieldPainting, ACopiedPictureLooksAsOneThatIsScaledAndTurnedAsItIsPainted
         const glm::mat3x2 placement(across, down, glm::vec2(400.3f, 700.6f));
         const EDrawLayer layer = across.y != 0 ? EDrawLayer::Ground : EDrawLayer::Standing;
         const QImage copied = Paint(placement, layer);
-        EXPECT_LT(MeanDifference(copied, Paint(BarelyTurned(placement))), 14);
-        // Painted again a little further on, it follows.
+        // A little further on, from the same copy.
         const glm::mat3x2 further(across, down, placement[2] + glm::vec2(13, 5));
-        EXPECT_GT(MeanDifference(copied, Paint(further, layer)), 25);
+        const QImage moved = Paint(further, layer);
+        EXPECT_LT(MeanDifference(copied, Paint(BarelyTurned(placement))), 14);
+        EXPECT_LT(MeanDifference(moved, Paint(BarelyTurned(further))), 14);
+        EXPECT_GT(MeanDifference(copied, moved), 25);
     }
 }
 

@@ -126,32 +126,27 @@ SpriteRasters::Placed SpriteRasters::Fitted(SpriteId id, float pixels, const Spr
     std::vector<Fit>& fits = _fits[KeyOf(id, step, style)];
     auto fit = std::ranges::find_if(fits, [&](const Fit& made) { return IsClose(made.Shape, shape, raster.Area); });
     if (fit == fits.end()) {
-        // What has grown or turned a little would otherwise leave a hole of its own size in the heap in each frame.
-        fit = std::ranges::find_if(fits, [this](const Fit& made) { return made.LastFrame < _frame; });
-        if (fit == fits.end()) fit = fits.emplace(fits.end());
-        Refit(*fit, raster, shape);
+        Fit made = MakeFit(raster, shape);
+        if (made.Image.isNull()) return {};
+        _fitBytes += made.Image.sizeInBytes();
+        fit = fits.insert(fits.end(), std::move(made));
     }
     fit->LastFrame = _frame;
     return {&fit->Image, (toDevice.map(raster.Area.center()) - fit->Center).toPoint()};
 }
 
-void SpriteRasters::Refit(Fit& fit, const Raster& raster, const QTransform& shape) {
+SpriteRasters::Fit SpriteRasters::MakeFit(const Raster& raster, const QTransform& shape) {
     const QRect bounds = shape.mapRect(raster.Area).toAlignedRect();
-    const auto bytes = static_cast<size_t>(bounds.width()) * bounds.height() * sizeof(QRgb);
-    if (fit.Pixels.size() < bytes) {
-        _fitBytes += bytes - fit.Pixels.size();
-        fit.Pixels.resize(bytes);
-    }
-    fit.Image = QImage(fit.Pixels.data(), bounds.width(), bounds.height(),
-                       bounds.width() * static_cast<int>(sizeof(QRgb)), QImage::Format_ARGB32_Premultiplied);
-    fit.Image.fill(Qt::transparent);
-    QPainter painter(&fit.Image);
+    // Squashed flat, as by a turn about the upright, it has nothing to show.
+    if (bounds.isEmpty()) return {};
+    QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setWorldTransform(shape * QTransform::fromTranslate(-bounds.left(), -bounds.top()));
     painter.drawImage(raster.Area, raster.Image);
     painter.end();
-    fit.Shape = shape;
-    fit.Center = shape.map(raster.Area.center()) - QPointF(bounds.topLeft());
+    return {std::move(image), shape, shape.map(raster.Area.center()) - QPointF(bounds.topLeft())};
 }
 
 const QImage& SpriteRasters::Stretched(SpriteId id, QSize pixels, Rgb tint) {
@@ -194,7 +189,7 @@ void SpriteRasters::EndFrame() {
     for (auto entry = _fits.begin(); entry != _fits.end();) {
         std::erase_if(entry->second, [this](const Fit& fit) {
             if (fit.LastFrame == _frame) return false;
-            _fitBytes -= fit.Pixels.size();
+            _fitBytes -= fit.Image.sizeInBytes();
             return true;
         });
         entry = entry->second.empty() ? _fits.erase(entry) : std::next(entry);

@@ -41,8 +41,7 @@ public:
 
 private:
     struct Fit {
-        std::vector<uchar> Pixels;
-        QImage Image;      // on `Pixels`
+        QImage Image;
         QTransform Shape;  // the turn and scale that it was made for
         QPointF Center;    // of the raster's area, in the image
         int64_t LastFrame = 0;
@@ -50,7 +49,7 @@ private:
 
     const Raster& AtStep(SpriteId id, int sizeStep, const SpriteStyle& style);
     Raster Render(SpriteId id, int side);
-    void Refit(Fit& fit, const Raster& raster, const QTransform& shape);
+    static Fit MakeFit(const Raster& raster, const QTransform& shape);
 
     std::unordered_map<uint64_t, Raster> _rasters;
     std::map<std::tuple<SpriteId, int, int, uint32_t>, Raster> _stretched;
