@@ -8,6 +8,7 @@
 #include "kit/damage/floating_text_spawner.h"
 #include "kit/damage/health.h"
 #include "kit/damage/skill_damage.h"
+#include "kit/feedbacks.h"
 
 namespace lf {
 namespace {
@@ -138,6 +139,34 @@ TEST_F(Damage, OnlyLandedSkillHitsAreReportedAndOnlyAreasFollowTheRules) {
     EXPECT_EQ(target.CurrentHealth(), 85);
 }
 
+TEST_F(Damage, EveryBlowThatLeavesTheTargetStandingIsFeltAMissToo) {
+    SceneObject& object = SceneObject::Create("Target");
+    object.AddComponent<Collider>(Props{{"layer", "Enemies"}});
+    const auto& felt = SceneObject::Create("DamageFeedback", &object).AddComponent<Feedbacks>();
+    Health& target = object.AddComponent<Health>(Props{{"maximum", 25}});
+    DamageOnTouch& area = AddArea();
+    int plays = 0;
+    scope.Observe(felt.OnPlayed, [&] { ++plays; });
+
+    struct Case {
+        const char* Name;
+        int MissPoint;
+        int Health, Plays;
+    };
+    for (const Case& blow : std::initializer_list<Case>{
+             {"a hit", 0, 15, 1},
+             {"a miss", 1'000'000'000, 15, 2},
+             {"another hit", 0, 5, 3},
+             {"the last hit", 0, 0, 3},
+         }) {
+        SCOPED_TRACE(blow.Name);
+        target.Points.MissPoint = blow.MissPoint;
+        area.OverlapSphare();
+        EXPECT_EQ(target.CurrentHealth(), blow.Health);
+        EXPECT_EQ(plays, blow.Plays);
+    }
+}
+
 TEST_F(Damage, EachKindOfHitFloatsFromItsOwnPoolWhichDropsWhatItCannotHold) {
     RegisterComponents(ComponentRegistry::Get());
     const SceneObject& texts = Templates::Get("scene/floating_texts").Instantiate();
@@ -163,6 +192,30 @@ TEST_F(Damage, EachKindOfHitFloatsFromItsOwnPoolWhichDropsWhatItCannotHold) {
     engine.StepFor(1);
     area.OverlapSphare();
     EXPECT_THAT(shown("PlayerNumbers"), ElementsAre(reads("Miss")));
+}
+
+TEST_F(Damage, MadeUpNumbersComeOnceOrInTwoStreamsUntilStopped) {
+    RegisterComponents(ComponentRegistry::Get());
+    SceneObject& texts = Templates::Get("scene/floating_texts").Instantiate();
+    auto& spawner = texts.RequireComponent<FloatingTextSpawner>();
+    const auto shown = [&] { return texts.Require<FloatingNumbers>("Numbers").Showing(); };
+
+    for (int once = 0; once < 20; ++once) spawner.TestSpawnOne();
+    ASSERT_EQ(shown().size(), 20);
+    for (const auto& number : shown()) {
+        const int value = std::stoi(number.Text);
+        EXPECT_TRUE(value >= 1 && value <= 500) << value;
+    }
+    engine.StepFor(1);
+    EXPECT_TRUE(shown().empty());
+
+    spawner.TestSpawnMany();
+    EXPECT_EQ(shown().size(), 2) << "one from each stream at once";
+    engine.StepFor(0.5);
+    EXPECT_GT(shown().size(), 4);
+    spawner.TestSpawnMany();
+    engine.StepFor(1);
+    EXPECT_TRUE(shown().empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "kit/damage/floating_text_spawner.h"
 
 #include "engine/core/random.h"
+#include "engine/core/waits.h"
 
 namespace lf {
 namespace {
@@ -37,7 +38,9 @@ FloatingTextSpawner::FloatingTextSpawner(const Props& props)
       _superCrix2DamageColor(props.value("superCrix2DamageColor", Rgb())),
       _missDamageColor(props.value("missDamageColor", Rgb())),
       _blockDamageColor(props.value("blockDamageColor", Rgb())),
-      _playerDamageColor(props.value("playerDamageColor", Rgb())) {}
+      _playerDamageColor(props.value("playerDamageColor", Rgb())),
+      _debugRandomValue(props.value("debugRandomValue", Vec2(1, 500))),
+      _debugInterval(props.value("debugInterval", Vec2(0, 0.25f))) {}
 
 void FloatingTextSpawner::OnEnable() {
     WhileEnabled().Listen<FloatingTextSpawnEvent>([this](const FloatingText& text) { Spawn(text); });
@@ -53,13 +56,13 @@ void FloatingTextSpawner::Spawn(const FloatingText& text) {
 }
 
 void FloatingTextSpawner::SpawnBlockFloatingText(const FloatingText& text) {
-    _blockNumbers.Spawn({text.Value, ScatterAbout(text.SpawnPosition), _blockDamageColor, text.Intensity,
+    _blockNumbers.Spawn({text.Value, ScatterAbout(text.SpawnPosition), GetBlockColorByDamageType(), text.Intensity,
                          _shield.UpdateImagePosition(text.Value)});
 }
 
 void FloatingTextSpawner::SpawnPlayerFloatingText(const FloatingText& text) {
     _playerNumbers.Spawn(
-        {text.Value, text.SpawnPosition + _spawnPlayerDamageOffset, _playerDamageColor, text.Intensity});
+        {text.Value, text.SpawnPosition + _spawnPlayerDamageOffset, GetPlayerColorByDamageType(), text.Intensity});
 }
 
 Rgb FloatingTextSpawner::GetColorByDamageType(EDamageType type) const {
@@ -82,6 +85,24 @@ Rgb FloatingTextSpawner::GetColorByDamageType(EDamageType type) const {
 Vec3 FloatingTextSpawner::ScatterAbout(const Vec3& position) const {
     RandomSource& random = Random::Cosmetic();
     return position + glm::mix(_spawnOffsetMin, _spawnOffsetMax, Vec3{random.Value(), random.Value(), random.Value()});
+}
+
+void FloatingTextSpawner::TestSpawnOne() {
+    const int least = static_cast<int>(_debugRandomValue.x);
+    const int most = static_cast<int>(_debugRandomValue.y);
+    Spawn({Object().Position(), std::to_string(Random::Cosmetic().Range(least, most + 1))});
+}
+
+void FloatingTextSpawner::TestSpawnMany() {
+    if (!_testStreams.empty()) return _testStreams.clear();
+    for (int stream = 0; stream < 2; ++stream) _testStreams.push_back(SpawnTestNumbers());
+}
+
+Task<> FloatingTextSpawner::SpawnTestNumbers() {
+    while (true) {
+        TestSpawnOne();
+        co_await Delay(Random::Cosmetic().Range(_debugInterval.x, _debugInterval.y));
+    }
 }
 
 }  // namespace lf

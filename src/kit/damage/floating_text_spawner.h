@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/task.h"
 #include "engine/scene/scene_object.h"
 #include "engine/world/floating_numbers.h"
@@ -18,10 +20,17 @@ public:
     void SpawnBlockFloatingText(const FloatingText& text);
     void SpawnPlayerFloatingText(const FloatingText& text);
     Rgb GetColorByDamageType(EDamageType type) const;
+    Rgb GetBlockColorByDamageType() const { return _blockDamageColor; }
+    Rgb GetPlayerColorByDamageType() const { return _playerDamageColor; }
+
+    // For tuning the look: one made-up number at the spawner, or two streams of them until it is called again.
+    void TestSpawnOne();
+    void TestSpawnMany();
 
 private:
     void OnEnable() override;
     Vec3 ScatterAbout(const Vec3& position) const;
+    Task<> SpawnTestNumbers();
 
     FloatingNumbers& _numbers;
     FloatingNumbers& _blockNumbers;
@@ -38,6 +47,9 @@ private:
     Rgb _missDamageColor;
     Rgb _blockDamageColor;
     Rgb _playerDamageColor;
+    Vec2 _debugRandomValue;  // the made-up numbers, both ends included
+    Vec2 _debugInterval;     // seconds between two of them
+    std::vector<Task<>> _testStreams;
 };
 
 }  // namespace lf

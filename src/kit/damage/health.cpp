@@ -53,13 +53,15 @@ void Health::Damage(const Blow& blow) {
     const BigWrapper previous = _loser->_currentHealth;
     _loser->SetHealth(previous - damage);
     _lastDamage = damage;
+    _lastDamageDirection = blow.Direction;
     OnHit.Emit();
     if (blow.InvincibilityDuration > 0) _invincibleUntil = Time::Now() + blow.InvincibilityDuration;
     TriggerEvent(DamageTakenEvent{this, blow.Instigator.Get(), _loser->_currentHealth, damage, previous});
 
     const bool survives = _loser->_currentHealth > 0;
     const bool hasLanded = hitType != EHitType::Miss;
-    if (survives && hasLanded && _damageFeedback) _damageFeedback->Play();
+    // A miss is felt too: the target flinches at every blow it survives.
+    if (survives && _damageFeedback) _damageFeedback->Play();
     if (IsFloatingTextFeedback) SpawnFloatingText(damage, hitType);
     if (_loser->_bar) _loser->_bar->ShowBar(true);
     for (const TypedDamage& typed : blow.TypedDamages) {

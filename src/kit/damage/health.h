@@ -47,6 +47,9 @@ public:
 
     const BigWrapper& CurrentHealth() const { return _currentHealth; }
     const BigWrapper& LastDamage() const { return _lastDamage; }
+    const Vec3& LastDamageDirection() const { return _lastDamageDirection; }
+    // The kind of the last hit that went through the rules.
+    EDamageType CurrentDamageType() const { return _currentDamageType; }
     bool IsDead() const { return _isDead; }
     bool CanTakeDamageThisFrame() const;
 
@@ -97,6 +100,7 @@ private:
     Feedbacks* _deathFeedback;
     BigWrapper _currentHealth;
     BigWrapper _lastDamage;
+    Vec3 _lastDamageDirection{0};
     EDamageType _currentDamageType = EDamageType::None;
     double _invincibleUntil = 0;
     bool _isDead = false;
