@@ -1,3 +1,4 @@
+#include "contracts/dialog_events.h"
 #include "contracts/presenter_events.h"
 #include "contracts/save_keys.h"
 #include "data/tables/config_table.h"
@@ -181,6 +182,17 @@ TEST_F(StatsTest, ACheckerFollowsItsOwnProgressOnly) {
     EXPECT_FALSE(stage.IsLocked().Value());
     EXPECT_TRUE(critical.IsLocked().Value());
     EXPECT_EQ(stage.GetLockMessage(), LthEntry::New(77, 3, 5));
+    EXPECT_EQ(stage.MessageKey(), 77);
+    EXPECT_EQ(critical.MessageKey(), LthEntry::NoKey);
+
+    Heard<dialog_events::OnRequestShow> dialogs;
+    stage.RequestShowLockMessage();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].Type, EWindowType::Ok);
+    EXPECT_EQ(dialogs[0].Title, LthEntry::New(dialog_events::NoticeTitle));
+    EXPECT_EQ(dialogs[0].Description, LthEntry::New(77, 3, 5));
+    EXPECT_TRUE(dialogs[0].Sprite.empty());
+    EXPECT_FALSE(dialogs[0].OnOk || dialogs[0].OnNo);
     EXPECT_THROW(LockChecker(ELockType::AlchemyCount, 1).StartObserve(), std::out_of_range);
 }
 

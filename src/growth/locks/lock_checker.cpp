@@ -35,6 +35,14 @@ LthEntry LockChecker::GetLockMessage() const {
     return _type == ELockType::None ? LthEntry::New(_messageKey) : GetLocalization(_type, _goal, _messageKey);
 }
 
+void LockChecker::RequestShowLockMessage() const {
+    TriggerEvent(dialog_events::OnRequestShow{
+        .Type = EWindowType::Ok,
+        .Title = LthEntry::New(dialog_events::NoticeTitle),
+        .Description = GetLockMessage(),
+    });
+}
+
 void LockChecker::SetFormat(LocalizationTextHelper& label) const {
     if (_type != ELockType::AdsWatchedCount) RequireSupported();
     if (_type != ELockType::None) SetFormatWithLockType(label, _type, _goal);

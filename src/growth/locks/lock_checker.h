@@ -18,6 +18,8 @@ public:
 
     ELockType Type() const { return _type; }
     int Goal() const { return _goal; }
+    // The text of the lock message, or LthEntry::NoKey.
+    int MessageKey() const { return _messageKey; }
     // False until StartObserve.
     const Reactive<bool>& IsLocked() const { return _isLocked; }
 
@@ -25,6 +27,8 @@ public:
     void StartObserve();
 
     LthEntry GetLockMessage() const;
+    // Tells the player, in the OK dialog, what opens the content.
+    void RequestShowLockMessage() const;
     // Gives the label the message's arguments and leaves its key.
     void SetFormat(LocalizationTextHelper& label) const;
 
