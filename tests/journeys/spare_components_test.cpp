@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/cutscene/cutscene_system.h"
 #include "battle/hero/character_player_dash.h"
 #include "battle/hero/character_player_stat_updater.h"
 #include "battle/monsters/monster_controller.h"
@@ -12,6 +13,7 @@
 #include "battle/skills/user_skill_slot_list.h"
 #include "battle/spawning/monster_spawn_point.h"
 #include "battle/stage/stage_system.h"
+#include "contracts/camera_events.h"
 #include "data/tables/stage_tables.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/canvas/layouts.h"
@@ -165,12 +167,24 @@ TEST_F(SpareComponents, AMonsterIsPosedFacedAndArmedFromOutside) {
     EXPECT_EQ(monster->FindAbility<CharacterHandleWeapon>()->CurrentWeapon().DamageArea()->MaxDamageCaused, 77);
 }
 
+TEST_F(SpareComponents, AWaitForABlendEndsWithTheNextOneThatFinishes) {
+    TriggerEvent(camera_events::OnBlendCompleted{"before"});
+    const Task<> wait = CutsceneSystem::Instance().WaitForBlendCompleted();
+    Wait(1);
+    EXPECT_FALSE(wait.IsDone());
+    TriggerEvent(camera_events::OnBlendCompleted{"after"});
+    Wait(0.1);
+    EXPECT_TRUE(wait.IsDone());
+}
+
 TEST_F(SpareComponents, SpawnMarkersWrapRoundAndSkillListsHoldFive) {
     const auto& marker = Define("Marker", R"({"components": {"MonsterSpawnPoint": {}},
         "children": {"A": {"position": [1, 0, 0]}, "B": {"position": [2, 0, 0]}}})")
                              .Instantiate()
                              .RequireComponent<MonsterSpawnPoint>();
     for (const float x : {1, 2, 1}) EXPECT_EQ(marker.SetMonsterPosition().x, x);
+    MonsterSpawnPoint::ResetIndex();
+    EXPECT_EQ(marker.SetMonsterPosition().x, 1) << "back to the first child";
 
     UserSkillSlotList lists;
     int changes = 0;

@@ -116,6 +116,15 @@ TEST_F(StageJourney, WhatFollowsAClear) {
     }
 }
 
+TEST_F(StageJourney, TheWaitAndTheFadesAfterAClearCanBeShortened) {
+    Stages().SetStageClearVfx(0, 0.1f);
+    EXPECT_EQ(Stages().FadeDuration(), 100);
+    WinStage();
+    const double cleared = Time::Now();
+    WaitForNextStage();
+    EXPECT_LT(Time::Now() - cleared, 1) << "rather than 2 s and a fade of 0.5 s";
+}
+
 TEST_F(StageJourney, OnlyTheChallengeStageAndRecentRepeatableOnesCanBeEntered) {
     EXPECT_TRUE(Rewards().CanEnterStage(101));
     EXPECT_EQ(StageRewardSystem::CalculateToPreviousStage(201), 150);

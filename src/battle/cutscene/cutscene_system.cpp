@@ -41,6 +41,7 @@ void CutsceneSystem::OnPreloaded(const PreloadedAssets& preloadedAssets) {
 }
 
 void CutsceneSystem::OnEnable() {
+    WhileEnabled().Listen<camera_events::OnBlendCompleted>([this] { ++_blendCompletedCount; });
     WhileEnabled().Listen<OnRequestCutsceneStart>([this](const OnRequestCutsceneStart& request) {
         if (request.CutsceneType == ECutsceneType::None) {
             TriggerEvent(OnCutsceneStarted{});
@@ -50,6 +51,10 @@ void CutsceneSystem::OnEnable() {
             Life().Run(PlayEntrance(request));
         }
     });
+}
+
+Task<> CutsceneSystem::WaitForBlendCompleted() const {
+    return WaitUntil([this, count = _blendCompletedCount] { return _blendCompletedCount != count; });
 }
 
 Task<> CutsceneSystem::PlayEntrance(OnRequestCutsceneStart request) {

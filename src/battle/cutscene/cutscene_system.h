@@ -19,6 +19,10 @@ public:
     bool IsPlaying() const { return _isPlaying; }
     // False in a scene without the system.
     static bool IsAnyPlaying() { return HasInstance() && Instance().IsPlaying(); }
+    // How the camera shakes when a boss falls from the sky.
+    void SetCameraShake(float duration, float amplitude, float frequency) { _shake = {duration, amplitude, frequency}; }
+    // Ends with the first camera blend that finishes after the call.
+    Task<> WaitForBlendCompleted() const;
 
     std::vector<ReservedPreloadDetail> GetPreloadAssetNames() const override;
     void OnPreloaded(const PreloadedAssets& preloadedAssets) override;
@@ -33,6 +37,7 @@ private:
     Ref<TimelinePlayer> _dungeonCutScene;
     CameraShakeEvent _shake;
     bool _isPlaying = false;
+    int _blendCompletedCount = 0;
 };
 
 }  // namespace lf

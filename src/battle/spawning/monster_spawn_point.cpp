@@ -19,4 +19,6 @@ Vec3 MonsterSpawnPoint::SetMonsterPosition() const {
     return Object().Child(index++).LocalPosition;
 }
 
+void MonsterSpawnPoint::ResetIndex() { PerRun<SharedCursor>().Index = 0; }
+
 }  // namespace lf

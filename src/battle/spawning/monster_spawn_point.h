@@ -15,6 +15,8 @@ public:
     std::vector<SceneObject*> GetPoints() const;
     // The local position of the next child.
     Vec3 SetMonsterPosition() const;
+    // Starts every marker over at its first child.
+    static void ResetIndex();
 
     int Priority;
 };

@@ -30,8 +30,13 @@ void StageSystem::OnEnable() {
         Life().Add(SaveUtils::GetOrSetAndObserve(CurrentStageKey, save_keys::CurrentStage));
         Life().Add(SaveUtils::GetOrSetAndObserve(IsRepeatMode, save_keys::IsRepeatMode));
     });
-    scope.Listen<presenter_events::OnAfterPresenterInitialized>(
-        [this] { Launch({CurrentStageKey.Value(), IsRepeatMode.Value()}); });
+    scope.Listen<presenter_events::OnAfterPresenterInitialized>([this] {
+        if (IsRepeatMode.Value()) {
+            StartRepeatAt(CurrentStageKey.Value());
+        } else {
+            StartAt(CurrentStageKey.Value());
+        }
+    });
     scope.Listen<WaveSystem::OnWaveChanged>([this](const WaveSystem::OnWaveChanged& wave) {
         if (wave.IsLastWave) _stageTimer.ClearTime();  // The boss always gets the full time.
     });
@@ -44,6 +49,11 @@ void StageSystem::Update() {
 }
 
 const StageDataField& StageSystem::CurrentStageRecord() const { return Row<StageDataTable>(CurrentStageKey.Value()); }
+
+void StageSystem::SetStageClearVfx(int duration, float fadeDuration) {
+    _stageClearPopupDuration = duration;
+    _fadeDuration = fadeDuration;
+}
 
 IOption<int> StageSystem::FindRepeatStage(IOption<int> pivot) const {
     const auto& rewards = StageRewardSystem::Instance();
@@ -149,15 +159,17 @@ void StageSystem::EndStage(EStageEndType endType) {
 
 Task<> StageSystem::MoveOnAfterClear() {
     co_await Delay(_stageClearPopupDuration);
+    const double fade = FadeDuration() / 1000.0;
     ScreenFader::FadeIn(hud_events::StageFaderId, _fadeDuration, EEase::InCubic);
-    co_await Delay(_fadeDuration);
+    co_await Delay(fade);
 
     SpawnerSystem::Instance().DisposeAll();
     _phase = EPhase::Stopped;
     Launch(ChoiceAfterClear());
 
-    co_await Delay(_fadeDuration);
+    co_await Delay(fade);
     ScreenFader::FadeOut(hud_events::StageFaderId, _fadeDuration, EEase::InCubic);
+    co_await Delay(fade);
 }
 
 }  // namespace lf

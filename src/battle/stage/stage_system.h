@@ -27,9 +27,14 @@ public:
     const StageDataField& CurrentStageRecord() const;
     const CooldownTimer& StageTimer() const { return _stageTimer; }
     int StageClearPopupDuration() const { return _stageClearPopupDuration; }
+    // In whole milliseconds.
+    int FadeDuration() const { return static_cast<int>(_fadeDuration * 1000); }
+    // The wait after a clear, in seconds, and the length of each fade that follows it.
+    void SetStageClearVfx(int duration, float fadeDuration);
 
     // A key without a row starts StartRepeatOrChallenge instead.
     void StartAt(int stageKey) { Launch({stageKey, false}); }
+    void StartRepeatAt(int stageKey) { Launch({stageKey, true}); }
     void StartRepeatOrChallenge(IOption<int> pivot = {}) { Launch(RepeatOrChallenge(pivot)); }
 
     void Stop() { _shouldStop = true; }

@@ -43,6 +43,8 @@ void WaveSystem::DispatchCurrentWave() {
     TriggerEvent(SpawnerSystem::OnAllMonsterSpawned{});
 }
 
+void WaveSystem::RequestChangedWave(int number, bool isBoss) const { TriggerEvent(OnWaveChanged{number, isBoss}); }
+
 Vec3 WaveSystem::GetSpawnPoint(int wave) const {
     return VectorUtils::X0Y(SpawnInspector().GetSpawnPoint(SideOf(wave)));
 }

@@ -34,6 +34,8 @@ public:
     void ResetWave(WaveData waveData);
     void NextWave();
     void DispatchCurrentWave();
+    // Only announces a wave; the waves stay as they are.
+    void RequestChangedWave(int number, bool isBoss) const;
 
     static ESpawnPointType SideOf(int wave) { return wave % 2 == 1 ? ESpawnPointType::Front : ESpawnPointType::Back; }
     Vec3 GetSpawnPoint(int wave) const;
