@@ -1,5 +1,6 @@
 #include <malloc.h>
 
+#include "battle/dungeon/dungeon_controllers.h"
 #include "battle/dungeon/dungeon_drop.h"
 #include "battle/dungeon/dungeon_reward_system.h"
 #include "battle/dungeon/dungeon_system.h"
@@ -10,6 +11,8 @@
 #include "contracts/save_events.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/dungeon_tables.h"
+#include "engine/platform/assets.h"
+#include "engine/scene/object_template.h"
 #include "growth/stats/advancement_system.h"
 #include "journeys/battle_journey.h"
 #include "kit/characters/character.h"
@@ -46,7 +49,8 @@ protected:
 struct Dungeon {
     std::string Scene;
     EDungeonType Type;
-    bool HasBoss;
+    // Only a boss that makes an entrance gets the health bar.
+    bool HasBossBar;
 
     friend void PrintTo(const Dungeon& dungeon, std::ostream* out) { *out << dungeon.Scene; }
 };
@@ -66,7 +70,7 @@ TEST_P(EachDungeon, AClearPaysWhatThePopupShows) {
     EXPECT_TRUE(Scenes::IsLoaded(GetParam().Scene));
 
     EXPECT_TRUE(WaitForEnd().IsSuccess);
-    EXPECT_EQ(bossBars.size(), GetParam().HasBoss ? 1 : 0);
+    EXPECT_EQ(bossBars.size(), GetParam().HasBossBar ? 1 : 0);
     ASSERT_EQ(popups.size(), 1);
     EXPECT_EQ(popups[0].Items, GrantedBy("dungeonReward", grants));
     WaitForScene(scene_names::Stage);
@@ -98,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Dungeons, EachDungeon,
                          testing::Values(Dungeon{"Dungeon_Enchant", EDungeonType::Enchant, false},
                                          Dungeon{"Dungeon_Gold", EDungeonType::Treasure, false},
                                          Dungeon{"Dungeon_Magic", EDungeonType::Magic, true},
-                                         Dungeon{"Dungeon_Holy", EDungeonType::Holy, true},
-                                         Dungeon{"Dungeon_Pet", EDungeonType::Pet, true},
+                                         Dungeon{"Dungeon_Holy", EDungeonType::Holy, false},
+                                         Dungeon{"Dungeon_Pet", EDungeonType::Pet, false},
                                          Dungeon{"Dungeon_Advancement", EDungeonType::Upgrade, true}),
                          [](const auto& info) { return info.param.Scene; });
 
@@ -149,6 +153,30 @@ TEST_F(DungeonRun, TheExitFailsTheRunEvenPastItsGoal) {
     WaitForScene(scene_names::Stage);
     ASSERT_EQ(ends.size(), 1);
     EXPECT_FALSE(ends[0].IsSuccess);
+}
+
+TEST_F(DungeonRun, AStopWithoutTheDefeatPopupFailsTheRunQuietlyAndOnlyOnce) {
+    const EventLog<continue_events::OnRequestShow> popups;
+    const EventLog<OnEndedDungeon> ends;
+    Enter(FirstGold);
+    DungeonSystem::Instance().StopWithOutContinuePopup();
+    DungeonSystem::Instance().Stop();
+    WaitForScene(scene_names::Stage);
+    ASSERT_EQ(ends.size(), 1);
+    EXPECT_FALSE(ends[0].IsSuccess);
+    EXPECT_THAT(popups, IsEmpty());
+}
+
+TEST_F(DungeonRun, TheDuelAsksForItsFirstStepOnlyWhenNoRunWasAskedFor) {
+    Assets::Substitute("templates/tests/duel.json", R"({"components": {"DungeonSystemController_Advancement": {}}})");
+    const auto& duel =
+        Templates::Get("tests/duel").Instantiate().RequireComponent<DungeonSystemController_Advancement>();
+    duel.StartDungeon();
+    EXPECT_EQ(WaitForStart(), FirstAdvancement);
+
+    const EventLog<DungeonSystem::OnRequestStartDungeon> requests;
+    Scenes::FindFirst<DungeonSystemController_Advancement>()->StartDungeon();
+    EXPECT_THAT(requests, IsEmpty());
 }
 
 TEST_F(DungeonRun, ARunStoppedWhileLoadingFailsUnderItsKeyAndSpawnsNothing) {

@@ -32,6 +32,11 @@ Task<> ShowUntil(Request request) {
     co_await TaskUtils::WaitForEvent<Closed>();
 }
 
+Task<> NoticeAfter(float seconds, std::function<void()> notice) {
+    co_await Delay(seconds);
+    notice();
+}
+
 }  // namespace
 
 const DungeonDataField& DungeonController::CurrentDungeon() const { return Row<DungeonDataTable>(_currentDungeonKey); }
@@ -86,6 +91,10 @@ Vec3 DungeonController::ArenaBossPoint() { return Arena().BossSpawnPoint().Posit
 
 void DungeonController::ReportProgress(int goal) const {
     TriggerEvent(dungeon_events::OnDungeonProgress{static_cast<float>(_currentCount), static_cast<float>(goal)});
+}
+
+void DungeonController::Later(float seconds, std::function<void()> notice) {
+    Life().Run(NoticeAfter(seconds, std::move(notice)));
 }
 
 Task<> DungeonController::GatherDrops() {

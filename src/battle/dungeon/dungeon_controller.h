@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <unordered_set>
 
 #include "battle/dungeon/dungeon_system_controller.h"
@@ -41,7 +42,11 @@ public:
 protected:
     using OnMonsterDead = spawner_events::OnMonsterDead;
 
-    explicit DungeonController(const Props& props) : _waitDuration(props.value("waitDuration", 5.0f)) {}
+    // The key is the run's until a run starts.
+    explicit DungeonController(const Props& props, int currentDungeonKey = 0)
+        : _waitDuration(props.value("waitDuration", 5.0f)), _currentDungeonKey(currentDungeonKey) {}
+
+    int CurrentDungeonKey() const { return _currentDungeonKey; }
 
     const DungeonData& Data() const { return _currentDungeonData; }
     int AliveCount() const { return static_cast<int>(_mobIdSet.size()); }
@@ -52,6 +57,8 @@ protected:
     void ReportProgress(int goal) const;
     static Vec3 ArenaBossPoint();
     static Task<> GatherDrops();
+    // Raises a notice a moment later, unless the controller has gone by then.
+    void Later(float seconds, std::function<void()> notice);
 
 private:
     virtual int ClearCountOf(const DungeonDataField& dungeon) const = 0;
@@ -67,7 +74,7 @@ private:
     void Finish(bool cleared, float rewardMultiplier);
 
     float _waitDuration;
-    int _currentDungeonKey = 0;
+    int _currentDungeonKey;
     DungeonData _currentDungeonData;
     int _currentCount = 0;
     std::unordered_set<int> _mobIdSet;

@@ -6,7 +6,6 @@
 #include "battle/spawning/spawner_system.h"
 #include "battle/spawning/wave_spawn_inspector.h"
 #include "contracts/cutscene_events.h"
-#include "contracts/hud_events.h"
 #include "data/tables/dungeon_tables.h"
 
 namespace lf {
@@ -14,6 +13,13 @@ namespace lf {
 using cutscene_events::OnRequestCutsceneStart;
 using dungeon_events::OnDungeonWaveSet;
 using spawner_events::OnAllMonsterSpawned;
+
+namespace {
+
+// The delay of the notices that the screens are given again just after a wave is set.
+constexpr float ShortNotice = 0.01f;
+
+}  // namespace
 
 DungeonSystemController_Gold::DungeonSystemController_Gold(const Props& props)
     : DungeonController(props), _minMonsterCount(props.value("minMonsterCount", 5)) {}
@@ -71,7 +77,6 @@ void DungeonSystemController_Holy::Begin() {
     SpawnGroups();
     Spawn(ArenaBossPoint(), Data().BossMonsterKey, true);
     TriggerEvent(OnAllMonsterSpawned{});
-    TriggerEvent(hud_events::OnRequestShowBossHealthBar{});
     ReportProgress(Data().TotalMonsterCount());
 }
 
@@ -83,6 +88,11 @@ void DungeonSystemController_Holy::OnKill(const OnMonsterDead&) {
 
 const WaveSpawnInspector* DungeonSystemController_Magic::CurrentWaveSpawnInspector() const {
     return Scenes::FindFirst<WaveSpawnInspector>();
+}
+
+void DungeonSystemController_Magic::Begin() {
+    DispatchWave();
+    Later(ShortNotice, [this] { ReportProgress(Data().ClearCount); });
 }
 
 void DungeonSystemController_Magic::DispatchWave() {
@@ -108,10 +118,16 @@ void DungeonSystemController_Magic::OnKill(const OnMonsterDead&) {
     DungeonSystem::Instance().Stop();
 }
 
+void DungeonSystemController_Advancement::StartDungeon() const {
+    if (DungeonRewardSystem::StartDungeonID() > 0) return;
+    TriggerEvent(dungeon_events::OnRequestStartDungeon{CurrentDungeonKey(), false});
+}
+
 void DungeonSystemController_Advancement::Begin() {
     TriggerEvent(OnDungeonWaveSet{CurrentWaveCount(), false});
     TriggerEvent(OnRequestCutsceneStart{ECutsceneType::Dungeon, Spawn(ArenaBossPoint(), Data().BossMonsterKey, true)});
     TriggerEvent(OnAllMonsterSpawned{});
+    Later(ShortNotice, [this] { TriggerEvent(OnDungeonWaveSet{CurrentWaveCount(), false}); });
 }
 
 void DungeonSystemController_Advancement::OnKill(const OnMonsterDead&) {

@@ -60,7 +60,7 @@ public:
 
 private:
     int ClearCountOf(const DungeonDataField&) const override { return 3; }
-    void Begin() override { DispatchWave(); }
+    void Begin() override;
     void OnKill(const OnMonsterDead& monster) override;
     void DispatchWave();
 };
@@ -68,7 +68,12 @@ private:
 // A duel with one boss.
 class DungeonSystemController_Advancement : public DungeonController {
 public:
-    explicit DungeonSystemController_Advancement(const Props& props) : DungeonController(props) {}
+    explicit DungeonSystemController_Advancement(const Props& props)
+        : DungeonController(props, AdvancementDungeonKeyBase + 1) {}
+
+    // Asks for a duel of this controller's key, so that the scene can be started on its own. Does nothing when some
+    // run has been asked for already.
+    void StartDungeon() const;
 
 private:
     int ClearCountOf(const DungeonDataField&) const override { return 1; }

@@ -79,6 +79,10 @@ void DungeonSystem::Stop() {
     if (TakeStop()) DungeonSystemController().DungeonEnd(true);
 }
 
+void DungeonSystem::StopWithOutContinuePopup() {
+    if (TakeStop()) DungeonSystemController().DungeonEnd(false);
+}
+
 void DungeonSystem::ForceStop() {
     if (TakeStop()) DungeonSystemController().ForceDungeonEnd(false);
 }

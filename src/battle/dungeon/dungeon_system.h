@@ -31,6 +31,8 @@ public:
 
     // Only the first stop of a run counts. The controller decides whether it was cleared, except after ForceStop.
     void Stop();
+    // Ends the run like Stop, but a failed run goes without the defeat popup.
+    void StopWithOutContinuePopup();
     void ForceStop();
 
 private:
