@@ -31,8 +31,9 @@ void BestStageChanged(int bestStage) {
     if (bestStage == ReviewPromptStage) hub.PlayGamesService().ShowReview();
 }
 
+bool SubmitsBestStage() { return IsAccountLogin(Backend().LoginType); }
+
 Task<> SubmitBestStage(int bestStage) {
-    if (!IsAccountLogin(Backend().LoginType)) co_return;
     const auto result = co_await Backend().SetBestScore(bestStage, PlayerLevel());
     if (!result.IsOk() && result.E() == NetError::Ugs::InvalidSession()) {
         ApplicationUtils::QuitWithMessage(ApplicationUtils::SessionTakenOver);

@@ -13,7 +13,9 @@ namespace lf::battle_reports {
 void StageStarted(const StageDataField& stage);
 // A new best stage: analytics, attribution and, at one milestone, the store's review prompt.
 void BestStageChanged(int bestStage);
-// To the leaderboard, unless the player is a guest. A failure is dropped: the next best stage is submitted anyway.
+// Whether the player's best stages go to the leaderboard: not a guest's.
+bool SubmitsBestStage();
+// To the leaderboard. A failure is dropped: the next best stage is submitted anyway.
 Task<> SubmitBestStage(int bestStage);
 
 void DungeonStarted(const DungeonDataField& dungeon);

@@ -55,8 +55,10 @@ void StageRewardSystem::OnEnable() {
 
 void StageRewardSystem::BindSave() {
     Life().Add(SaveUtils::GetOrSetAndObserve(_bestStage, save_keys::BestStage));
-    Life().Observe(_bestStage, [this](int best) {
-        Life().Run(battle_reports::SubmitBestStage(best));
+    // Decided as the save is bound: a guest who links an account during the scene is submitted from the next scene.
+    const bool submits = battle_reports::SubmitsBestStage();
+    Life().Observe(_bestStage, [this, submits](int best) {
+        if (submits) Life().Run(battle_reports::SubmitBestStage(best));
         TriggerEvent(OnBestStageChanged{best});
     });
     Life().Observe(_bestStage.Changed(), battle_reports::BestStageChanged);
