@@ -9,6 +9,7 @@
 #include "engine/platform/application.h"
 #include "journeys/battle_journey.h"
 #include "journeys/intercept.h"
+#include "online/client_manager.h"
 #include "playtest/child_program.h"
 #include "playtest/other_player.h"
 #include "support/server_process.h"
@@ -114,6 +115,18 @@ TEST_F(Leaderboard, ListsTheBestAndReloadsOnceAMinute) {
     Script(std::string("back\nwait 60\n") + OpenRanking);
     EXPECT_THAT(TextOf("RankingView/Card[0]"), HasSubstr("Tallow"));
     EXPECT_THAT(TextOf("MyCard"), testing::StartsWith("4 | Wick"));
+}
+
+TEST_F(Leaderboard, WhetherBestStagesArePostedIsDecidedAsTheSaveIsBound) {
+    const auto posts = std::make_shared<int>();
+    Intercept([posts](const std::string& request) -> std::optional<std::string> {
+        if (request.contains("leaderboard.post")) ++*posts;
+        return std::nullopt;
+    });
+    ClientManager::Instance().UgsService().LoginType = ELoginType::Guest;
+    StageRewardSystem::Instance().SetBestStage(150);
+    Wait(1);
+    EXPECT_EQ(*posts, 1) << "signed in when the scene began";
 }
 
 TEST_F(TroubledSocial, TheLeaderboardDrawsAServersNamesLiterallyAndSurvivesItsFailure) {
