@@ -1,3 +1,5 @@
+#include <future>
+
 #include <gmock/gmock.h>
 
 #include "app/sound/button_sounds.h"
@@ -38,6 +40,22 @@ TEST_F(SoundTest, AClickIsDroppedWhileEveryChannelIsBusy) {
     engine.StepFor(0.5);
     Utils::OnGrowthSound();
     EXPECT_EQ(played.back(), "UI_Growth_Click");
+}
+
+TEST_F(SoundTest, TheControllerHasItsOwnMusicAndChannelVolumes) {
+    auto& controller = SoundController::Instance();
+    EXPECT_TRUE(controller.IsMainThread());
+    EXPECT_FALSE(std::async(std::launch::async, [&] { return controller.IsMainThread(); }).get());
+
+    controller.PlayBackGround(ESounds::GetReward);
+    EXPECT_THAT(played, testing::IsEmpty()) << "no music was chosen yet";
+    controller.PlayBackGround(ESounds::DungeonBGM);
+    controller.PlayBackGround(ESounds::GetReward);
+    EXPECT_THAT(played, ElementsAre("DungeonBGM", "DungeonBGM"));
+
+    controller.SetSfxSoundVolume(0.25f);
+    for (int channel = 0; channel < SoundController::Channels; ++channel)
+        EXPECT_EQ(controller.ChannelVolume(channel), 0.25f);
 }
 
 TEST_F(SoundTest, AMissingClipEndsWhatFollowsIt) {

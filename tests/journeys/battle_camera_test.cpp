@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "battle/camera/camera_controller.h"
 #include "battle/camera/camera_shaker.h"
 #include "battle/camera/camera_system.h"
+#include "battle/camera/character_player_camera.h"
 #include "battle/cutscene/cutscene_system.h"
 #include "battle/monsters/monster_controller.h"
 #include "battle/stage/stage_controller.h"
@@ -11,6 +14,7 @@
 #include "engine/platform/audio.h"
 #include "growth/profile/game_setting_system.h"
 #include "journeys/battle_journey.h"
+#include "kit/brains/ai_brain.h"
 
 namespace lf::playtest {
 namespace {
@@ -38,6 +42,42 @@ TEST_F(BattleCamera, FollowsTheChosenViewAndZoom) {
     TriggerEvent(hero_events::OnRequestPlayerMove{{1, 0}});  // While he is steered he has no target.
     Wait(1);
     EXPECT_LT(sight().z, 0);
+}
+
+TEST_F(BattleCamera, EachViewHasItsSwitchAndTheHeroTellsWhomHeIsAfter) {
+    auto& controller = *Scenes::FindFirst<CameraController>();
+    const auto pitch = [&] { return -(controller.Object().Rotation() * Forward).y; };
+    const struct {
+        void (CameraController::*Switch)();
+        ECameraMode Mode;
+        float Angle;
+    } views[] = {{&CameraController::OverheadCameraMode, ECameraMode::Overhead, 80},
+                 {&CameraController::NormalCameraMode, ECameraMode::Normal, 45},
+                 {&CameraController::DynamicCameraMode, ECameraMode::DynamicMode, 45}};
+    for (const auto& view : views) {
+        (controller.*view.Switch)();
+        EXPECT_EQ(controller.Mode(), view.Mode);
+        EXPECT_NEAR(pitch(), std::sin(glm::radians(view.Angle)), 1e-4);
+    }
+    controller.OverheadCameraMode();
+    controller.SwitchCameraMode(ECameraMode::None);
+    EXPECT_EQ(controller.Mode(), ECameraMode::None);
+    EXPECT_NEAR(pitch(), std::sin(glm::radians(80.0f)), 1e-4) << "None turns nothing";
+
+    controller.SwitchCameraZoom(ECameraZoom::Middle);
+    EXPECT_THROW(controller.SwitchCameraZoom(ECameraZoom::None), std::invalid_argument);
+    EXPECT_EQ(controller.Zoom(), ECameraZoom::Middle);
+
+    CharacterPlayerCamera& hero = *controller.PlayerCamera();
+    std::vector<SceneObject*> told;
+    Scope scope;
+    scope.Observe(hero.OnTargetChanged, [&](SceneObject* target) { told.push_back(target); });
+    WaitUntil([&] { return hero.CharacterTarget() != nullptr; }, "a target", 10);
+    hero.InvokeOnTargetChanged();
+    EXPECT_THAT(told, testing::ElementsAre(hero.CharacterTarget()));
+    hero.Owner().Brain()->SetTarget(nullptr);
+    hero.InvokeOnTargetChanged();
+    EXPECT_EQ(told.size(), 1);
 }
 
 TEST_F(BattleCamera, TheFightStaysAboveAnOpenTab) {

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "battle/cutscene/cutscene_system.h"
 #include "battle/monsters/monster_controller.h"
 #include "battle/skills/ai_actino_player_use_skill.h"
 #include "battle/skills/base_skill.h"
@@ -100,6 +101,22 @@ TEST_F(SkillJourney, RequestsThatWaitedForATargetCastOnce) {
 
     TriggerEvent(hero_events::OnRequestPlayerMove{Vec2(0)});
     Wait(0.3);
+    EXPECT_EQ(EffectsInFlight().size(), 1u);
+}
+
+TEST_F(SkillJourney, TheHeroFightsOnWithSkillsWhileABossMakesItsEntrance) {
+    StartEndlessFight();
+    WaitForMelee();
+    const auto& monsters = SpawnerSystem::Instance().Monsters();
+    const auto other = std::ranges::find_if(
+        monsters, [](const auto& entry) { return &entry.second->Object() != Hero().Brain()->Target(); });
+    ASSERT_NE(other, monsters.end());
+    TriggerEvent(CutsceneSystem::OnRequestCutsceneStart{ECutsceneType::BossCutScene, other->first});
+    ASSERT_TRUE(CutsceneSystem::IsAnyPlaying());
+
+    TriggerEvent(UseRequest{1});
+    Wait(0.2);
+    EXPECT_TRUE(CutsceneSystem::IsAnyPlaying());
     EXPECT_EQ(EffectsInFlight().size(), 1u);
 }
 

@@ -186,12 +186,23 @@ TEST_F(SpareComponents, SpawnMarkersWrapRoundAndSkillListsHoldFive) {
     MonsterSpawnPoint::ResetIndex();
     EXPECT_EQ(marker.SetMonsterPosition().x, 1) << "back to the first child";
 
+    const auto skill = [](int key) -> const CharacterSkill& { return *SkillSystem::Instance().GetSkill(key); };
     UserSkillSlotList lists;
     int changes = 0;
     lists.OnUserSkillSlotListChange = [&] { ++changes; };
-    for (const int key : {1, 1, 2, 3, 4, 5, 6}) lists.AddSkill(2, *SkillSystem::Instance().GetSkill(key));
+    for (const int key : {1, 1, 2, 3, 4, 5, 6}) lists.SetSecondSkillList(skill(key));
     EXPECT_EQ(changes, 5);
-    EXPECT_FALSE(lists.RemoveSkill(2, *SkillSystem::Instance().GetSkill(6)));
+    EXPECT_EQ(lists.GetSecondSkillList().size(), UserSkillSlotList::MostSkills);
+    EXPECT_FALSE(lists.RemoveSecondSkillList(skill(6)));
+    EXPECT_TRUE(lists.RemoveSecondSkillList(skill(2)));
+    EXPECT_FALSE(lists.RemoveFirstSkillList(skill(2))) << "an empty list";
+    EXPECT_EQ(changes, 6);
+
+    lists.SetThirdSkillList(lists.GetSecondSkillList());
+    EXPECT_TRUE(lists.SetSecondSkillList(skill(6)));
+    EXPECT_EQ(lists.GetThirdSkillList().size(), 4) << "a copy";
+    EXPECT_EQ(lists.GetSecondSkillList().back(), &skill(6));
+    EXPECT_FALSE(lists.GetThirdSkillListSaveData().has_value());
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ BONUS_LEVELS, SKILL_LEVELS_PER_BONUS, BONUS = 20, 10, 500
 
 NAME_TEXTS, ACTIVE_DESCRIPTION_TEXTS, BONUS_TEXT = 3420000, 120000, 3401001
 STAGE_LOCK_TEXT, LEVEL_LOCK_TEXT = 3402001, 3402100
+# The step whose fire tornado rains meteors.
+METEOR_STEP = 3
 
 # The descriptions of the first three skills name no number of hits, so those strike once. No range is shorter than the
 # distance at which the hero fights a boss: a skill that stays out of range holds up the others.
@@ -78,7 +80,8 @@ for place, (key, (name, stage, percent, hits, cooldown, reach)) in enumerate(zip
               "ATKSkill")
     for step, (level, factor) in enumerate(STEPS, 1):
         power = tidy(percent * 100 * factor)
-        add_step(step, level, power, tidy(power * POWER_PER_LEVEL), f"skills/{name}", reach, hits, cooldown)
+        look = f"{name}_meteors" if name == "fire_tornado" and step == METEOR_STEP else name
+        add_step(step, level, power, tidy(power * POWER_PER_LEVEL), f"skills/{look}", reach, hits, cooldown)
 
 # A passive skill counts even while it is locked, so it is worth nothing at level 0.
 for place, (key, (name, level, stat, number, per_level)) in enumerate(zip(keys.PASSIVE_SKILLS, PASSIVES)):

@@ -41,10 +41,36 @@ CharacterPlayerCamera* CameraController::PlayerCamera() const {
 void CameraController::Pitch(float degrees) { Object().SetRotation(FromEulerDegrees({degrees, 0, 0})); }
 
 void CameraController::SwitchCameraMode(ECameraMode mode) {
+    switch (mode) {
+        case ECameraMode::Overhead:
+            OverheadCameraMode();
+            break;
+        case ECameraMode::DynamicMode:
+            DynamicCameraMode();
+            break;
+        case ECameraMode::Normal:
+            NormalCameraMode();
+            break;
+        default:
+            break;
+    }
     _currentCameraMode = mode;
-    if (mode == ECameraMode::None) return;
-    Pitch(mode == ECameraMode::Overhead ? OverheadAngle : _defaultAngle);
-    if (mode == ECameraMode::DynamicMode) LoadTarget();
+}
+
+void CameraController::NormalCameraMode() {
+    _currentCameraMode = ECameraMode::Normal;
+    Pitch(_defaultAngle);
+}
+
+void CameraController::DynamicCameraMode() {
+    _currentCameraMode = ECameraMode::DynamicMode;
+    Pitch(_defaultAngle);
+    LoadTarget();
+}
+
+void CameraController::OverheadCameraMode() {
+    _currentCameraMode = ECameraMode::Overhead;
+    Pitch(OverheadAngle);
 }
 
 void CameraController::SwitchCameraZoom(ECameraZoom cameraZoom) {
@@ -61,6 +87,7 @@ void CameraController::SwitchCameraZoom(ECameraZoom cameraZoom) {
         default:
             throw std::invalid_argument("cameraZoom must be Far, Middle or Near");
     }
+    _currentCameraZoom = cameraZoom;
 }
 
 void CameraController::LoadTarget() {

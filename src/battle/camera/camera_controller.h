@@ -22,10 +22,15 @@ public:
     // Of what the camera follows; null until it follows the hero.
     CharacterPlayerCamera* PlayerCamera() const;
     ECameraMode Mode() const { return _currentCameraMode; }
+    ECameraZoom Zoom() const { return _currentCameraZoom; }
 
+    // None keeps the rotation.
     void SwitchCameraMode(ECameraMode mode);
     // Throws std::invalid_argument for None.
     void SwitchCameraZoom(ECameraZoom cameraZoom);
+    void NormalCameraMode();
+    void DynamicCameraMode();
+    void OverheadCameraMode();
     // Takes the direction from the hero to his target. Without a target the last one stays.
     void LoadTarget();
 
@@ -45,6 +50,7 @@ private:
     float _targetYaw = 0;
     float _lift = 0;
     ECameraMode _currentCameraMode = ECameraMode::Normal;
+    ECameraZoom _currentCameraZoom = ECameraZoom::Far;
 };
 
 }  // namespace lf

@@ -10,6 +10,13 @@ class CharacterPlayerCamera : public CharacterAbility {
 public:
     // Null when there is nobody.
     SceneObject* CharacterTarget() const { return Owner().Brain() ? Owner().Brain()->Target() : nullptr; }
+
+    // Says nothing while he has no target.
+    void InvokeOnTargetChanged() const {
+        if (SceneObject* target = CharacterTarget()) OnTargetChanged.Emit(target);
+    }
+
+    Signal<SceneObject*> OnTargetChanged;
 };
 
 }  // namespace lf

@@ -38,11 +38,12 @@ void CharacterPlayerAIDash::Awake() {
 
 void CharacterPlayerAIDash::LateProcessAbility() {
     const Character& hero = Owner();
+    // Neither a fallen hero nor a frozen one dashes off.
     const bool isOnHisOwn = hero.CharacterType == ECharacterType::AI && hero.Condition() == ECharacterCondition::Normal;
     if (!_canDash || !isOnHisOwn || !WaveSystem::HasInstance() || !hero.Brain() || !hero.Brain()->Target()) return;
 
     _timer += Time::DeltaTime();
-    if (_timer < _leastPause || !hero.Brain()->HasLivingTarget()) return;
+    if (_timer < _leastPause) return;
     if (glm::distance(Object().Position(), hero.Brain()->Target()->Position()) <= _minDashDistance) return;
     if (CutsceneSystem::IsAnyPlaying()) return;
 

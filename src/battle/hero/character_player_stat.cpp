@@ -70,6 +70,12 @@ void CharacterPlayerStat::OnPlayerDeath() {
     _deathReport = After(DeathReportDelay, [] { TriggerEvent(game_events::OnCharacterDeath{}); });
 }
 
+// The field is flat: nothing lifts him or his model.
+void CharacterPlayerStat::Update() {
+    Object().SetPosition(Object().Position() * Vec3(1, 0, 1));
+    if (SceneObject* model = Owner().Model()) model->SetPosition(model->Position() * Vec3(1, 0, 1));
+}
+
 void CharacterPlayerStat::UpdateAnimator(Animator& animator) {
     animator.SetFloat(AttackSpeedParameter, _currentAttackSpeed);
     animator.SetFloat(MoveSpeedParameter, _currentMoveSpeed);
@@ -86,10 +92,13 @@ void CharacterPlayerStat::OnStageEnded() {
     InitializeStat();
 }
 
+// A dungeon run does all of this for its first batch only.
 void CharacterPlayerStat::WarnOfLowStats() {
+    if (_isShowed) return;
     if (const auto* stage = StageSystem::TryGetInstance()) {
         WarnIfBelow(stage->CurrentStageRecord());
-    } else if (DungeonSystem::HasInstance() && !std::exchange(_hasWarnedInDungeon, true)) {
+    } else if (DungeonSystem::HasInstance()) {
+        _isShowed = true;
         WarnIfBelow(DungeonSystem::Instance().CurrentDungeon());
     }
     _health.UpdateHealthBar(true);

@@ -18,6 +18,7 @@ public:
 private:
     void Awake() override;
     void Start() override { InitializeStat(); }
+    void Update() override;
     void UpdateAnimator(Animator& animator) override;
     void OnDeath() override { OnPlayerDeath(); }
     void OnStageChanged();
@@ -28,7 +29,7 @@ private:
     float _currentAttackSpeed = 1;
     float _currentMoveSpeed = 1;
     // A dungeon run warns once, a stage at every wave.
-    bool _hasWarnedInDungeon = false;
+    bool _isShowed = false;
     Task<> _deathReport;
 };
 

@@ -7,10 +7,12 @@
 namespace lf {
 
 void CharacterPlayerStatUpdater::UpdateDamage(int damage) {
-    if (_damage == StatSystem::Instance().FinalDamage().Value()) return;
+    Weapon& weapon = Object().RequireComponent<CharacterHandleWeapon>().CurrentWeapon();
+    const bool isNewWeapon = _weapon.Get() != &weapon;
+    if (isNewWeapon) _weapon = weapon;
+    if (!isNewWeapon && _damage == StatSystem::Instance().FinalDamage().Value()) return;
     _damage = damage;
-    DamageOnTouch* area = Object().RequireComponent<CharacterHandleWeapon>().CurrentWeapon().DamageArea();
-    if (area) area->SetDamage(damage);
+    if (DamageOnTouch* area = weapon.DamageArea()) area->SetDamage(damage);
 }
 
 }  // namespace lf

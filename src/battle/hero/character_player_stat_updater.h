@@ -7,12 +7,16 @@
 
 namespace lf {
 
-// Gives a character's melee weapon a whole-number damage, unless the hero's final damage is still the one given last.
+class Weapon;
+
+// Gives a character's melee weapon a whole-number damage, unless it is the weapon served last and the hero's final
+// damage is still the one given last.
 class CharacterPlayerStatUpdater : public CharacterAbility {
 public:
     void UpdateDamage(int damage);
 
 private:
+    Ref<Weapon> _weapon;
     std::optional<BigWrapper> _damage;
 };
 

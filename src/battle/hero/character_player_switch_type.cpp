@@ -31,7 +31,9 @@ void CharacterPlayerSwitchType::Steer(Vec2 input) {
         hero.CharacterType = ECharacterType::Player;
         hero.Brain()->Stop();
         movement.SetMovement(AlongTheFloor(input));
-    } else if (std::exchange(hero.CharacterType, ECharacterType::AI) == ECharacterType::Player) {
+    } else {
+        hero.CharacterType = ECharacterType::AI;
+        // Or the stick's last push would go on walking him until his brain next moves him.
         movement.SetMovement(Vec2(0));
         hero.Brain()->ResetBrain();
     }

@@ -35,7 +35,10 @@ CombatPoints PointsOf(const MonsterDataField& row) { return {row.Miss, row.Hit, 
 void Arm(DamageOnTouch& area, const MonsterDataField& row) {
     const BigWrapper weakening = StatSystem::HasInstance() ? StatSystem::Instance().MobATKPer() : 0;
     area.SetDamage(BigWrapper::Max(row.ATK - row.ATK * weakening, 0));
+    // A monster's blow is never critical (the hero takes no critical hits), so these only stand at their neutral 1.
     area.Stats = {PointsOf(row)};
+    area.Stats.ATKSkill = area.Stats.CriDmgPer = area.Stats.SuperCriDmgPer = area.Stats.Superx2CriDmgPer = 1;
+    area.Stats.CriPer = area.Stats.SuperCriPer = area.Stats.Superx2CriPer = 1;
 }
 
 }  // namespace
@@ -62,6 +65,7 @@ void MonsterController::Init(int id, int mobID, const MonsterDataField& row, boo
     if (isBoss) _bindings.Observe(_health.OnHit, [this] { OnBossHit(); });
 
     _health.InitialHealth = _health.MaximumHealth = HealthOf(row);
+    _bindings.Observe(_health.OnDeath, [this] { Health_OnDeath(); });
     _health.Points = PointsOf(row);
     _health.ResetHealthToMaxHealth();
     _weapon.TimeBetweenUses = static_cast<float>(row.ATKCooltime) * Thousandth;
@@ -111,6 +115,11 @@ void MonsterController::HoldInPlace(bool isHeld) {
     _secondsHeld = isHeld ? std::optional(0.0f) : std::nullopt;
     _movement.SetEnabled(!isHeld);
     _character.Controller().Body().BlockedBy = isHeld ? LayerMask() : _blockedBy;
+}
+
+// A dead boss reports no more hits and follows the damage setting no longer, until it is given its next row.
+void MonsterController::Health_OnDeath() {
+    if (_isBoss) _bindings.Clear();
 }
 
 void MonsterController::OnBossHit() {

@@ -38,6 +38,7 @@ public:
 private:
     void OnEnable() override;
     void FixedUpdate() override;
+    void Health_OnDeath();
     void OnBossHit();
     Task<> ArmWeapon();
     void HoldInPlace(bool isHeld);

@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "battle/ai/ai_action_change_target.h"
-#include "battle/cutscene/cutscene_system.h"
 #include "battle/skills/base_skill.h"
 #include "battle/skills/character_player_skill.h"
 #include "battle/skills/skill_mulitple_pooller.h"
@@ -52,7 +51,7 @@ Task<> AIActinoPlayerUseSkill::UseSkill(int skillID) {
 // The brain keeps a fallen monster as its target until it finds another; no skill is spent on that.
 bool AIActinoPlayerUseSkill::HasTargetToCastAt() const {
     const bool isHeroAbout = IsActiveAndEnabled() && Owner().Condition() != ECharacterCondition::Dead;
-    return isHeroAbout && Brain().HasLivingTarget() && !CutsceneSystem::IsAnyPlaying();
+    return isHeroAbout && Brain().HasLivingTarget();
 }
 
 void AIActinoPlayerUseSkill::Cast(CharacterSkill& skill) {

@@ -45,8 +45,8 @@ FireTornadoCenter::FireTornadoCenter(const Props& props)
 
 void FireTornadoCenter::Init(const CharacterSkill& skill) {
     BaseSkill::Init(skill);
+    // The tornado of the other steps is an effect without meteors.
     _hasMeteos = skill.GradeStep() && skill.GradeStep()->SkillStep == MeteorStep;
-    _meteos.SetActive(_hasMeteos);
 }
 
 Task<> FireTornadoCenter::ShowEffect() {

@@ -66,7 +66,7 @@ Character& BaseSkill::Caster() const { return *_character; }
 void BaseSkill::StartEffect() {
     Object().Show();
     if (_delayDamage > 0) {
-        WhileEnabled().Run(After(_delayDamage, [this] { Strike(); }));
+        WhileEnabled().Run(DelayDamage());
     } else {
         Strike();
     }
@@ -79,8 +79,17 @@ void BaseSkill::StartSoundAndLife() {
     WhileEnabled().Run(ShowEffect());
 }
 
+Task<> BaseSkill::DelayDamage() {
+    co_await Delay(_delayDamage);
+    Strike();
+}
+
 void BaseSkill::Strike() const {
     for (DamageOnTouch* area : _damageAreas) area->OverlapSphare();
+    CameraShake();
+}
+
+void BaseSkill::CameraShake() const {
     if (_cameraShake) TriggerEvent(_shake);
 }
 

@@ -21,6 +21,8 @@ public:
     explicit BaseSkill(const Props& props);
 
     int SkillID() const { return _skillID; }
+    // Of one cast.
+    int CurrentHitCount() const { return _currentHitCount; }
     // Of one hit.
     const BigWrapper& CurrentDamage() const { return _currentDamage; }
 
@@ -32,6 +34,8 @@ public:
     void SetTarget(SceneObject& target);
     void SetCharacter(Character& character);
     virtual void StartEffect();
+    // The shake of the damage sweep, unless this effect has none.
+    virtual void CameraShake() const;
     // Reports the skill's end and goes back to the pool.
     void SetDestroy();
 
@@ -48,6 +52,8 @@ protected:
 private:
     void Arm(int skillID, BigWrapper damage, int hitCount);
     void Strike() const;
+    // The sweep of StartEffect when it comes after a while.
+    Task<> DelayDamage();
     Task<> PlaySound();
 
     float _lifeTime;

@@ -1,4 +1,5 @@
 #include "battle/actors/arena_fixture.h"
+#include "data/tables/skill_tables.h"
 #include "engine/platform/assets.h"
 #include "engine/world/figure.h"
 #include "engine/world/figure_rig.h"
@@ -36,6 +37,17 @@ TEST_F(FieldContent, EveryTemplateAndEffectLoadsAndNamesOnlyPicturesThatExist) {
         EXPECT_TRUE(Assets::Exists("art/" + picture.substr(0, at) + ".svg")) << picture;
         EXPECT_TRUE(at == std::string::npos || palettes.contains(picture.substr(at + 1))) << picture;
     }
+}
+
+TEST_F(FieldContent, OnlyTheThirdStepOfTheFireTornadoRainsMeteors) {
+    int tornadoes = 0;
+    for (const auto& [key, row] : Table<SkillGradePrefabDataTable>().Fields) {
+        if (!row.SkillGradePrefab.starts_with("skills/fire_tornado")) continue;
+        ++tornadoes;
+        const SceneObject& effect = Templates::Get(row.SkillGradePrefab).InstantiateInactive();
+        EXPECT_EQ(effect.Require("Meteos").Children().empty(), row.SkillStep != 3) << key;
+    }
+    EXPECT_EQ(tornadoes, 3);
 }
 
 }  // namespace

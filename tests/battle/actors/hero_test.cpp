@@ -84,11 +84,23 @@ TEST_F(TheHero, FollowsTheStickToTheEdgeOfTheMapAndFightsOnWhenItIsLetGo) {
     EXPECT_EQ(Hero().Object().Position(), Vec3(12.5f, 0, 0));
     EXPECT_EQ(Hero().Brain()->Target(), nullptr);
 
-    for (int frame = 0; frame < 60; ++frame) {
-        TriggerEvent(hero_events::OnRequestPlayerMove{{0.1f, 0}});
-        engine->Step();
-    }
+    TriggerEvent(hero_events::OnRequestPlayerMove{{0.1f, 0}});  // the stick speaks only when it changes
+    engine->StepFor(1);
     EXPECT_GT(Hero().Object().Position().z, 3);
+}
+
+TEST_F(TheHero, StandsOnTheFloorAndEachLetGoOfTheStickStartsHisMindAfresh) {
+    Hero().Object().SetPosition({1, 2, 3});
+    Hero().Model()->LocalPosition.y = 1;
+    engine->Step();
+    EXPECT_EQ(Hero().Object().Position().y, 0);
+    EXPECT_EQ(Hero().Model()->Position().y, 0);
+
+    Spawn({0, 0, 3});
+    ASSERT_TRUE(engine->StepUntil([] { return Hero().Brain()->CurrentStateIndex() != 0; }, 5));
+    TriggerEvent(hero_events::OnRequestPlayerMove{{0.05f, 0}});
+    EXPECT_EQ(Hero().CharacterType, ECharacterType::AI);
+    EXPECT_EQ(Hero().Brain()->CurrentStateIndex(), 0) << "even when the stick was not his";
 }
 
 TEST_F(TheHero, ADashHurtsWhatItPassesOnceAndThenCoolsDown) {

@@ -74,7 +74,7 @@ TEST_F(Monsters, TheDeadDissolveIntoThePoolButAnOldDissolveSparesTheNextUse) {
     EXPECT_FALSE(monster.Object().IsActive());
 }
 
-TEST_F(Monsters, AReusedBossReportsEachHitOnceAndFollowsTheDamageSetting) {
+TEST_F(Monsters, AReusedBossReportsEachHitOnceAndFollowsTheDamageSettingUntilItDies) {
     auto& settings = CreateSystem<GameSettingSystem>();
     MonsterController& boss = Spawn({0, 0, 9}, Harmless, "monsters/boss_ogre");
     boss.Object().Hide();
@@ -84,9 +84,15 @@ TEST_F(Monsters, AReusedBossReportsEachHitOnceAndFollowsTheDamageSetting) {
         [&](const spawner_events::OnBossHpChanged& hp) { reported.push_back(hp.CurrentHp); });
 
     boss.GetHealth().Damage(400'000);
+    settings.IsDamage.Set(false);
+    EXPECT_FALSE(boss.GetHealth().IsFloatingTextFeedback);
     boss.GetHealth().Damage(700'000);
     EXPECT_THAT(reported, ElementsAre(600'000, 0));
-    settings.IsDamage.Set(false);
+
+    settings.IsDamage.Set(true);
+    boss.GetHealth().Revive();
+    boss.GetHealth().Damage(1);
+    EXPECT_THAT(reported, ElementsAre(600'000, 0)) << "its death ends what its row bound";
     EXPECT_FALSE(boss.GetHealth().IsFloatingTextFeedback);
 }
 

@@ -30,14 +30,22 @@ def meteors(count):
     return {"Meteos": thing({}, {f"Meteor#{place}": particles(f"skills/meteor_{place % 2 + 1}") for place in range(count)})}
 
 
-def effect(name, kind, life, strikes_at, shake, hits_apart=0.05, sound_at=0, own_area=None, children=None, **more):
+def effect(name, kind, life, strikes_at, shake, hits_apart=0.05, sound_at=0, own_area=None, children=None, look=None,
+           **more):
+    """The look (its particles and its sound) is the one of the effect's name unless another is given."""
+    look = look or name
     timing = {"lifeTime": life, "delayDamage": strikes_at, "durationBetweenRepeats": hits_apart, "soundDelay": sound_at,
               "shakeAmplitude": shake, "shakeDuration": 0.3, **more}
     if own_area:
         timing["invincibility"] = 0  # It would only swallow the sword's blows.
-    sound = "Skill_" + name.title().replace("_", "")
-    return name, thing({"SkillDamage": {}, **(own_area or {}), "ParticleSystem": {"effect": f"skills/{name}"},
+    sound = "Skill_" + look.title().replace("_", "")
+    return name, thing({"SkillDamage": {}, **(own_area or {}), "ParticleSystem": {"effect": f"skills/{look}"},
                         "SfxSoundPlayer": {"sounds": [sound]}, kind: timing}, children)
+
+
+def fire_tornado(name, meteor_count):
+    return effect(name, "FireTornadoCenter", 2.2, 0.3, 1.2, 0.16, own_area=area(5.2),
+                  children=whirls(3) | meteors(meteor_count), look="fire_tornado", moveDistance=4)
 
 
 EFFECTS = dict([
@@ -51,8 +59,9 @@ EFFECTS = dict([
     effect("galaxy", "ExplosionGalaxy", 2.0, 0.5, 1.4, 0.16, own_area=area(5)),
     effect("dark_orb", "DarkMagicOrb", 2.0, 0.35, 1.0, 0.17, own_area=area(5.8)),
     effect("electricity", "Electricity", 1.8, 0.2, 0.7, 0.16, own_area=area(4.8)),
-    effect("fire_tornado", "FireTornadoCenter", 2.2, 0.3, 1.2, 0.16, own_area=area(5.2), children=whirls(3) | meteors(6),
-           moveDistance=4),
+    # Meteors fall only from the tornado of the third step, which is an effect of its own.
+    fire_tornado("fire_tornado", 0),
+    fire_tornado("fire_tornado_meteors", 6),
     effect("shield", "SciFiShield2", 1.9, 0.25, 0.9, 0.17, own_area=area(5.8, knockback=3)),
 ])
 
