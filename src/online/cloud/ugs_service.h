@@ -91,6 +91,8 @@ public:
     NetTask<> InitializePushNotification();
     NetTask<std::optional<bool>> GetPushAllow();
     NetTask<> SetPushAllow(bool isAllow);
+    // Stops taking the push service's tokens.
+    void ReleaseToken() { _pushTokens.Dispose(); }
 
     // One of analytics_events.h. A guest's events are dropped.
     void SendEvent(Report event) const;
