@@ -52,8 +52,10 @@ TEST_F(CloudClient, RenewsItsTokenEvenWhileTheGameIsPaused) {
     BackendTime += std::chrono::hours(2);
     EXPECT_EQ(Await(Ugs().GetPlayerName()).Value(), "mira");
 
-    Await(BackendClient::Get().Call("auth.delete"));  // As another device would.
-    EXPECT_EQ(Code(Ugs().GetPlayerName()), 2503U);
+    // As another device would. The refused renewal is an authentication failure of a kind of its own, which the
+    // client does not list: the unknown failure, and no quit as for a session taken over.
+    Await(BackendClient::Get().Call("auth.delete"));
+    EXPECT_EQ(Code(Ugs().GetPlayerName()), 1002U);
 }
 
 TEST_F(CloudClient, MapsEachServicesRefusals) {
