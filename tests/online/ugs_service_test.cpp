@@ -1,5 +1,6 @@
 #include "online/cloud/app_version.h"
 #include "online/online_fixture.h"
+#include "online/platform/push_service.h"
 #include "online/reporting/analytics_events.h"
 
 namespace lf {
@@ -139,6 +140,15 @@ TEST_F(CloudClient, UploadsReportsButNoAnalyticsOfAGuest) {
     for (const std::string& part : {Ugs().DeviceToken, {R"("af_quantity":"1234")"}, {R"("af_revenue":"4.99")"}}) {
         EXPECT_THAT(stored["attribution"], testing::HasSubstr(part));
     }
+}
+
+TEST_F(CloudClient, TakesPushTokensUntilItReleasesThem) {
+    ASSERT_EQ(Code(Ugs().InitializePushNotification()), 0U);
+    PushService::Get().TokenReceived.Emit("first");
+    EXPECT_EQ(Ugs().DeviceToken, "first");
+    Ugs().ReleaseToken();
+    PushService::Get().TokenReceived.Emit("second");
+    EXPECT_EQ(Ugs().DeviceToken, "first");
 }
 
 }  // namespace

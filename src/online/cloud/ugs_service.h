@@ -91,7 +91,10 @@ public:
     NetTask<> InitializePushNotification();
     NetTask<std::optional<bool>> GetPushAllow();
     NetTask<> SetPushAllow(bool isAllow);
-    // Stops taking the push service's tokens.
+    // The push service's two notifications, heard once it is connected: a token replaces DeviceToken, and a
+    // message needs nothing while the game runs. ReleaseToken stops hearing them.
+    void OnTokenReceived(const std::string& token) { DeviceToken = token; }
+    static void OnMessageReceived(const std::string&) {}
     void ReleaseToken() { _pushTokens.Dispose(); }
 
     // One of analytics_events.h. A guest's events are dropped.
