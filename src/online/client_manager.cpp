@@ -62,6 +62,10 @@ Task<std::optional<NetError>> ClientManager::Initialize() {
 
 bool ClientManager::IsInitialize() const { return _playGamesService.IsInitialized() && _ugsService.IsInitialized(); }
 
+Task<> ClientManager::WaitForInitialization() const {
+    return WaitUntil([this] { return _isDoneInit; });
+}
+
 void ClientManager::Dispose() {
     _ugsService.SignOut();
     _ugsService.Dispose();

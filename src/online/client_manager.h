@@ -30,6 +30,8 @@ public:
     // Empty on success.
     Task<std::optional<NetError>> Initialize();
     bool IsInitialize() const;
+    // Ends once Initialize has succeeded; after a failed one it lasts until the awaiting task is dropped.
+    Task<> WaitForInitialization() const;
     void Dispose();
 
     bool CanAutoLogin() const;
@@ -47,6 +49,7 @@ public:
     lf::UgsService& UgsService() { return _ugsService; }
     lf::PlayGamesService& PlayGamesService() { return _playGamesService; }
     lf::AttributionService& AttributionService() { return _attributionService; }
+    IGoogleLoginService& GoogleLoginService() { return _googleLoginService; }
 
     AuthSave Auth;
 

@@ -57,6 +57,17 @@ protected:
         }
     }
 
+    // For a request that is over at once: no gate, no time-out and no log line.
+    template <class T>
+    NetResult<T> CommunicateWithoutTimeout(const std::function<NetResult<T>()>& routine) const {
+        if (!IsConnected()) return Error{NetError::NoInternet()};
+        try {
+            return routine();
+        } catch (const std::exception& failure) {
+            return Error{ToNetError(failure)};
+        }
+    }
+
     // Inside a routine: a step that the time-out does not cut short, such as waiting for the player.
     template <class T>
     Task<T> WithoutTimeout(Task<T> step) {

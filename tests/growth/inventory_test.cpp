@@ -228,6 +228,38 @@ TEST_F(InventoryTest, TwoQuickUsesOpenOneBoxOnce) {
     EXPECT_EQ(popups[0].Items, grants[0].DrawingItems);
 }
 
+TEST_F(InventoryTest, UsingNoBoxesGrantsAnEmptyRequestAndTakesNothing) {
+    StartScene();
+    Give(Box, 2);
+    for (int count : {0, -1}) {
+        SCOPED_TRACE(count);
+        Heard<Inv::OnAddedItem> grants;
+        Heard<reward_events::OnRequestShow> popups;
+        Inventory().UseItem(Box, count);
+        engine->StepFor(0.1);
+        ASSERT_EQ(grants.size(), 1u);
+        EXPECT_TRUE(grants[0].DrawingItems.empty());
+        EXPECT_TRUE(popups.empty());
+        EXPECT_EQ(Held(Box), 2);
+    }
+}
+
+TEST_F(InventoryTest, AListThatHoldsOneRewardTwiceIsRefused) {
+    const int list = Row<RandomBoxDataTable>(Row<ItemDataTable>(Box).RandomBoxID).RandomBoxListID;
+    const std::vector<int> rows = Table<RandomboxlistDataTable>().KeysByDrawingID.at(list);
+    ASSERT_GE(rows.size(), 2u);
+    for (int key : rows) {
+        EditRow<RandomboxlistDataTable>(key, [](auto& row) {
+            row.ItemID = Gold;
+            row.ItemCount = 5;
+        });
+    }
+    StartScene();
+    Heard<Inv::OnAddedItem> grants;
+    EXPECT_THROW(RandomBoxSystem::Instance().OpenRandomBox(Row<ItemDataTable>(Box).RandomBoxID), std::invalid_argument);
+    EXPECT_TRUE(grants.empty());
+}
+
 TEST_F(InventoryTest, ABoxWithoutAListIsKept) {
     EditRow<ItemDataTable>(Box, [](auto& row) { row.RandomBoxID = -1; });
     StartScene();

@@ -146,6 +146,34 @@ TEST_F(StatsTest, PointsPayForTheLevelsGrantedAndComeBackForDiamonds) {
     EXPECT_EQ(Bonus(EStats::ATK), bare);
 }
 
+struct SpendCase {
+    int level, amount, cost;
+    int levelAfter, pointsAfter, granted;
+};
+
+class StatPointsTest : public StatsTest, public testing::WithParamInterface<SpendCase> {};
+
+// A cap of 3 and 10 points. A level over the cap stands for a cap that the data has lowered.
+TEST_P(StatPointsTest, ASpendPaysForTheLevelsGrantedAndIsAlwaysAnnounced) {
+    const SpendCase& c = GetParam();
+    EditRow<LevelUpStatDataTable>(1, [](auto& row) { row.MaxLv = 3; });
+    SaveManager::TrySet(save_keys::StatPoint, BigWrapper(10));
+    SaveManager::TrySet(save_keys::LevelUpStats(1), LevelUpStatConfig{1, c.level});
+    StartScene();
+    Heard<LevelupStatSystem::OnLevelUpedLevelUpStat> spent;
+    TriggerEvent(LevelupStatSystem::OnRequestLevelUpStatLevelUp{EStats::ATK, c.amount, c.cost});
+    EXPECT_EQ(LevelupStatSystem::Instance().GetStatLevel(EStats::ATK), c.levelAfter);
+    EXPECT_EQ(Hero().StatPoint().Value(), c.pointsAfter);
+    ASSERT_EQ(spent.size(), 1u);
+    EXPECT_EQ(spent[0].LevelAmount, c.granted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StatPointsTest,
+                         testing::Values(SpendCase{0, 10, 10, 3, 7, 3},   // the cap cuts off seven levels
+                                         SpendCase{3, 1, 1, 3, 10, 0},    // at the cap: nothing granted or taken
+                                         SpendCase{5, 1, 1, 3, 12, -2},   // over the cap: down to it, points back
+                                         SpendCase{2, 3, 0, 3, 12, 1}));  // a cost below the levels it covers
+
 TEST_F(StatsTest, ATierReplacesTheOneBefore) {
     StartScene();
     const BigWrapper bare = Bonus(EStats::HPAdd);

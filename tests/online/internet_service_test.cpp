@@ -23,6 +23,10 @@ public:
         });
     }
 
+    NetResult<int> RunAtOnce(std::function<int()> routine) const {
+        return CommunicateWithoutTimeout<int>([routine]() -> NetResult<int> { return Ok{routine()}; });
+    }
+
     int Started = 0;
 };
 
@@ -62,6 +66,18 @@ TEST_F(CallWrapper, OfflineAnswersWithoutRunningOrLogging) {
     EXPECT_EQ(Await(engine, client.Run(NextFrame)).E(), NetError::NoInternet());
     EXPECT_EQ(client.Started, 0);
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(CallWrapper, AnAtOnceRequestMapsFailuresWithoutGateOrLog) {
+    auto held = client.Run([] { return Delay(5); });
+    engine.StepFor(1);
+    EXPECT_EQ(client.RunAtOnce([] { return 7; }).Value(), 7);
+    EXPECT_EQ(client.RunAtOnce([]() -> int { throw Listed("why"); }).E(), NetError::Ugs::Locked());
+    EXPECT_EQ(client.RunAtOnce([]() -> int { throw Derived("how"); }).E().ExceptionMessage(), "how");
+    EXPECT_EQ(client.RunAtOnce([]() -> int { throw Derived(""); }).E(), NetError::UnknownException());
+    EXPECT_TRUE(errors.empty());
+    Device::Get().Reachability = EReachability::NotReachable;
+    EXPECT_EQ(client.RunAtOnce([]() -> int { throw Listed(""); }).E(), NetError::NoInternet());
 }
 
 }  // namespace

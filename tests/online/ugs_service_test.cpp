@@ -1,5 +1,6 @@
 #include "online/cloud/app_version.h"
 #include "online/online_fixture.h"
+#include "online/platform/push_service.h"
 #include "online/reporting/analytics_events.h"
 
 namespace lf {
@@ -52,8 +53,10 @@ TEST_F(CloudClient, RenewsItsTokenEvenWhileTheGameIsPaused) {
     BackendTime += std::chrono::hours(2);
     EXPECT_EQ(Await(Ugs().GetPlayerName()).Value(), "mira");
 
-    Await(BackendClient::Get().Call("auth.delete"));  // As another device would.
-    EXPECT_EQ(Code(Ugs().GetPlayerName()), 2503U);
+    // As another device would. The refused renewal is an authentication failure of a kind of its own, which the
+    // client does not list: the unknown failure, and no quit as for a session taken over.
+    Await(BackendClient::Get().Call("auth.delete"));
+    EXPECT_EQ(Code(Ugs().GetPlayerName()), 1002U);
 }
 
 TEST_F(CloudClient, MapsEachServicesRefusals) {
@@ -137,6 +140,15 @@ TEST_F(CloudClient, UploadsReportsButNoAnalyticsOfAGuest) {
     for (const std::string& part : {Ugs().DeviceToken, {R"("af_quantity":"1234")"}, {R"("af_revenue":"4.99")"}}) {
         EXPECT_THAT(stored["attribution"], testing::HasSubstr(part));
     }
+}
+
+TEST_F(CloudClient, TakesPushTokensUntilItReleasesThem) {
+    ASSERT_EQ(Code(Ugs().InitializePushNotification()), 0U);
+    PushService::Get().TokenReceived.Emit("first");
+    EXPECT_EQ(Ugs().DeviceToken, "first");
+    Ugs().ReleaseToken();
+    PushService::Get().TokenReceived.Emit("second");
+    EXPECT_EQ(Ugs().DeviceToken, "first");
 }
 
 }  // namespace

@@ -40,7 +40,10 @@ void ChatSystem::OnEnable() {
 
 Task<> ChatSystem::Prepare() {
     ClientManager& hub = ClientManager::Instance();
-    if (!hub.IsInitialize()) (void)co_await hub.Initialize();
+    if (!hub.IsInitialize()) {
+        WhileEnabled().Run(hub.Initialize());
+        co_await hub.WaitForInitialization();
+    }
     if (!hub.IsInitialize() || !hub.UgsService().IsSignedIn()) co_return;
 
     ChatSession& session = ChatSession::Get();

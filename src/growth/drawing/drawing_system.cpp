@@ -37,6 +37,19 @@ constexpr std::array<LevelledType, 5> LevelledTypes{{
     {Type::Pet, 5, &DrawingLevelDataField::RewardItemID_Pet},
 }};
 
+using DrawsLeft = DrawingSystem::DrawsLeft;
+
+int GetCount(const Reactive<DrawsLeft>& drawsLeft, Type type) {
+    return OptionUtils::Get(drawsLeft.Value(), type).value_or(0);
+}
+
+// A change of one type's count, told to whoever watches the map.
+void SetDrawsLeft(Reactive<DrawsLeft>& drawsLeft, Type type, int count) {
+    DrawsLeft changed = drawsLeft.Value();
+    changed[type] = count;
+    drawsLeft.Set(std::move(changed));
+}
+
 const LevelledType& Describe(Type type) {
     const auto* found = std::ranges::find(LevelledTypes, type, &LevelledType::type);
     if (found == LevelledTypes.end()) throw std::out_of_range("drawingItemTypes");
@@ -55,7 +68,8 @@ void FillPicker(WeightedRandomPicker<int>& picker, Type type, int level) {
     for (int key : std::prev(above)->second) {
         const DrawingListDataField& entry = table.Fields.at(key);
         const int drawn = type == Type::Artifact ? entry.ArtifactID : entry.ItemId;
-        if (!picker.ConstainItem(drawn)) picker.Add(drawn, entry.Percent);
+        // An artifact listed twice is broken data, and the picker refuses it.
+        if (type == Type::Artifact || !picker.ConstainItem(drawn)) picker.Add(drawn, entry.Percent);
     }
 }
 
@@ -99,7 +113,7 @@ void DrawingSystem::Awake() {
 void DrawingSystem::OnEnable() {
     Scope& scope = WhileEnabled();
     scope.Listen<OnRequestDrawing>([this](const auto& order) {
-        Log::Info(ToText(order.DrawingType));
+        Log::Warning(ToText(order.DrawingType));
         Serve(order);
         TriggerEvent(OnFreeOrAddDrawed{});
     });
@@ -126,8 +140,8 @@ void DrawingSystem::RestoreState() {
         progress.level.Set(record.Level);
         progress.exp.Set(record.Exp);
         progress.rewardStack = record.RewardStack;
-        _adsDrawingRemain[type] = record.RemainAdsCount;
-        _freeDrawingRemain[type] = record.RemainFreeCount;
+        SetDrawsLeft(_adsDrawingRemain, type, record.RemainAdsCount);
+        SetDrawsLeft(_freeDrawingRemain, type, record.RemainFreeCount);
     }
     CaptureState();
     Life().Run(Every(PollSeconds, [this] { RefreshAtNewDay(); }));
@@ -146,8 +160,8 @@ void DrawingSystem::RefreshAtNewDay() {
     if (DateTime::Now().Date() <= _lastFreeDrawingTime.Value().Date()) return;
     _lastFreeDrawingTime.Set(DateTime::Now());
     for (const auto& [key, row] : Table<DrawingDataTable>().Fields) {
-        _adsDrawingRemain[row.DrawingList] = row.AdsCount;
-        _freeDrawingRemain[row.DrawingList] = row.FreeCount;
+        SetDrawsLeft(_adsDrawingRemain, row.DrawingList, row.AdsCount);
+        SetDrawsLeft(_freeDrawingRemain, row.DrawingList, row.FreeCount);
     }
     CaptureState();
     TriggerEvent(OnRefreshAdsDraw{});
@@ -178,17 +192,17 @@ void DrawingSystem::Serve(const drawing_events::DrawingOrder& order) {
     ReSeedRandomPickers();
 }
 
-bool DrawingSystem::ServeFromAllowance(const drawing_events::DrawingOrder& order, DrawsLeft& drawsLeft,
+bool DrawingSystem::ServeFromAllowance(const drawing_events::DrawingOrder& order, Reactive<DrawsLeft>& drawsLeft,
                                        std::string_view kind) {
-    const auto left = drawsLeft.find(order.DrawingItemTypes);
-    if (left == drawsLeft.end() || left->second <= 0) {
-        const char* lacking = left == drawsLeft.end() ? "Item" : "Item Remain Count";
+    const auto left = OptionUtils::Get(drawsLeft.Value(), order.DrawingItemTypes);
+    if (!left || *left <= 0) {
+        const char* lacking = !left ? "Item" : "Item Remain Count";
         Log::Warning(fmt::format("No {} Drawing {} : {}", kind, lacking, ToText(order.DrawingType)));
         return false;
     }
     Log::Info(fmt::format("OnRequest{}Drawing : {}", kind, ToText(order.DrawingType)));
     Serve(order);
-    left->second = std::max(left->second - 1, 0);
+    SetDrawsLeft(drawsLeft, order.DrawingItemTypes, std::max(GetCount(drawsLeft, order.DrawingItemTypes) - 1, 0));
     CaptureState();
     return true;
 }
@@ -263,8 +277,8 @@ bool DrawingSystem::IsDrawingLevelReward(Type type) const {
     return ContainsType(type) && _progress.at(type).rewardStack > 0;
 }
 
-int DrawingSystem::GetFreeDrawCount(Type type) const { return OptionUtils::Get(_freeDrawingRemain, type).value_or(0); }
+int DrawingSystem::GetFreeDrawCount(Type type) const { return GetCount(_freeDrawingRemain, type); }
 
-int DrawingSystem::GetAdsDrawCount(Type type) const { return OptionUtils::Get(_adsDrawingRemain, type).value_or(0); }
+int DrawingSystem::GetAdsDrawCount(Type type) const { return GetCount(_adsDrawingRemain, type); }
 
 }  // namespace lf

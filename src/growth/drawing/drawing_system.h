@@ -62,6 +62,11 @@ public:
     int GetAdsDrawCount(EDrawingItemTypes type) const;
     bool IsFreeDrawing(EDrawingItemTypes type) const { return GetFreeDrawCount(type) > 0; }
     bool IsAdsDrawing(EDrawingItemTypes type) const { return GetAdsDrawCount(type) > 0; }
+    using DrawsLeft = std::map<EDrawingItemTypes, int>;
+    const Reactive<DrawsLeft>& FreeDrawingRemain() const { return _freeDrawingRemain; }
+    const Reactive<DrawsLeft>& AdsDrawingRemain() const { return _adsDrawingRemain; }
+    // The last daily refresh; the minimum date-time before the first.
+    const Reactive<DateTime>& LastFreeDrawingTime() const { return _lastFreeDrawingTime; }
 
 private:
     struct Progress {
@@ -69,7 +74,6 @@ private:
         Reactive<int> exp;
         int rewardStack = 0;
     };
-    using DrawsLeft = std::map<EDrawingItemTypes, int>;
 
     void Awake() override;
     void OnEnable() override;
@@ -80,14 +84,15 @@ private:
     void ReSeedRandomPickers();
 
     void Serve(const drawing_events::DrawingOrder& order);
-    bool ServeFromAllowance(const drawing_events::DrawingOrder& order, DrawsLeft& drawsLeft, std::string_view kind);
+    bool ServeFromAllowance(const drawing_events::DrawingOrder& order, Reactive<DrawsLeft>& drawsLeft,
+                            std::string_view kind);
     void AddDrawingLevelExp(EDrawingItemTypes type, int exp);
     int LevelOf(EDrawingItemTypes type) const;
 
     OrderedMap<EDrawingItemTypes, WeightedRandomPicker<int>> _randomPickers;
     OrderedMap<EDrawingItemTypes, Progress> _progress;
-    DrawsLeft _freeDrawingRemain;
-    DrawsLeft _adsDrawingRemain;
+    Reactive<DrawsLeft> _freeDrawingRemain;
+    Reactive<DrawsLeft> _adsDrawingRemain;
     Reactive<DateTime> _lastFreeDrawingTime;
     int _drawing100UnLockLevel = 5;
     int _drawing300UnLockLevel = 10;

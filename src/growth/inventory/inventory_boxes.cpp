@@ -8,7 +8,7 @@ namespace lf {
 
 Task<> InventorySystem::OpenBoxes(int itemKey, int count, bool isCancelable) {
     const BaseItem* box = SafeGetItem(itemKey);
-    if (!box || box->ItemType() != EItemTypes::RandomBox || count <= 0) co_return;
+    if (!box || box->ItemType() != EItemTypes::RandomBox) co_return;
     co_await NextFrame();
 
     // Test, grant and payment share one frame, so that no other use can open the same boxes in between.

@@ -1,4 +1,6 @@
 // Raising an item's level, and the gates on the way.
+#include <algorithm>
+
 #include "foundation/to_text.h"
 #include "growth/inventory/inventory_system.h"
 #include "growth/inventory/item_level_buff_system.h"
@@ -41,7 +43,9 @@ bool InventorySystem::CanUnlock(BaseItem& item, int lockLevel) {
 
 bool InventorySystem::TryEnchantItem(const BaseItem& item, int lockLevel) {
     const ItemCounts price = GatePrice(item, lockLevel);
-    if (price.empty() || !CanAfford(price)) return false;
+    // One item listed twice is held for both entries together.
+    const auto isHeld = [this](const auto& entry) { return TryEnchantItemsWithCount(entry.first, entry.second); };
+    if (price.empty() || !std::ranges::all_of(MergeCounts(price), isHeld)) return false;
     ConsumeEnchantItems(item, lockLevel);
     return true;
 }

@@ -106,6 +106,8 @@ public:
     bool CanUnlock(BaseItem& item, int lockLevel);
     // Pays the gate's items if all are held.
     bool TryEnchantItem(const BaseItem& item, int lockLevel);
+    // True when the key has no record, as a missing item is no gate.
+    bool TryEnchantItemsWithCount(int itemKey, const BigWrapper& count) const { return CanAfford({{itemKey, count}}); }
     void ConsumeEnchantItems(const BaseItem& item, int lockLevel);
     void ConsumeItem(int itemKey, const BigWrapper& count);
     // The price of the gate at which the item stands; empty when it stands at none.

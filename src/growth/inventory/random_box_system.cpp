@@ -12,19 +12,26 @@ ItemCounts RandomBoxSystem::OpenRandomBox(int randomBoxKey, int count) {
     const auto& lists = Table<RandomboxlistDataTable>().KeysByDrawingID;
     if (!box || !lists.contains(box->RandomBoxListID)) return {};
 
-    _rowPicker.RemoveAll();
-    for (int key : lists.at(box->RandomBoxListID)) _rowPicker.Add(key, Row<RandomboxlistDataTable>(key).Percent);
+    _randomBoxPicker.RemoveAll();
+    for (int key : lists.at(box->RandomBoxListID)) {
+        const auto& row = Row<RandomboxlistDataTable>(key);
+        _randomBoxPicker.Add({row.ItemID, row.ItemCount}, row.Percent);
+    }
 
     ItemCounts reward;
     for (int opened = 0; opened < count; ++opened) {
-        const auto& content = Row<RandomboxlistDataTable>(_rowPicker.GetRandomPick());
-        AddCount(reward, content.ItemID, content.ItemCount);
+        const RandomBoxReward content = _randomBoxPicker.GetRandomPick();
+        AddCount(reward, content.itemKey, BigWrapper(content.itemCount));
     }
     TriggerEvent(inventory_events::OnRequestAddItem{reward, "randomBoxReward"});
     ReSeed();
+    _randomBoxPicker.RemoveAll();
     return reward;
 }
 
-void RandomBoxSystem::ReSeed() { _rowPicker.ReSeed(static_cast<std::uint16_t>(DateTime::Now().Ticks)); }
+void RandomBoxSystem::ReSeed() {
+    seed = static_cast<std::uint16_t>(DateTime::Now().Ticks);
+    _randomBoxPicker.ReSeed(seed);
+}
 
 }  // namespace lf

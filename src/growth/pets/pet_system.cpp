@@ -49,20 +49,34 @@ void PetSystem::UnequipPet(int petKey) {
 }
 
 void PetSystem::ConfirmPetDeck() {
-    for (int key : _realPetDeck) InventorySystem::Instance().GetItem(key).RemoveStatModify();
+    RemoveStats();
+    ClearSpawnedPets();
     _realPetDeck.Clear();
     for (int key : _tempPetDeck) _realPetDeck.Add(key);
-    BringDeckIntoPlay();
+    ApplyStats();
+    _spawning.Run(SpawnAndAnnounce());
 }
 
-void PetSystem::BringDeckIntoPlay() {
-    for (int key : _realPetDeck) InventorySystem::Instance().GetItem(key).AddStatModify();
-    ClearSpawnedPets();
-    _spawning.Run(SpawnPets(_realPetDeck.Items()));
+Task<> PetSystem::SpawnAndAnnounce() {
+    co_await SpawnPet();
     TriggerEvent(stat_events::OnUpdateStat{});
 }
 
-// Also cancels a spawn under way, whose pets would otherwise join the new deck's.
+void PetSystem::BringDeckIntoPlay() {
+    ApplyStats();
+    ClearSpawnedPets();
+    _spawning.Run(SpawnPet());
+    TriggerEvent(stat_events::OnUpdateStat{});
+}
+
+void PetSystem::ApplyStats() {
+    for (int key : _realPetDeck) InventorySystem::Instance().GetItem(key).AddStatModify();
+}
+
+void PetSystem::RemoveStats() {
+    for (int key : _realPetDeck) InventorySystem::Instance().GetItem(key).RemoveStatModify();
+}
+
 void PetSystem::ClearSpawnedPets() {
     _spawning.Clear();
     for (const auto& pet : std::exchange(_spawnedPets, {})) {
@@ -70,7 +84,8 @@ void PetSystem::ClearSpawnedPets() {
     }
 }
 
-Task<> PetSystem::SpawnPets(std::vector<int> petKeys) {
+Task<> PetSystem::SpawnPet() {
+    const std::vector<int> petKeys = _realPetDeck.Items();
     if (petKeys.empty()) co_return;
     co_await WaitForHero();
     for (int key : petKeys) co_await SpawnPet(key);

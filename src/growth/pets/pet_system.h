@@ -42,16 +42,24 @@ public:
     void UnequipPet(int petKey);
 
     const ReactiveList<int>& ConfirmedPetDeck() const { return _realPetDeck; }
-    // Swaps the stats at once; the new pets appear when their templates have loaded.
+    // Makes the pending deck the confirmed one. The caller does not wait: the stats swap at once, and once the new
+    // pets have appeared the stats are announced.
     void ConfirmPetDeck();
+
+    // Every confirmed pet, one after the other.
+    Task<> SpawnPet();
+    Task<> SpawnPet(int petKey);
+    // The item stats of every confirmed pet.
+    void ApplyStats();
+    void RemoveStats();
+    // Also cancels a spawn under way, whose pets would otherwise join the new deck's.
+    void ClearSpawnedPets();
 
 private:
     void OnEnable() override;
     void Restore();
     void BringDeckIntoPlay();
-    void ClearSpawnedPets();
-    Task<> SpawnPets(std::vector<int> petKeys);
-    Task<> SpawnPet(int petKey);
+    Task<> SpawnAndAnnounce();
 
     ReactiveList<int> _realPetDeck;
     ReactiveList<int> _tempPetDeck;

@@ -56,7 +56,7 @@ void PlayerInfoSystem::RecordLogin() {
     _bestContinuousCount.Set(std::max(_bestContinuousCount.Value(), _continuousCount.Value()));
 }
 
-bool PlayerInfoSystem::IsReturnedUser() const { return _loginTerm >= std::chrono::days(DaysAwayToReturn); }
+bool PlayerInfoSystem::IsReturnedUser() const { return LoginTerm() >= std::chrono::days(DaysAwayToReturn); }
 
 // The backend tells equal names apart by a "#" and digits.
 Task<> PlayerInfoSystem::FetchNickName() {

@@ -28,8 +28,10 @@ public:
     // Scene starts.
     const Reactive<int>& LoginCount() const { return _loginCount; }
     static void SetDailyLoginCount(int count) { Instance()._dailyLoginCount.Set(count); }
+    static void SetBestContinuousDailyLoginCount(int count) { Instance()._bestContinuousCount.Set(count); }
 
-    // The time from the previous login to this one.
+    // The time from the previous login to this one; zero before the first load.
+    TimeSpan LoginTerm() const { return _loginTerm; }
     void SetLoginTerm(TimeSpan term) { _loginTerm = term; }
 
     // Away for more than seven whole days.

@@ -26,6 +26,7 @@ public:
     BigWrapper SurplusValue() const { return IsMaxLevel() ? _row.SellCash * _quantity.Value() : BigWrapper(0); }
 
     BigWrapper StatValue() const { return _row.LevelUp_Stat * _level.Value(); }
+    BigWrapper NextStat() const { return IsMaxLevel() ? StatValue() : StatValue() + _row.LevelUp_Stat; }
     // In whole percent, except for penetration and hit.
     BigWrapper GetStatValueForUI() const { return ForUI(StatValue()); }
     BigWrapper GetNextStatValueForUI() const { return ForUI(StatValue() + _row.LevelUp_Stat); }

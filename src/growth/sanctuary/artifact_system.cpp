@@ -20,10 +20,7 @@ void ArtifactSystem::OnEnable() {
     scope.Listen<save_events::OnLoaded>([this] {
         for (auto& [key, artifact] : _artifactItems) artifact.RestoreState();
     });
-    scope.Listen<save_events::OnLoadCompleted>([this] {
-        for (const auto& [key, artifact] : _artifactItems) Life().Add(artifact.SendModifierTo(artifact.StatType()));
-        TriggerEvent(stat_events::OnUpdateStat{});
-    });
+    scope.Listen<save_events::OnLoadCompleted>([this] { ObserveStat(); });
 }
 
 std::vector<ArtifactItem*> ArtifactSystem::ArtifactItemList() {
@@ -60,6 +57,11 @@ BigWrapper ArtifactSystem::SellSurplus(int key) {
     artifact.SetQuantity(0);
     TriggerEvent(OnUpdatedArtifact{key});
     return diamonds;
+}
+
+void ArtifactSystem::ObserveStat() {
+    for (const auto& [key, artifact] : _artifactItems) Life().Add(artifact.SendModifierTo(artifact.StatType()));
+    TriggerEvent(stat_events::OnUpdateStat{});
 }
 
 void ArtifactSystem::AddCopies(const OnRequestAddArtifactItem& request) {

@@ -30,6 +30,7 @@ public:
     ArtifactItem* GetArtifact(int key) { return _artifactItems.Find(key); }
     std::vector<ArtifactItem*> ArtifactItemList();
     bool IsMaxLevel(int key) const;
+    bool IsLevelMax(int key) const { return IsMaxLevel(key); }
     bool HasQuantity(int key) const;
     // The next attempt's chance as a fraction; -1 where there can be none.
     float GetLevelUpPercent(int key) const;
@@ -41,6 +42,8 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
+    // Sends every artifact's stat to the stat system, now and at each change.
+    void ObserveStat();
     void AddCopies(const OnRequestAddArtifactItem& request);
     void AttemptLevelUp(const OnRequestLevelUpArtifactItem& request);
 

@@ -66,10 +66,17 @@ void LevelupStatSystem::SpendPoints(const OnRequestLevelUpStatLevelUp& request) 
     StatSystem& stats = StatSystem::Instance();
     if (!record || stats.StatPoint().Value() < request.Cost) return;
     const int level = record->Level().Value();
-    const int granted = std::min(request.LevelAmount, record->Peek().MaxLv - level);
-    if (granted <= 0 || !stats.TrySpendStatPoints(request.Cost - (request.LevelAmount - granted))) return;
+    const int maxLevel = record->Peek().MaxLv;
+    // The levels that the cap cuts off are not paid for; a level above a lowered cap comes down to it and pays back.
+    const int granted = request.LevelAmount - std::max(0, level + request.LevelAmount - maxLevel);
+    const BigWrapper charge = request.Cost - (request.LevelAmount - granted);
+    if (charge >= 0) {
+        (void)stats.TrySpendStatPoints(charge);
+    } else {
+        TriggerEvent(StatSystem::OnRequestResetStatPoint{(-charge).ToU64()});
+    }
 
-    record->SetLevel(level + granted);
+    record->SetLevel(std::min(level + granted, maxLevel));
     TriggerEvent(StatSystem::OnUpdateStat{});
     TriggerEvent(OnLevelUpedLevelUpStat{request.Stats, granted});
 }

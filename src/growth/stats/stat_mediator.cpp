@@ -24,7 +24,7 @@ BigWrapper StatMediator::PerformQuery(EStats stat) const {
 }
 
 BigWrapper Stats::GetValue() const {
-    const BigWrapper total = GetValueWithOutBase() + _baseValue;
+    const BigWrapper total = GetValueWithOutBase() + GetBaseValue();
     return total > BigWrapper::Zero() ? total : 1;
 }
 

@@ -34,6 +34,7 @@ public:
     // A total of 0 or less reads 1.
     BigWrapper GetValue() const;
     BigWrapper GetValueWithOutBase() const { return _mediator.PerformQuery(_statType); }
+    const BigWrapper& GetBaseValue() const { return _baseValue; }
     void SetBaseValue(BigWrapper value) { _baseValue = std::move(value); }
 
 private:

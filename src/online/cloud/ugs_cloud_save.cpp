@@ -48,7 +48,9 @@ NetTask<> UgsService::InitializePushNotification() {
     return Guarded<Unit>([this]() -> NetTask<> {
         PushService& push = PushService::Get();
         if (co_await push.CheckAndFixDependencies()) {
-            _pushTokens = push.TokenReceived.Subscribe([this](const std::string& token) { DeviceToken = token; });
+            _pushTokens = Subscription::Holding(
+                push.TokenReceived.Subscribe([this](const std::string& token) { OnTokenReceived(token); }),
+                push.MessageReceived.Subscribe(&UgsService::OnMessageReceived));
         }
         co_return Ok{};
     });

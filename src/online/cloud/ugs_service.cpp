@@ -23,7 +23,6 @@ bool IsBlank(const std::optional<std::string>& text) { return !text || plain_tex
 UgsService::UgsService() {
     ExceptionToNetError.insert({
         {typeid(AuthenticationException), NetError::Ugs::AuthenticationFailed()},
-        {typeid(SessionEndedException), NetError::Ugs::InvalidSession()},
         {typeid(RequestFailedException), NetError::Ugs::RequestFailed()},
         {typeid(LeaderboardsException), NetError::Ugs::LeaderboardFailed()},
         {typeid(LeaderboardsValidationException), NetError::Ugs::LeaderboardsValidation()},

@@ -91,6 +91,11 @@ public:
     NetTask<> InitializePushNotification();
     NetTask<std::optional<bool>> GetPushAllow();
     NetTask<> SetPushAllow(bool isAllow);
+    // The push service's two notifications, heard once it is connected: a token replaces DeviceToken, and a
+    // message needs nothing while the game runs. ReleaseToken stops hearing them.
+    void OnTokenReceived(const std::string& token) { DeviceToken = token; }
+    static void OnMessageReceived(const std::string&) {}
+    void ReleaseToken() { _pushTokens.Dispose(); }
 
     // One of analytics_events.h. A guest's events are dropped.
     void SendEvent(Report event) const;
