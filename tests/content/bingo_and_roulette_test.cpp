@@ -90,6 +90,7 @@ TEST_F(FestivalTest, FreePlaysComeBackOnlyWithALaterDay) {
     constexpr std::pair All{3, 3};
     constexpr std::pair None{0, 0};
     StartScene();
+    engine->StepFor(1.1);  // the first check of the day, which finds no day in the save
     EXPECT_EQ(PlayAllFree(), All);
     for (const auto away : {0h, -48h, 24h, 24h}) {
         RestartGame(away);

@@ -67,7 +67,6 @@ void BingoEventSystem::StartEvent() {
         _board.BingoLineRewardCount = _board.BingoClearCount = 0;
         Store();
     }
-    RefillAtNewDay();
     Life().Run(Every(RefillCheckSeconds, [this] { RefillAtNewDay(); }));
 }
 
