@@ -14,7 +14,10 @@ struct BingoBoardConfig {
     static constexpr int CellCount = Size * Size;
     static constexpr int LineCount = 2 * Size + 2;
 
-    std::array<std::array<bool, Size>, Size> BingoProgress{};
+    // [Y][X]: the row of the board, then the place in it.
+    using Grid = std::array<std::array<bool, Size>, Size>;
+
+    Grid BingoProgress{};
     int BingoLineRewardCount = 0;  // on this board
     int BingoClearCount = 0;       // boards, since the event began
 
