@@ -18,6 +18,10 @@ class BingoEventSystem : public Singleton<BingoEventSystem> {
 public:
     using EBingoType = EPlayType;
 
+    static constexpr int ColumNumber = BingoBoardConfig::Size;
+    static constexpr int RowNumber = BingoBoardConfig::Size;
+    static constexpr int ADS_BINGO_COUNT = DailyPlays::AdsPerDay;
+    static constexpr int FREE_BINGO_COUNT = DailyPlays::FreePerDay;
     static constexpr int BINGO_COIN_KEY = item_keys::BingoCoin;
     // Raise it for a new event: the coins and the counters of an earlier one are dropped.
     static constexpr int CurrentEventId = 2001;

@@ -12,6 +12,9 @@ namespace lf {
 // The bingo page of the event hub.
 class BingoPopupView : public BaseView {
 public:
+    // The same widget in each list.
+    using BingoBoardLineRewardSlot = BingoRewardView;
+    using BingoBoardClearRewardSlot = BingoRewardView;
     using NumberedSlot = std::pair<int, BingoRewardView*>;
 
     // In the order of the cell table.
