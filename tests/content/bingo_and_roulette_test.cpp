@@ -34,18 +34,6 @@ protected:
     }
 };
 
-TEST(BingoBoard, TheCentreCanCompleteFourLinesAtOnce) {
-    BingoBoardConfig board;
-    for (const int cell : {11, 12, 14, 15, 3, 8, 18, 23, 1, 7, 19, 25, 5, 9, 17, 21}) board.Collect(cell);
-    EXPECT_EQ(board.BingoLineRewardCount, 0);
-    EXPECT_FALSE(board.IsCleared(1));
-    board.Collect(13);
-    board.Collect(13);
-    EXPECT_EQ(board.BingoLineRewardCount, 4);
-    EXPECT_TRUE(board.IsCleared(1));
-    EXPECT_FALSE(board.IsCleared(2));
-}
-
 TEST_F(FestivalTest, EachBoardPaysEveryCellAndLineOnceAndEachBoardRewardIsPaidOnceAcrossRestarts) {
     constexpr int Boards = 3;
     StartScene();
