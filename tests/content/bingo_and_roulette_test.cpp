@@ -34,18 +34,6 @@ protected:
     }
 };
 
-TEST(BingoBoard, TheCentreCanCompleteFourLinesAtOnce) {
-    BingoBoardConfig board;
-    for (const int cell : {11, 12, 14, 15, 3, 8, 18, 23, 1, 7, 19, 25, 5, 9, 17, 21}) board.Collect(cell);
-    EXPECT_EQ(board.BingoLineRewardCount, 0);
-    EXPECT_FALSE(board.IsCleared(1));
-    board.Collect(13);
-    board.Collect(13);
-    EXPECT_EQ(board.BingoLineRewardCount, 4);
-    EXPECT_TRUE(board.IsCleared(1));
-    EXPECT_FALSE(board.IsCleared(2));
-}
-
 TEST_F(FestivalTest, EachBoardPaysEveryCellAndLineOnceAndEachBoardRewardIsPaidOnceAcrossRestarts) {
     constexpr int Boards = 3;
     StartScene();
@@ -55,7 +43,9 @@ TEST_F(FestivalTest, EachBoardPaysEveryCellAndLineOnceAndEachBoardRewardIsPaidOn
         if (play % 12 == 0 || play == BingoBoardConfig::CellCount) RestartGame();
     }
     EXPECT_EQ(Bingo().CurrentBingoProgressConfig().BingoClearCount, Boards);
-    EXPECT_EQ(Bingo().CurrentBingoProgressConfig().OpenCells().size(), 25u);
+    EXPECT_EQ(Bingo().CurrentBingoAllClearCount.Value(), Boards);
+    EXPECT_FALSE(Bingo().AllClear.Value());
+    EXPECT_TRUE(std::ranges::none_of(Bingo().Board().Slots(), &BingoBoardSlot::IsCollected));
 
     for (const auto& [key, row] : Table<EventBingoDataTable>().Fields) {
         expected[row.RewardGoodsItemID01] += Boards * row.RewardGoodsItemCount01;
@@ -65,6 +55,84 @@ TEST_F(FestivalTest, EachBoardPaysEveryCellAndLineOnceAndEachBoardRewardIsPaidOn
         expected[row.RewardGoodsItemID01] += times * row.RewardGoodsItemCount01;
     }
     for (const auto& [item, count] : expected) EXPECT_EQ(Held(item), count) << item;
+}
+
+TEST_F(FestivalTest, TheBoardCountsEachNewLineOnceAndALoadedBoardFindsItsLinesWithoutCountingThem) {
+    StartScene();
+    Reactive<int> lines;
+    const Reactive<int> boards;
+    Reactive<bool> allClear;
+    BingoBoard board(lines, boards, allClear);
+    const auto cell = [&board](int key) -> BingoBoardSlot& { return board.Slots().at(key - 1); };
+    const auto mark = [&](int key) {
+        const BingoPrize prize = cell(key).OnCollected(true);
+        board.CheckBingo();
+        return prize;
+    };
+    EXPECT_EQ(std::pair(cell(8).ColumIndex(), cell(8).RowIndex()), std::pair(1, 2));
+    for (const int key : {11, 12, 14, 15, 3, 8, 18, 23, 1, 7, 19, 25, 5, 9, 17, 21}) mark(key);
+    EXPECT_EQ(lines.Value(), 0);
+    const auto& centre = Row<EventBingoDataTable>(13);
+    EXPECT_EQ(mark(13), BingoPrize(centre.RewardGoodsItemID01, centre.RewardGoodsItemCount01));
+    EXPECT_EQ(mark(13), BingoPrize(0, 0));
+    EXPECT_EQ(lines.Value(), 4);
+    EXPECT_TRUE(cell(1).IsCleared());
+    EXPECT_FALSE(cell(2).IsCleared());
+
+    BingoBoardConfig stored;
+    stored.BingoProgress[0].fill(true);
+    stored.BingoProgress[2].fill(true);
+    board.LoadBingoBoard(stored);
+    EXPECT_EQ(lines.Value(), 4);
+    for (int key = 1; key <= BingoBoardConfig::CellCount; ++key) {
+        const bool isInFullRow = key <= 5 || (key >= 11 && key <= 15);
+        EXPECT_EQ(cell(key).IsCollected(), isInFullRow) << key;
+        EXPECT_EQ(cell(key).IsCleared(), isInFullRow) << key;
+    }
+
+    int plays = 0;
+    for (BingoBoardSlot* open = board.GetRandomSlot(); open; open = board.GetRandomSlot(), ++plays) {
+        EXPECT_FALSE(allClear.Value());
+        open->OnCollected(true);
+        board.CheckBingo();
+    }
+    EXPECT_EQ(plays, 15);
+    EXPECT_TRUE(allClear.Value());
+    EXPECT_EQ(lines.Value(), 4 + 10);  // the three other rows, every column and both diagonals
+    board.ResetBingo();
+    EXPECT_EQ(lines.Value(), 0);
+    EXPECT_FALSE(allClear.Value());
+    EXPECT_TRUE(std::ranges::none_of(board.Slots(), &BingoBoardSlot::IsCollected));
+}
+
+TEST_F(FestivalTest, ARewardSlotPaysOnceWhenItsCountIsReachedAndAStoredFullBoardIsReplacedAtLoad) {
+    const auto& rewards = Table<EventBingoRewardDataTable>().Fields;
+    const auto line =
+        std::ranges::find(rewards, EBingoRewardType::LineReward, [](const auto& e) { return e.second.Type; });
+    ASSERT_NE(line, rewards.end());
+    const auto& [key, row] = *line;
+    BingoRewardSlot slot;
+    slot.InitRewardSlot(key);
+    EXPECT_EQ(slot.OnRequestReward(row.BingoClearCount - 1), BingoPrize(0, 0));
+    EXPECT_FALSE(slot.IsRewarded());
+    EXPECT_EQ(slot.OnRequestReward(row.BingoClearCount),
+              BingoPrize(row.RewardGoodsItemID01, row.RewardGoodsItemCount01));
+    EXPECT_TRUE(slot.IsRewarded());
+    EXPECT_EQ(slot.OnRequestReward(row.BingoClearCount + 1), BingoPrize(0, 0));
+
+    BingoBoardConfig full{.BingoLineRewardCount = 0, .BingoClearCount = 2};
+    for (auto& boardRow : full.BingoProgress) boardRow.fill(true);
+    SaveManager::TrySet(save_keys::BingoBoardConfig, full);
+    SaveManager::TrySet(save_keys::BingoEventId, BingoEventSystem::CurrentEventId);
+    StartScene();
+    EXPECT_TRUE(std::ranges::none_of(Bingo().Board().Slots(), &BingoBoardSlot::IsCollected));
+    EXPECT_FALSE(Bingo().AllClear.Value());
+    EXPECT_EQ(Bingo().CurrentBingoAllClearCount.Value(), 2);
+    for (const BingoRewardSlot& boardReward : Bingo().ClearRewardSlots()) {
+        EXPECT_EQ(boardReward.IsRewarded(),
+                  boardReward.RewardIndex() != BingoRewardSlot::NoReward && boardReward.RewardNum() <= 2);
+    }
+    for (const BingoRewardSlot& lineReward : Bingo().LineRewardSlots()) EXPECT_FALSE(lineReward.IsRewarded());
 }
 
 TEST_F(FestivalTest, ANewEventDropsCoinsAndCountersButKeepsTheGrid) {
@@ -90,6 +158,7 @@ TEST_F(FestivalTest, FreePlaysComeBackOnlyWithALaterDay) {
     constexpr std::pair All{3, 3};
     constexpr std::pair None{0, 0};
     StartScene();
+    engine->StepFor(1.1);  // the first check of the day, which finds no day in the save
     EXPECT_EQ(PlayAllFree(), All);
     for (const auto away : {0h, -48h, 24h, 24h}) {
         RestartGame(away);

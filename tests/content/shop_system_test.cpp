@@ -116,6 +116,21 @@ TEST_F(ShopTest, AdvertisementProductsPayForWatchedAdsWithinTheLimitAndRefillAtM
     EXPECT_EQ(Held(item_keys::Diamond), 300);
 }
 
+TEST_F(ShopTest, GoodsPricedInAnythingButGoldDiamondsOrMileageAreRefusedBeforeAnythingIsTaken) {
+    using enum EShopGoodsType;
+    StartScene();
+    for (const EShopGoodsType kind : {FreeCoin, Ads, None, KRW}) {
+        EditRow<ShopDataTable>(Stones, [kind](auto& row) { row.Price_Goods01 = kind; });
+        ChangeScene();
+        Give(item_keys::FreeCoin, 1000);
+        const BigWrapper coins = Held(item_keys::FreeCoin);
+        EXPECT_THROW(Buy(Stones), std::invalid_argument) << std::to_underlying(kind);
+        EXPECT_EQ(Held(item_keys::FreeCoin), coins);
+        EXPECT_EQ(Held(item_keys::EnchantStone), 0);
+        EXPECT_EQ(Left(Stones), 5);
+    }
+}
+
 TEST_F(ShopTest, AdvertisementRemovalFollowsThePurchaseRecord) {
     AdsSystem::SetRemoveAds(true);  // left on the device by another account
     StartScene();

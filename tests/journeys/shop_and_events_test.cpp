@@ -13,6 +13,7 @@
 #include "ui/content/events/daily_popup.h"
 #include "ui/content/events/roulette_popup.h"
 #include "ui/content/shop/ads_package_guide_popup.h"
+#include "ui/framework/controls/cost_button.h"
 #include "ui/framework/screens/view_link.h"
 
 namespace lf::playtest {
@@ -132,12 +133,34 @@ TEST_F(ShopJourney, ABingoRunEndsInOnePopupAndAQuitInItsMiddleLosesNothing) {
     // The first board's reward is this chest, which nothing else gives so early.
     constexpr int HeroicArmorChest = 20014;
     startRun(30);
+    Wait(1);
+    // The buttons stay usable during a run.
+    EXPECT_TRUE(Find("BingoPopupView/Button_Coin").RequireComponent<CostButton>().Interactable());
+    EXPECT_TRUE(Find("BingoPopupView/Button_Free").RequireComponent<CostButton>().Interactable());
     WaitUntil([] { return Owned(item_keys::BingoCoin) == 10; }, "the run to pass a full board");
     ASSERT_FALSE(IsVisible(Rewards));
     ComeBackAfter(0);
     EXPECT_EQ(Owned(item_keys::BingoCoin), 10);
     EXPECT_EQ(Owned(HeroicArmorChest), 1);
     EXPECT_EQ(BingoEventSystem::Instance().CurrentBingoProgressConfig().OpenCells().size(), 23u);
+}
+
+TEST_F(ShopJourney, ABingoPrizeThatTheItemTableLacksLeavesItsSlotAsItWasAndThePageWorks) {
+    constexpr int UnknownItem = 999999;
+    auto cells = Table<EventBingoDataTable>().Fields;
+    cells.at(1).RewardGoodsItemID01 = UnknownItem;
+    DatabaseManager::Instance().Substitute<EventBingoDataTable>(cells);
+    auto rewards = Table<EventBingoRewardDataTable>().Fields;
+    rewards.begin()->second.RewardGoodsItemID01 = UnknownItem;
+    DatabaseManager::Instance().Substitute<EventBingoRewardDataTable>(rewards);
+    ComeBackAfter(0);
+
+    Tap("Button_Events");
+    Tap("Toggle_Bingo");
+    Tap("BingoPopupView/Button_Free");
+    CloseRewards();
+    EXPECT_EQ(BingoEventSystem::Instance().LeftFreeBingoCount().Value(), 2);
+    EXPECT_EQ(std::ranges::count_if(BingoEventSystem::Instance().Board().Slots(), &BingoBoardSlot::IsCollected), 1);
 }
 
 TEST_F(ShopJourney, TheWheelStopsOnWhatWasGrantedAndARunEndsInOneSummary) {

@@ -40,9 +40,9 @@ def package(text, rewards, price, limit, **options):
 FREE, AD = ("None", 0), ("Ads", 1)
 
 NORMAL = [
-    product({SUPPLY_CRATE: 2}, ("FreeCoin", 10), (DAILY, 3)),
-    product({SKILL_CHEST: 3}, ("FreeCoin", 20), (DAILY, 2)),
-    product({chest_key("weapon", "Hero"): 1}, ("FreeCoin", 200), (WEEKLY, 1), flag="Hot"),
+    product({SUPPLY_CRATE: 2}, ("Diamond", 100), (DAILY, 3)),
+    product({SKILL_CHEST: 3}, ("Diamond", 200), (DAILY, 2)),
+    product({chest_key("weapon", "Hero"): 1}, ("Diamond", 2000), (WEEKLY, 1), flag="Hot"),
     product({ENCHANT_STONE: 200}, ("Diamond", 200), (DAILY, 5)),
     product({SMELTING_STONE: 40}, ("Diamond", 300), (DAILY, 5)),
     product({TICKET_POUCH: 1}, ("Diamond", 300), (DAILY, 3), stage=108),

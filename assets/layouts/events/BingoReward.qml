@@ -3,7 +3,7 @@ import Engine
 import Widgets
 import "../shop"
 
-// The layout of BingoRewardSlot: a prize under the number of lines or boards that wins it.
+// The layout of BingoRewardView: a prize under the number of lines or boards that wins it.
 Item {
     id: slot
 
@@ -14,7 +14,7 @@ Item {
     height: 112
     visible: false
 
-    Attach { type: "BingoRewardSlot" }
+    Attach { type: "BingoRewardView" }
     RewardIcon { objectName: "Prize"; size: slot.width }
     Box {
         objectName: "CollectedFrame"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "content/completion/completion_checker.h"
 #include "engine/core/reactive_map.h"
@@ -30,6 +31,7 @@ protected:
     CompletionChecker& CreateChecker(int key, const ICompletable auto& row) {
         const auto checker = std::make_shared<CompletionChecker>();
         checker->Initialize(row, 0);
+        if (CompletionCheckers.Contains(key)) KeepUntilDisposed(CompletionCheckers.At(key));
         CompletionCheckers.Set(key, checker);
         OnCheckerCreated(*checker, key);
         return *checker;
@@ -67,6 +69,15 @@ protected:
     virtual void OnCheckerCreated(CompletionChecker& checker, int key) = 0;
 
     ReactiveMap<int, std::shared_ptr<CompletionChecker>> CompletionCheckers;
+
+private:
+    // A replaced tracker goes on observing until its owner disposes it.
+    void KeepUntilDisposed(std::shared_ptr<CompletionChecker> replaced) {
+        std::erase_if(_replacedCheckers, [](const auto& checker) { return !checker->IsObserve(); });
+        if (replaced && replaced->IsObserve()) _replacedCheckers.push_back(std::move(replaced));
+    }
+
+    std::vector<std::shared_ptr<CompletionChecker>> _replacedCheckers;
 };
 
 }  // namespace lf

@@ -43,6 +43,7 @@ public:
     int Goal() const;
     // Stage and dungeon goals as keys.
     int RealValue() const { return _value; }
+    int RealGoal() const { return _goal; }
     void SetValue(int value);
 
     const Reactive<bool>& IsGoal() const { return _isGoal; }

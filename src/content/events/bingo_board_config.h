@@ -8,28 +8,21 @@
 namespace lf {
 
 // The bingo board and its two counters, as the save holds them. Cells are numbered from 1, row by row, like the rows
-// of the cell table. Its lines are the rows, the columns and both diagonals.
+// of the cell table. The live board and its rules are BingoBoard.
 struct BingoBoardConfig {
     static constexpr int Size = 5;
     static constexpr int CellCount = Size * Size;
     static constexpr int LineCount = 2 * Size + 2;
 
-    std::array<std::array<bool, Size>, Size> BingoProgress{};
+    // [Y][X]: the row of the board, then the place in it.
+    using Grid = std::array<std::array<bool, Size>, Size>;
+
+    Grid BingoProgress{};
     int BingoLineRewardCount = 0;  // on this board
     int BingoClearCount = 0;       // boards, since the event began
 
     bool IsCollected(int cell) const;
-    // Whether the cell lies in a complete line.
-    bool IsCleared(int cell) const;
     std::vector<int> OpenCells() const;
-
-    // Marks the cell and counts the lines that it completes.
-    void Collect(int cell);
-    // A fresh board. The count of cleared boards stays.
-    void ResetBingo() { *this = {.BingoClearCount = BingoClearCount}; }
-
-private:
-    int CompleteLinesThrough(int cell) const;
 };
 BOOST_DESCRIBE_STRUCT(BingoBoardConfig, (), (BingoProgress, BingoLineRewardCount, BingoClearCount))
 

@@ -19,7 +19,7 @@ constexpr char RewardSource[] = "mainQuest";
 // The latest quest of the chain that is not past a key which has left the table.
 int NearestQuest(int lostKey) {
     int nearest = MainQuestSystem::FirstKey;
-    for (const auto& [key, row] : Table<MainQuestDataTable>().Fields) {
+    for (const auto& [key, row] : Table<lf::MainQuestDataTable>().Fields) {
         if (key < lostKey) nearest = std::max(nearest, key);
     }
     return nearest;
@@ -28,11 +28,11 @@ int NearestQuest(int lostKey) {
 }  // namespace
 
 const MainQuestDataField& MainQuestSystem::CurrentMainQuest() const {
-    return Row<MainQuestDataTable>(_currentKey.Value());
+    return Row<lf::MainQuestDataTable>(_currentKey.Value());
 }
 
 void MainQuestSystem::StartAt(int key) {
-    const MainQuestDataField& quest = Row<MainQuestDataTable>(key);
+    const MainQuestDataField& quest = Row<lf::MainQuestDataTable>(key);
     DropChecker();
     _completionChecker = std::make_shared<lf::CompletionChecker>();
     _completionChecker->Initialize(quest, 0);
@@ -76,7 +76,7 @@ void MainQuestSystem::Restore() {
     _completionChecker = SaveManager::Get<StoredChecker>(save_keys::MainQuestCompletionChecker).value_or(nullptr);
     _wasChainComplete = !_completionChecker && _currentKey.Value() != FirstKey;
 
-    if (!FindRow<MainQuestDataTable>(_currentKey.Value())) {
+    if (!FindRow<lf::MainQuestDataTable>(_currentKey.Value())) {
         // The quest before the lost one has been paid, so the chain goes on after it.
         const int lostKey = _currentKey.Value();
         _currentKey.Set(NearestQuest(lostKey));

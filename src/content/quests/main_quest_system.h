@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/completion/completion_checker.h"
+#include "data/tables/database_manager.h"
 #include "data/tables/quest_tables.h"
 #include "engine/scene/singleton.h"
 
@@ -16,6 +17,7 @@ public:
     static constexpr int EndOfChain = -1;
 
     // Once the chain is complete, the key stays on its last quest.
+    static const lf::MainQuestDataTable& MainQuestDataTable() { return Table<lf::MainQuestDataTable>(); }
     const Reactive<int>& CurrentKey() const { return _currentKey; }
     const MainQuestDataField& CurrentMainQuest() const;
     // Null before the load and once the chain is complete. Each quest has its own.

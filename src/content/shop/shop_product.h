@@ -27,6 +27,8 @@ public:
     ESalesLimitType LimitType() const { return _row.LimitType; }
     std::string UniqueIdentifier() const;
 
+    // The day of the latest purchase; the minimum date before the first.
+    const Reactive<DateTime>& PurchasedTime() const { return _purchasedTime; }
     const Reactive<bool>& Purchased() const { return _purchased; }
     // Whether the sales limit allows a purchase. The content lock is the screens' concern.
     const Reactive<bool>& CanPurchase() const { return _canPurchase; }

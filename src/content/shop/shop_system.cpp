@@ -26,8 +26,9 @@ constexpr const char* EventRedDots[] = {"event", "event_shop"};
 bool TryPay(const ShopDataField& row) {
     using enum EShopGoodsType;
     const EShopGoodsType kind = row.Price_Goods01;
-    if (kind != Gold && kind != Diamond && kind != Mileage && kind != FreeCoin) {
-        throw std::invalid_argument(fmt::format("ShopDataTable row {}: Price_Goods01 is not a currency", row.Key));
+    if (kind != Gold && kind != Diamond && kind != Mileage) {
+        throw std::invalid_argument(
+            fmt::format("ShopDataTable row {}: Price_Goods01 must be Gold, Diamond or Mileage", row.Key));
     }
     return InventorySystem::Instance().RemoveItems(item_keys::CurrencyBase + std::to_underlying(kind), row.Price_Cash01,
                                                    fmt::format("purchaseItem_{}", row.Key));

@@ -60,7 +60,7 @@ void TutorialSystem::OnEnable() {
 void TutorialSystem::Restore() {
     Life().Add(SaveUtils::OverwriteAndObserve(_tutorialProgressed, save_keys::TutorialProgressed));
 
-    const auto& guideKeys = Table<MainQuestDataTable>().GuideKeys;
+    const auto& guideKeys = MainQuestTable().GuideKeys;
     std::vector<int> retired;
     for (const auto& [guideKey, wasStarted] : _tutorialProgressed) {
         if (!guideKeys.contains(guideKey)) retired.push_back(guideKey);
@@ -86,9 +86,10 @@ Task<> TutorialSystem::Run(int guideKey, int mainQuestKey) {
     co_await WaitUntil([this] { return !_isRunning; });
 
     _isRunning = true;
-    co_await WhenAny(Tasks(RunSteps(_tutorialActions.at(guideKey)), WaitUntil(isOvertaken)));
+    const int ended = co_await WhenAny(Tasks(RunSteps(_tutorialActions.at(guideKey)), WaitUntil(isOvertaken)));
     _isRunning = false;
     --_pendingRuns;
+    if (ended != 0) co_return;  // The player went another way, so the guide was not completed.
 
     ClientManager::Instance().AttributionService().SendTutorialCompletionEvent(mainQuestKey);
     ClientManager::Instance().UgsService().SendEvent(EventTutorialCompleted(mainQuestKey));

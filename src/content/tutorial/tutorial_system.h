@@ -4,6 +4,8 @@
 #include <map>
 #include <vector>
 
+#include "data/tables/database_manager.h"
+#include "data/tables/quest_tables.h"
 #include "engine/core/reactive_map.h"
 #include "engine/core/task.h"
 #include "engine/scene/singleton.h"
@@ -35,6 +37,7 @@ public:
     // Does nothing unless the quest's guide is due and has steps in this scene.
     void StartTutorial(int mainQuestKey);
 
+    static const MainQuestDataTable& MainQuestTable() { return Table<MainQuestDataTable>(); }
     bool IsRunning() const { return _isRunning; }
     // A guide has been started and has not ended: it points now, or is about to once the screen is clear.
     bool IsPending() const { return _pendingRuns > 0; }

@@ -21,8 +21,8 @@ void CheckPrice(const ShopDataField& product, const RowCheck& check) {
     switch (product.TabID) {
         case EShopItemType::Normal:
         case EShopItemType::Mileage:
-            check.Require(kind == Gold || kind == Diamond || kind == Mileage || kind == FreeCoin, "Price_Goods01",
-                          "this page takes a currency");
+            check.Require(kind == Gold || kind == Diamond || kind == Mileage, "Price_Goods01",
+                          "this page takes gold, diamonds or mileage");
             check.Positive("Price_Cash01", product.Price_Cash01);
             return;
         case EShopItemType::Ads:

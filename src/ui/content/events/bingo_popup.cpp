@@ -15,51 +15,70 @@ constexpr double StampSeconds = 0.5;
 
 BingoEventSystem& Bingo() { return BingoEventSystem::Instance(); }
 
-// The slot with that number, counted from 1, if the layout has it.
-template <class Slot>
-Slot* Numbered(const std::vector<Slot*>& slots, int number) {
-    return number >= 1 && number <= std::ssize(slots) ? slots[number - 1] : nullptr;
+}  // namespace
+
+BingoRewardView* BingoPopupView::At(const Slots& slots, int index) {
+    return index >= 0 && index < std::ssize(slots) ? slots[index] : nullptr;
 }
 
-}  // namespace
+std::vector<BingoPopupView::NumberedSlot> BingoPopupView::Numbered(const Slots& slots) {
+    std::vector<NumberedSlot> numbered;
+    for (int i = 0; i < std::ssize(slots); ++i) numbered.emplace_back(i, slots[i]);
+    return numbered;
+}
+
+BingoRewardView* BingoPopupView::ByRewardNum(const Slots& slots, int rewardNum) {
+    const auto found = std::ranges::find(slots, rewardNum, &BingoRewardView::RewardNum);
+    return found == slots.end() ? nullptr : *found;
+}
 
 void BingoPopupPresenter::OnInitialize() {
     InitBingo();
     ShowBoard();
-    Listen<BingoEventSystem::OnUpdateBingoBoard>([this](const auto& play) {
+    Listen<BingoEventSystem::OnUpdateBingoBoard>([this](const auto&) {
         ShowBoard();
-        View().BingoBoard.at(play.CollectedCell - 1)->PlayEffect();
         SoundTypeUtils::TryPlay(ESoundType::Draw);
     });
+    const BingoBoard& board = Bingo().Board();
+    for (int i = 0; i < std::ssize(View().BingoBoard) && i < std::ssize(board.Slots()); ++i) {
+        Observe(board.Slots()[i].OnEffect(), [cell = View().BingoBoard[i]] { cell->PlayEffect(); });
+    }
+    Observe(Bingo().CurrentBingoAllClearCount,
+            [this](int boards) { View().Text_BingoClearCountText.SetFormat(boards, _lastBoardGoal); });
 
     View().Buttons.Bind(Bingo().LeftAdBingoCount(), Bingo().LeftFreeBingoCount(), BingoEventSystem::BINGO_COIN_KEY,
                         "event_bingo");
     Observe(View().Buttons.OnPressed, [this](EPlayType type) {
-        Run(type == EPlayType::Normal && View().Buttons.Repeat.IsOn() ? RepeatPlays() : Play(type));
+        Run(type == EPlayType::Normal && View().Buttons.Repeat.IsOn() ? RepeateCanBingo() : Play(type));
     });
 }
 
+// The slots show the system's board and reward slots, place by place.
 void BingoPopupPresenter::InitBingo() {
-    for (const auto& [key, row] : Table<EventBingoDataTable>().Fields) {
-        if (auto* cell = Numbered(View().BingoBoard, key)) cell->SetDataField(row);
+    const BingoBoard& board = Bingo().Board();
+    for (int i = 0; i < std::ssize(View().BingoBoard) && i < std::ssize(board.Slots()); ++i) {
+        View().BingoBoard[i]->SetDataField(board.Slots()[i].CurrentDataIndex());
     }
-    for (const auto& [key, row] : Table<EventBingoRewardDataTable>().Fields) {
+    for (const auto& [key, row] : BingoEventSystem::EventBingoRewardDataTable().Fields) {
         const bool isForBoards = row.Type == EBingoRewardType::BoardReward;
         if (isForBoards) _lastBoardGoal = row.BingoClearCount;
-        if (auto* slot = Numbered(isForBoards ? View().ClearRewardSlots : View().LineRewardSlots, row.Num)) {
-            slot->InitRewardSlot(row);
-        }
+        BingoRewardView* slot = isForBoards ? View().GetBingoBoardClearRewardSlot(row.Num - 1)
+                                            : View().GetBingoBoardLineRewardSlot(row.Num - 1);
+        if (slot) slot->InitRewardSlot(key);
     }
 }
 
 void BingoPopupPresenter::ShowBoard() {
-    const BingoBoardConfig& board = Bingo().CurrentBingoProgressConfig();
-    for (int cell = 1; cell <= BingoBoardConfig::CellCount; ++cell) {
-        View().BingoBoard.at(cell - 1)->SetProgress(board.IsCollected(cell), board.IsCleared(cell));
+    const BingoBoard& board = Bingo().Board();
+    for (int i = 0; i < std::ssize(View().BingoBoard) && i < std::ssize(board.Slots()); ++i) {
+        View().BingoBoard[i]->ShowSlot(board.Slots()[i]);
     }
-    for (BingoRewardSlot* slot : View().LineRewardSlots) slot->SetCount(board.BingoLineRewardCount);
-    for (BingoRewardSlot* slot : View().ClearRewardSlots) slot->SetCount(board.BingoClearCount);
-    View().Text_BingoClearCountText.SetFormat(board.BingoClearCount, _lastBoardGoal);
+    for (const auto& [index, slot] : View().GetBingoBoardLineRewardSlots()) {
+        if (index < std::ssize(Bingo().LineRewardSlots())) slot->ShowSlot(Bingo().LineRewardSlots()[index]);
+    }
+    for (const auto& [index, slot] : View().GetBingoBoardClearRewardSlots()) {
+        if (index < std::ssize(Bingo().ClearRewardSlots())) slot->ShowSlot(Bingo().ClearRewardSlots()[index]);
+    }
 }
 
 Task<> BingoPopupPresenter::Play(EPlayType type) {
@@ -68,7 +87,7 @@ Task<> BingoPopupPresenter::Play(EPlayType type) {
     if (type != EPlayType::Ads || co_await WatchAd()) {
         ActiveRandomBingoSlot();
         co_await Delay(StampSeconds);
-        ShowWinnings();
+        GiveCachedRewards();
     }
     View().Buttons.SetInteractable(true);
 }
@@ -81,25 +100,24 @@ Task<bool> BingoPopupPresenter::WatchAd() {
     co_return wasWatched;
 }
 
-Task<> BingoPopupPresenter::RepeatPlays() {
+// The buttons stay as they are: pressing the coin button again starts a second run beside this one.
+Task<> BingoPopupPresenter::RepeateCanBingo() {
     while (View().Buttons.Repeat.IsOn() && IsViewInSight()) {
         if (!Bingo().TryCanBingo(EPlayType::Normal)) {
             if (_winnings.empty()) PlayButtons::ShowNoPlayLeft();
             break;
         }
-        View().Buttons.SetInteractable(false);
         ActiveRandomBingoSlot();
         co_await Delay(RepeatSeconds);
     }
-    ShowWinnings();
-    View().Buttons.SetInteractable(true);
+    GiveCachedRewards();
 }
 
 void BingoPopupPresenter::ActiveRandomBingoSlot() {
     for (const auto& [key, count] : Bingo().ActiveRandomBingoSlot()) AddCount(_winnings, key, count);
 }
 
-void BingoPopupPresenter::ShowWinnings() {
+void BingoPopupPresenter::GiveCachedRewards() {
     if (_winnings.empty()) return;
     TriggerEvent(reward_events::OnRequestShow{LthEntry::New(reward_events::RewardTitle), std::exchange(_winnings, {})});
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "contracts/item_counts.h"
 #include "ui/content/events/bingo_slots.h"
 #include "ui/content/events/play_buttons.h"
@@ -9,12 +12,40 @@ namespace lf {
 // The bingo page of the event hub.
 class BingoPopupView : public BaseView {
 public:
+    // The same widget in each list.
+    using BingoBoardLineRewardSlot = BingoRewardView;
+    using BingoBoardClearRewardSlot = BingoRewardView;
+    using NumberedSlot = std::pair<int, BingoRewardView*>;
+
     // In the order of the cell table.
-    std::vector<BingoBoardSlot*> BingoBoard = FindAll<BingoBoardSlot>();
-    std::vector<BingoRewardSlot*> LineRewardSlots = FindAll<BingoRewardSlot>("LineRewards");
-    std::vector<BingoRewardSlot*> ClearRewardSlots = FindAll<BingoRewardSlot>("BoardRewards");
+    std::vector<BingoCellView*> BingoBoard = FindAll<BingoCellView>();
     LocalizationTextHelper& Text_BingoClearCountText = FindText("Text_ClearCount");
     PlayButtons& Buttons = Find<PlayButtons>("PlayButtons");
+
+    int BingoBoardLineRewardLength() const { return static_cast<int>(_bingoBoardLineRewardSlots.size()); }
+    int BingoBoardClearRewardLength() const { return static_cast<int>(_bingoBoardClearRewardSlots.size()); }
+    // Null for a place outside the list, counted from 0.
+    BingoRewardView* GetBingoBoardLineRewardSlot(int index) const { return At(_bingoBoardLineRewardSlots, index); }
+    BingoRewardView* GetBingoBoardClearRewardSlot(int index) const { return At(_bingoBoardClearRewardSlots, index); }
+    std::vector<NumberedSlot> GetBingoBoardLineRewardSlots() const { return Numbered(_bingoBoardLineRewardSlots); }
+    std::vector<NumberedSlot> GetBingoBoardClearRewardSlots() const { return Numbered(_bingoBoardClearRewardSlots); }
+    // The first slot whose threshold is `rewardIndex`, or null.
+    BingoRewardView* GetBingoBoardLineRewardSlotByRewardIndex(int rewardIndex) const {
+        return ByRewardNum(_bingoBoardLineRewardSlots, rewardIndex);
+    }
+    BingoRewardView* GetBingoBoardClearRewardSlotByRewardIndex(int rewardIndex) const {
+        return ByRewardNum(_bingoBoardClearRewardSlots, rewardIndex);
+    }
+
+private:
+    using Slots = std::vector<BingoRewardView*>;
+
+    static BingoRewardView* At(const Slots& slots, int index);
+    static std::vector<NumberedSlot> Numbered(const Slots& slots);
+    static BingoRewardView* ByRewardNum(const Slots& slots, int rewardNum);
+
+    Slots _bingoBoardLineRewardSlots = FindAll<BingoRewardView>("LineRewards");
+    Slots _bingoBoardClearRewardSlots = FindAll<BingoRewardView>("BoardRewards");
 };
 
 // Makes single plays and runs of coin plays, and shows what each has won in one reward popup.
@@ -25,9 +56,9 @@ class BingoPopupPresenter : public Presenter<BingoPopupView> {
     void ShowBoard();
     Task<> Play(EPlayType type);
     Task<bool> WatchAd();
-    Task<> RepeatPlays();
+    Task<> RepeateCanBingo();
     void ActiveRandomBingoSlot();
-    void ShowWinnings();
+    void GiveCachedRewards();
 
     // Granted, but not shown yet.
     ItemCounts _winnings;

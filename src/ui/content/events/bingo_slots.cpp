@@ -1,19 +1,35 @@
 #include "ui/content/events/bingo_slots.h"
 
+#include "data/tables/database_manager.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/item_tables.h"
+
 namespace lf {
+namespace {
 
-void BingoBoardSlot::SetDataField(const EventBingoDataField& row) {
-    _prize.Configure(row.RewardGoodsItemID01, row.RewardGoodsItemCount01);
+// Only a prize that the item table knows can be drawn.
+template <class Row>
+void ShowPrize(ShopRewardItemSlot& prize, const Row* row) {
+    if (row && FindRow<ItemDataTable>(row->RewardGoodsItemID01)) {
+        prize.Configure(row->RewardGoodsItemID01, row->RewardGoodsItemCount01);
+    }
 }
 
-void BingoBoardSlot::SetProgress(bool isCollected, bool isCleared) {
-    _collectedChecker.SetActive(isCollected);
-    _line.SetActive(isCleared);
+}  // namespace
+
+void BingoCellView::SetDataField(int bingoID) { ShowPrize(_prize, FindRow<EventBingoDataTable>(bingoID)); }
+
+void BingoCellView::ShowSlot(const BingoBoardSlot& slot) {
+    _collectedChecker.SetActive(slot.IsCollected());
+    _line.SetActive(slot.IsCleared());
 }
 
-void BingoRewardSlot::InitRewardSlot(const EventBingoRewardDataField& row) {
-    _rewardNum = row.BingoClearCount;
-    _prize.Configure(row.RewardGoodsItemID01, row.RewardGoodsItemCount01);
+void BingoRewardView::InitRewardSlot(int rewardIndex) {
+    const auto* row = FindRow<EventBingoRewardDataTable>(rewardIndex);
+    _collectedChecker.SetActive(false);
+    if (!row) return;
+    _rewardNum = row->BingoClearCount;
+    ShowPrize(_prize, row);
     FindText("Goal/Text").SetFormat(_rewardNum);
     Show();
 }

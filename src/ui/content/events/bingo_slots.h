@@ -1,15 +1,16 @@
 #pragma once
 
-#include "data/tables/event_tables.h"
+#include "content/events/bingo_board.h"
 #include "ui/content/shop/shop_item_slot.h"
 
 namespace lf {
 
-// A cell of the bingo board: its prize, a stamp once it is marked, and a glow while it lies in a complete line.
-class BingoBoardSlot : public Widget {
+// Shows a cell of the bingo board: its prize, a stamp once it is marked, and a glow while it lies in a complete line.
+class BingoCellView : public Widget {
 public:
-    void SetDataField(const EventBingoDataField& row);
-    void SetProgress(bool isCollected, bool isCleared);
+    // Shows the prize of that row of the cell table. A row or an item that the tables lack leaves it as it was.
+    void SetDataField(int bingoID);
+    void ShowSlot(const BingoBoardSlot& slot);
     void PlayEffect() { _effect.Play(); }
 
 private:
@@ -19,12 +20,14 @@ private:
     UiParticles& _effect = Find<UiParticles>("Effect");
 };
 
-// The reward for a number of lines or of full boards.
-class BingoRewardSlot : public Widget {
+// Shows the reward for a number of lines or of full boards, ticked off once it has been paid.
+class BingoRewardView : public Widget {
 public:
-    void InitRewardSlot(const EventBingoRewardDataField& row);
-    // Ticks it off if that many lines or boards have earned it.
-    void SetCount(int count) { _collectedChecker.SetActive(count >= _rewardNum); }
+    // Shows that row of the reward table. An item that the tables lack leaves the prize as it was.
+    void InitRewardSlot(int rewardIndex);
+    void ShowSlot(const BingoRewardSlot& slot) { _collectedChecker.SetActive(slot.IsRewarded()); }
+    // The row's threshold; 0 before InitRewardSlot.
+    int RewardNum() const { return _rewardNum; }
 
 private:
     ShopRewardItemSlot& _prize = Find<ShopRewardItemSlot>("Prize");

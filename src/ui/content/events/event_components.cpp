@@ -8,7 +8,7 @@
 namespace lf {
 
 void RegisterEventScreens(ComponentRegistry& registry) {
-    registry.Add<PlayButtons, BingoBoardSlot, BingoRewardSlot>();
+    registry.Add<PlayButtons, BingoCellView, BingoRewardView>();
     RegisterScreens<EventPopupPresenter, BingoPopupPresenter, RoulettePopupPresenter, HotTimePopupPresenter>(registry);
 }
 
