@@ -3,7 +3,7 @@ import Engine
 import Widgets
 import "../shop"
 
-// The layout of BingoCellView.
+// The layout of BingoCellWidget.
 Item {
     id: cell
 
@@ -11,7 +11,7 @@ Item {
     width: 130
     height: 130
 
-    Attach { type: "BingoCellView" }
+    Attach { type: "BingoCellWidget" }
     RewardIcon { objectName: "Prize"; size: cell.width }
     Box {
         objectName: "Stamp"

@@ -3,7 +3,7 @@ import Engine
 import Widgets
 import "../shop"
 
-// The layout of BingoRewardView: a prize under the number of lines or boards that wins it.
+// The layout of BingoRewardWidget: a prize under the number of lines or boards that wins it.
 Item {
     id: slot
 
@@ -14,7 +14,7 @@ Item {
     height: 112
     visible: false
 
-    Attach { type: "BingoRewardView" }
+    Attach { type: "BingoRewardWidget" }
     RewardIcon { objectName: "Prize"; size: slot.width }
     Box {
         objectName: "CollectedFrame"

@@ -17,7 +17,7 @@ BingoEventSystem& Bingo() { return BingoEventSystem::Instance(); }
 
 }  // namespace
 
-BingoRewardView* BingoPopupView::At(const Slots& slots, int index) {
+BingoRewardWidget* BingoPopupView::At(const Slots& slots, int index) {
     return index >= 0 && index < std::ssize(slots) ? slots[index] : nullptr;
 }
 
@@ -27,8 +27,8 @@ std::vector<BingoPopupView::NumberedSlot> BingoPopupView::Numbered(const Slots& 
     return numbered;
 }
 
-BingoRewardView* BingoPopupView::ByRewardNum(const Slots& slots, int rewardNum) {
-    const auto found = std::ranges::find(slots, rewardNum, &BingoRewardView::RewardNum);
+BingoRewardWidget* BingoPopupView::ByRewardNum(const Slots& slots, int rewardNum) {
+    const auto found = std::ranges::find(slots, rewardNum, &BingoRewardWidget::RewardNum);
     return found == slots.end() ? nullptr : *found;
 }
 
@@ -62,8 +62,8 @@ void BingoPopupPresenter::InitBingo() {
     for (const auto& [key, row] : BingoEventSystem::EventBingoRewardDataTable().Fields) {
         const bool isForBoards = row.Type == EBingoRewardType::BoardReward;
         if (isForBoards) _lastBoardGoal = row.BingoClearCount;
-        BingoRewardView* slot = isForBoards ? View().GetBingoBoardClearRewardSlot(row.Num - 1)
-                                            : View().GetBingoBoardLineRewardSlot(row.Num - 1);
+        BingoRewardWidget* slot = isForBoards ? View().GetBingoBoardClearRewardSlot(row.Num - 1)
+                                              : View().GetBingoBoardLineRewardSlot(row.Num - 1);
         if (slot) slot->InitRewardSlot(key);
     }
 }

@@ -13,39 +13,39 @@ namespace lf {
 class BingoPopupView : public BaseView {
 public:
     // The same widget in each list.
-    using BingoBoardLineRewardSlot = BingoRewardView;
-    using BingoBoardClearRewardSlot = BingoRewardView;
-    using NumberedSlot = std::pair<int, BingoRewardView*>;
+    using BingoBoardLineRewardSlot = BingoRewardWidget;
+    using BingoBoardClearRewardSlot = BingoRewardWidget;
+    using NumberedSlot = std::pair<int, BingoRewardWidget*>;
 
     // In the order of the cell table.
-    std::vector<BingoCellView*> BingoBoard = FindAll<BingoCellView>();
+    std::vector<BingoCellWidget*> BingoBoard = FindAll<BingoCellWidget>();
     LocalizationTextHelper& Text_BingoClearCountText = FindText("Text_ClearCount");
     PlayButtons& Buttons = Find<PlayButtons>("PlayButtons");
 
     int BingoBoardLineRewardLength() const { return static_cast<int>(_bingoBoardLineRewardSlots.size()); }
     int BingoBoardClearRewardLength() const { return static_cast<int>(_bingoBoardClearRewardSlots.size()); }
     // Null for a place outside the list, counted from 0.
-    BingoRewardView* GetBingoBoardLineRewardSlot(int index) const { return At(_bingoBoardLineRewardSlots, index); }
-    BingoRewardView* GetBingoBoardClearRewardSlot(int index) const { return At(_bingoBoardClearRewardSlots, index); }
+    BingoRewardWidget* GetBingoBoardLineRewardSlot(int index) const { return At(_bingoBoardLineRewardSlots, index); }
+    BingoRewardWidget* GetBingoBoardClearRewardSlot(int index) const { return At(_bingoBoardClearRewardSlots, index); }
     std::vector<NumberedSlot> GetBingoBoardLineRewardSlots() const { return Numbered(_bingoBoardLineRewardSlots); }
     std::vector<NumberedSlot> GetBingoBoardClearRewardSlots() const { return Numbered(_bingoBoardClearRewardSlots); }
     // The first slot whose threshold is `rewardIndex`, or null.
-    BingoRewardView* GetBingoBoardLineRewardSlotByRewardIndex(int rewardIndex) const {
+    BingoRewardWidget* GetBingoBoardLineRewardSlotByRewardIndex(int rewardIndex) const {
         return ByRewardNum(_bingoBoardLineRewardSlots, rewardIndex);
     }
-    BingoRewardView* GetBingoBoardClearRewardSlotByRewardIndex(int rewardIndex) const {
+    BingoRewardWidget* GetBingoBoardClearRewardSlotByRewardIndex(int rewardIndex) const {
         return ByRewardNum(_bingoBoardClearRewardSlots, rewardIndex);
     }
 
 private:
-    using Slots = std::vector<BingoRewardView*>;
+    using Slots = std::vector<BingoRewardWidget*>;
 
-    static BingoRewardView* At(const Slots& slots, int index);
+    static BingoRewardWidget* At(const Slots& slots, int index);
     static std::vector<NumberedSlot> Numbered(const Slots& slots);
-    static BingoRewardView* ByRewardNum(const Slots& slots, int rewardNum);
+    static BingoRewardWidget* ByRewardNum(const Slots& slots, int rewardNum);
 
-    Slots _bingoBoardLineRewardSlots = FindAll<BingoRewardView>("LineRewards");
-    Slots _bingoBoardClearRewardSlots = FindAll<BingoRewardView>("BoardRewards");
+    Slots _bingoBoardLineRewardSlots = FindAll<BingoRewardWidget>("LineRewards");
+    Slots _bingoBoardClearRewardSlots = FindAll<BingoRewardWidget>("BoardRewards");
 };
 
 // Makes single plays and runs of coin plays, and shows what each has won in one reward popup.

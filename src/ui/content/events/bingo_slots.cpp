@@ -17,14 +17,14 @@ void ShowPrize(ShopRewardItemSlot& prize, const Row* row) {
 
 }  // namespace
 
-void BingoCellView::SetDataField(int bingoID) { ShowPrize(_prize, FindRow<EventBingoDataTable>(bingoID)); }
+void BingoCellWidget::SetDataField(int bingoID) { ShowPrize(_prize, FindRow<EventBingoDataTable>(bingoID)); }
 
-void BingoCellView::ShowSlot(const BingoBoardSlot& slot) {
+void BingoCellWidget::ShowSlot(const BingoBoardSlot& slot) {
     _collectedChecker.SetActive(slot.IsCollected());
     _line.SetActive(slot.IsCleared());
 }
 
-void BingoRewardView::InitRewardSlot(int rewardIndex) {
+void BingoRewardWidget::InitRewardSlot(int rewardIndex) {
     const auto* row = FindRow<EventBingoRewardDataTable>(rewardIndex);
     _collectedChecker.SetActive(false);
     if (!row) return;

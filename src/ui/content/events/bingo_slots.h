@@ -6,7 +6,7 @@
 namespace lf {
 
 // Shows a cell of the bingo board: its prize, a stamp once it is marked, and a glow while it lies in a complete line.
-class BingoCellView : public Widget {
+class BingoCellWidget : public Widget {
 public:
     // Shows the prize of that row of the cell table. A row or an item that the tables lack leaves it as it was.
     void SetDataField(int bingoID);
@@ -21,7 +21,7 @@ private:
 };
 
 // Shows the reward for a number of lines or of full boards, ticked off once it has been paid.
-class BingoRewardView : public Widget {
+class BingoRewardWidget : public Widget {
 public:
     // Shows that row of the reward table. An item that the tables lack leaves the prize as it was.
     void InitRewardSlot(int rewardIndex);

@@ -8,7 +8,7 @@
 namespace lf {
 
 void RegisterEventScreens(ComponentRegistry& registry) {
-    registry.Add<PlayButtons, BingoCellView, BingoRewardView>();
+    registry.Add<PlayButtons, BingoCellWidget, BingoRewardWidget>();
     RegisterScreens<EventPopupPresenter, BingoPopupPresenter, RoulettePopupPresenter, HotTimePopupPresenter>(registry);
 }
 
