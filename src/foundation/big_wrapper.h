@@ -60,6 +60,7 @@ public:
         throw std::overflow_error(ToString() + " does not fit the integer type");
     }
     std::int32_t ToI32() const { return To<std::int32_t>(); }
+    std::int64_t ToI64() const { return To<std::int64_t>(); }
     std::uint64_t ToU64() const { return To<std::uint64_t>(); }
     std::optional<std::int32_t> TryToI32() const { return TryTo<std::int32_t>(); }
     std::optional<std::int64_t> TryToI64() const { return TryTo<std::int64_t>(); }

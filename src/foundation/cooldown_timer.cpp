@@ -1,6 +1,7 @@
 #include "foundation/cooldown_timer.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/waits.h"
 
@@ -8,6 +9,17 @@ namespace lf {
 namespace {
 
 constexpr double PollSeconds = 0.1;
+
+// A timer that is disposed or destroyed before it stops fails the wait, so that an awaiter never carries on as if it
+// had stopped.
+Task<> WaitForStopAsync(const CooldownTimer* timer, std::weak_ptr<const void> lifetime) {
+    if (timer->IsStopped()) co_return;
+    while (true) {
+        if (lifetime.expired()) throw std::logic_error("The timer was disposed before it stopped");
+        if (timer->IsStopped()) co_return;
+        co_await NextStep(EFrameStep::Update);
+    }
+}
 
 }  // namespace
 
@@ -17,9 +29,7 @@ float CooldownTimer::CurrentTimeRatio() const {
     return _duration == 0 ? 1 : std::clamp(_totalElapsedTime / _duration, 0.0f, 1.0f);
 }
 
-Task<> CooldownTimer::WaitForStop() const {
-    return WaitUntil([this, lifetime = std::weak_ptr(_lifetime)] { return lifetime.expired() || IsStopped(); });
-}
+Task<> CooldownTimer::WaitForStop() const { return WaitForStopAsync(this, _lifetime); }
 
 void CooldownTimer::SetDuration(float duration) { _duration = std::max(duration, 0.0f); }
 
@@ -30,7 +40,6 @@ void CooldownTimer::SetSpeed(float speed) {
 
 void CooldownTimer::Start() {
     if (_duration == 0) return;
-    if (!_lifetime) throw std::logic_error("A disposed timer cannot be started");
     _state = EState::Running;
     ClearTime();
     _run = StartAsync();
@@ -59,12 +68,14 @@ void CooldownTimer::Dispose() {
     _lifetime.reset();
 }
 
+// Start drops the outcome: a disposed timer fails its run at the first wait, after the first poll.
 Task<> CooldownTimer::StartAsync() {
     while (!IsStopped()) {
         if (_state == EState::Running) {
             _totalElapsedTime = Elapsed();
             if (_totalElapsedTime >= _duration) co_return Stop();
         }
+        if (!_lifetime) throw std::logic_error("A disposed timer cannot be started");
         co_await Delay(PollSeconds);
     }
 }

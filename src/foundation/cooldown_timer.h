@@ -23,7 +23,7 @@ public:
     float CurrentTimeRatio() const;
     float Speed() const { return _speed; }
     float Duration() const { return _duration; }
-    // Also ends when the timer is disposed or destroyed.
+    // Fails (std::logic_error) when the timer is disposed or destroyed before it stops.
     Task<> WaitForStop() const;
 
     // Changes show at the next poll. A duration is never negative.
@@ -33,7 +33,8 @@ public:
     // The new rate counts from now on.
     void SetSpeed(float speed);
 
-    // Counts from zero. Does nothing at all when the duration is 0.
+    // Counts from zero. Does nothing at all when the duration is 0. A disposed timer is left Running with its counts
+    // reset, and nothing polls it.
     void Start();
     void Stop() { _state = EState::Stopped; }
     void Pause();

@@ -1,7 +1,10 @@
 #include "foundation/debug_utils.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/per_run.h"
 #include "foundation/result.h"
@@ -14,7 +17,8 @@ struct DebugState {
     std::uint32_t logCount = 0;
 };
 
-// "void lf::Shop<T>::Buy(int)::(lambda)" gives "Shop.Buy"; empty when the signature names no function.
+// "void lf::Shop<T>::Buy(int)" gives "Shop.Buy", and a lambda in "lf::Shop::Basket::Fill()" gives "Shop.Fill". A
+// function outside any class gives ".Buy"; empty when the signature names no function.
 std::string CallerName(std::string_view signature) {
     constexpr std::string_view Unnamed = "(anonymous namespace)::";
     std::string name;
@@ -27,13 +31,23 @@ std::string CallerName(std::string_view signature) {
         if (c == '>') --depth;
     }
     if (signature.empty()) return {};
+    // Whatever follows the parameters in a scope of its own is code defined inside the function.
+    const bool isInner = signature.find(")::") != std::string_view::npos;
 
     name.erase(0, name.find_last_of(" *&") + 1);
-    if (name.starts_with("lf::")) name.erase(0, 4);
-    const std::size_t methodAt = name.rfind("::");
-    if (methodAt == std::string::npos) return '.' + name;
-    const std::string owner = name.substr(0, methodAt);
-    return owner.substr(owner.rfind(':') + 1) + '.' + name.substr(methodAt + 2);
+    std::vector<std::string> scopes;
+    for (std::size_t at = 0; at <= name.size();) {
+        const std::size_t end = std::min(name.find("::", at), name.size());
+        scopes.push_back(name.substr(at, end - at));
+        at = end + 2;
+    }
+    const std::string method = scopes.back();
+    scopes.pop_back();
+    std::erase_if(scopes, [](const std::string& scope) {
+        return scope.empty() || std::islower(static_cast<unsigned char>(scope.front()));
+    });
+    if (scopes.empty()) return '.' + method;
+    return (isInner ? scopes.front() : scopes.back()) + '.' + method;
 }
 
 void WriteNumbered(ELogLevel level, std::string_view message, const Caller& caller) {
@@ -43,6 +57,16 @@ void WriteNumbered(ELogLevel level, std::string_view message, const Caller& call
 }  // namespace
 
 void Log(std::string_view message, Caller caller) { WriteNumbered(ELogLevel::Info, message, caller); }
+
+void LogWarning(std::string_view message, Caller caller) { WriteNumbered(ELogLevel::Warning, message, caller); }
+
+void LogError(std::string_view message, Caller caller) { WriteNumbered(ELogLevel::Error, message, caller); }
+
+void CustomLog(std::string_view message) {
+    if constexpr (build::IsDev) {
+        lf::Log::Info(fmt::format("<color=yellow>[{}] {}</color>", PerRun<DebugState>().logCount++, message));
+    }
+}
 
 void Panic(std::string_view message, Caller caller) {
     throw PanicException(NumberedLine(message, caller.function_name()));

@@ -24,6 +24,10 @@ using Caller = std::source_location;
 inline void Logging(ELogLevel logType, std::string_view message) { lf::Log::Write(logType, message); }
 
 void Log(std::string_view message, Caller caller = Caller::current());
+void LogWarning(std::string_view message, Caller caller = Caller::current());
+void LogError(std::string_view message, Caller caller = Caller::current());
+// "<color=yellow>[42] message</color>", counted like a numbered line.
+void CustomLog(std::string_view message);
 // Throws PanicException with the numbered line.
 [[noreturn]] void Panic(std::string_view message, Caller caller = Caller::current());
 
@@ -31,7 +35,8 @@ void Log(std::string_view message, Caller caller = Caller::current());
 void StartStopwatch();
 void StopStopwatchAndLog(std::string_view message, Caller caller = Caller::current());
 
-// Counts the line. Code in a lambda is reported as the method around it.
+// Counts the line. Code in a lambda is reported as the method around it, with the outermost class below the
+// namespaces as its class. Namespaces are the scopes whose names start in lower case.
 std::string NumberedLine(std::string_view message, std::string_view callerSignature);
 
 // xs [ 1, 2, 3 ]

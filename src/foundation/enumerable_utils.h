@@ -49,6 +49,19 @@ void Erase(Map& map, const KeyOf<Map>& key) {
 
 }  // namespace detail
 
+// Calls `action` with the members of each pair or tuple, in order, before it returns.
+template <class Sequence, class Action>
+void ForEach(Sequence&& sequence, Action action) {
+    for (auto&& element : sequence) std::apply(action, element);
+}
+
+// Calls `action(i, sequence[i])` for each element in order.
+template <class Sequence, class Action>
+void ForEachWithIndex(Sequence&& sequence, Action action) {
+    int index = 0;
+    for (auto&& element : sequence) action(index++, element);
+}
+
 // Adds to the key's amount, or makes it the key's amount. An int wraps on overflow.
 template <class Map>
 void PlusOrAdd(Map& dictionary, const detail::KeyOf<Map>& key, detail::ValueOf<Map> value) {

@@ -7,6 +7,11 @@
 #include <utility>
 #include <variant>
 
+#include <fmt/format.h>
+
+#include "engine/core/type_name.h"
+#include "foundation/to_text.h"
+
 namespace lf {
 
 // A broken invariant, or a failure unwrapped as if it were a value.
@@ -22,6 +27,9 @@ struct Unit {
 
 template <class T = Unit>
 struct Ok {
+    // Holds the value as it is, a null pointer included.
+    static Ok New(T value) { return {std::move(value)}; }
+
     T Value{};
 };
 template <class T>
@@ -29,6 +37,8 @@ Ok(T) -> Ok<T>;
 
 template <class TError>
 struct Error {
+    static Error New(TError error) { return {std::move(error)}; }
+
     TError E;
 
     [[noreturn]] void Panic(const std::string& message) const { throw PanicException(message); }
@@ -60,6 +70,15 @@ public:
         return std::get<0>(_outcome);
     }
     const TError& E() const { return std::get<1>(_outcome); }
+    // The same Ok; throws PanicException for a failure.
+    Ok<T> Unwrap() const { return {Value()}; }
+
+    // "OK<Int32, NetError>: 5" or "Error<Int32, NetError>: 2004:RequestFailed", for diagnostics.
+    std::string ToString() const {
+        const std::string types = fmt::format("<{}, {}>", ShortTypeName<T>(), ShortTypeName<TError>());
+        if (IsOk()) return fmt::format("OK{}: {}", types, TextOf(std::get<0>(_outcome)));
+        return fmt::format("Error{}: {}", types, TextOf(E()));
+    }
 
     // Says at the call site what a failure would mean. It never throws and writes nothing.
     const IResult& Expect(std::string_view /*message*/) const { return *this; }
@@ -67,6 +86,15 @@ public:
     friend bool operator==(const IResult&, const IResult&) = default;
 
 private:
+    template <class Held>
+    static std::string TextOf(const Held& held) {
+        if constexpr (HasText<Held>) {
+            return ToText(held);
+        } else {
+            return {};
+        }
+    }
+
     void RequireOk() const {
         if (IsError()) throw PanicException("Error인 IResult를 Unwrap에 시도했습니다.");
     }

@@ -38,4 +38,10 @@ std::string ToText(const T& value) {
     }
 }
 
+// Whether ToText has a text for a T.
+template <class T>
+concept HasText = requires(const T& value) { value.ToString(); } || std::convertible_to<const T&, std::string_view> ||
+                  std::is_arithmetic_v<T> || std::is_enum_v<T> || fmt::is_formattable<T>::value ||
+                  requires(const T& value) { value.has_value(); };
+
 }  // namespace lf

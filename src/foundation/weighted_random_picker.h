@@ -74,6 +74,12 @@ public:
     }
 
     const Entries& GetItemDictReadonly() const { return _entries; }
+    // Each weight divided by the sum, in entry order: a copy that later changes leave alone.
+    Entries GetNormalizedItemDictReadonly() const {
+        Entries shares = _entries;
+        for (auto& entry : shares) entry.second /= SumOfWeights();
+        return shares;
+    }
 
     // Throws std::runtime_error when no item has any weight.
     T GetRandomPick() {

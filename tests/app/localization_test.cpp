@@ -74,6 +74,21 @@ TEST_F(LocalizedLabelTest, FollowsTheLanguageWhileShownAndCatchesUpAfterwards) {
     EXPECT_EQ(hidden.Text(), "알림");
 }
 
+TEST_F(LocalizedLabelTest, ACopyTakesTheTextKeyAndArgumentsAndFollowsTheLanguage) {
+    auto& source = MakeLabel();
+    auto& plain = MakeLabel();
+    auto& target = MakeLabel();
+    plain.Apply(LthEntry::New("as typed"));
+    plain.CopyTo(target);
+    EXPECT_EQ(std::tuple(target.Text(), target.Key()), std::tuple("as typed", LthEntry::NoKey));
+
+    source.SetLocalizeID(OutOf, 3, 4);
+    source.CopyTo(target);
+    EXPECT_EQ(std::tuple(target.Text(), target.Key()), std::tuple("3/4", OutOf));
+    LocalizationManager::SetLanguage(languages::Korean);
+    EXPECT_EQ(target.Text(), source.Text());
+}
+
 TEST_F(LocalizedLabelTest, FormatsAndNamesWhatIsWrong) {
     auto& label = MakeLabel();
     label.SetLocalizeID(OutOf, 3, 0.5f);

@@ -44,10 +44,15 @@ TEST_F(ShellTest, BindsHiddenViewsDestroysForeignAndBrokenOnesAndReleasesWithThe
     const Ref foreign(SceneObject::Create("foreign").AddComponent<FakeView>("Prototype, Dungeon"));
     const Ref broken(SceneObject::Create("broken").AddComponent<FakeView>("Dungeon_Gold"));
 
-    const Task<> binding = CreateSystem<PresenterManager>().CreatePresenters();
+    auto& manager = CreateSystem<PresenterManager>();
+    Task<> waiter = manager.WaitForInitialize();
+    const Task<> binding = manager.CreatePresenters();
+    EXPECT_TRUE(waiter.IsRunning());
     engine.Step();
     EXPECT_FALSE(foreign || broken);
     EXPECT_EQ(Log::ErrorCount(), 1);
+    EXPECT_TRUE(waiter.IsDone());
+    EXPECT_TRUE(manager.WaitForInitialize().IsDone());
 
     Scenes::Unload("Dungeon_Gold");
     engine.Step();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/tween.h"
 #include "engine/engine.h"
 #include "engine/platform/assets.h"
@@ -96,6 +98,56 @@ TEST_F(SceneTest, ATemplateIsLaidOverItsBaseAndCanBeCloned) {
     Assets::Substitute("templates/typo.json", R"({"postion": [0, 0, 0]})");
     EXPECT_THAT([] { Templates::Get("typo"); },
                 ThrowsMessage<std::exception>(testing::ContainsRegex("typo.json.*postion")));
+}
+
+TEST_F(SceneTest, ShortFormsFindShowAndMoveObjects) {
+    SceneObject& root = SceneObject::Create("A");
+    SceneObject& panel = SceneObject::Create("Panel", &root);
+    SceneObject& title = SceneObject::Create("Title", &panel);
+    auto& titleProbe = title.AddComponent<Probe>();
+    SceneObject::Create("Slot_3", &root).AddComponent<Probe>();
+    SceneObject::Create("Slot", &panel, false).AddComponent<Probe>();
+    TakeDiary();
+
+    EXPECT_EQ(SceneObjectUtils::Find<Probe>(root, "Panel/Title"), &titleProbe);
+    EXPECT_EQ(SceneObjectUtils::Find<Probe>(root, "Panel/Missing"), nullptr);
+    Probe* kept = &titleProbe;
+    SceneObjectUtils::Find(root, "Panel/Missing", kept);
+    EXPECT_EQ(kept, &titleProbe);
+    EXPECT_EQ(Log::ErrorCount(), 0);
+    EXPECT_EQ(SceneObjectUtils::FindOrDefault<Probe>(root, "Panel/Missing"), nullptr);
+    EXPECT_EQ(SceneObjectUtils::FindOrDefault<Probe>(root, "Panel"), nullptr);
+    EXPECT_EQ(SceneObjectUtils::FindOrDefault<Probe>("NoSuchObject"), nullptr);
+    EXPECT_EQ(Log::ErrorCount(), 2);
+    EXPECT_EQ(SceneObjectUtils::GetPath(titleProbe), "A/Panel/Title");
+
+    const auto name = [](const Probe* probe) { return probe ? probe->Object().Name() : std::string("none"); };
+    const std::tuple<std::string_view, bool, bool, std::string> cases[] = {
+        {"", false, false, "Slot_3"},    {"Slot", false, true, "Slot_3"}, {"Slot", false, false, "none"},
+        {"Title", true, false, "Title"}, {"Slot", true, false, "none"},   {"Slot", true, true, "none"},
+    };
+    for (const auto& [wanted, recursive, constain, found] : cases) {
+        EXPECT_EQ(name(Utils::FindChild<Probe>(&root, wanted, recursive, constain)), found) << wanted << recursive;
+    }
+    EXPECT_EQ(Utils::FindChild(&root, "Panel"), &panel);
+    EXPECT_EQ(name(Utils::FindThisChild<Probe>(&root, "Slot")), "none");
+
+    SceneObjectUtils::Hide(titleProbe);
+    EXPECT_FALSE(SceneObjectUtils::IsShow(title));
+    SceneObjectUtils::SetHide(title, false);
+    SceneObjectUtils::Hide(panel);
+    EXPECT_EQ(std::pair(SceneObjectUtils::IsShow(title), SceneObjectUtils::IsGlobalShow(title)),
+              std::pair(true, false));
+    SceneObjectUtils::Show(panel);
+
+    root.SetPosition({5, 6, 7});
+    SceneObjectUtils::SetXZ(root, 1, 2);
+    SceneObjectUtils::AddY(root, 1);
+    EXPECT_EQ(root.Position(), Vec3(1, 7, 2));
+    SceneObjectUtils::SetLocalYZ(title, 3, 4);
+    SceneObjectUtils::AddLocalX(title, 2);
+    EXPECT_EQ(title.LocalPosition, Vec3(2, 3, 4));
+    EXPECT_EQ(VectorUtils::XY(Vec3(1, 2, 3)), Vec2(1, 2));
 }
 
 TEST_F(SceneTest, AHeldLoadWaitsAndOnlyPersistentObjectsOutliveASingleLoad) {

@@ -44,15 +44,33 @@ TEST_F(CooldownTimerTest, SpeedCountsFromItsChangeAndAPauseNotAtAll) {
     EXPECT_NEAR(StopTime(), 13.05, 0.06);
 }
 
-TEST_F(CooldownTimerTest, AWaiterOutlivesTheTimer) {
+TEST_F(CooldownTimerTest, AWaiterFailsWhenTheTimerEndsBeforeItStops) {
     auto doomed = std::make_unique<CooldownTimer>(5);
     doomed->Start();
-    const Task<> waiter = doomed->WaitForStop();
+    Task<> waiter = doomed->WaitForStop();
+    Task<> disposedWaiter = timer.WaitForStop();
+    EXPECT_TRUE(disposedWaiter.IsDone());
+    timer.Start();
+    disposedWaiter = timer.WaitForStop();
+    timer.Dispose();
     engine.Step();
     EXPECT_TRUE(waiter.IsRunning());
     doomed.reset();
     engine.Step();
-    EXPECT_TRUE(waiter.IsDone());
+    for (Task<>* each : {&waiter, &disposedWaiter}) {
+        ASSERT_TRUE(each->IsDone());
+        EXPECT_THROW(each->Result(), std::logic_error);
+    }
+}
+
+TEST_F(CooldownTimerTest, ADisposedTimerStartsRunningButNothingPollsIt) {
+    timer.Start();
+    engine.StepFor(1);
+    timer.Dispose();
+    timer.Start();
+    EXPECT_EQ(std::tuple(timer.State(), timer.CurrentTime()), std::tuple(CooldownTimer::EState::Running, 0.0f));
+    engine.StepFor(6);
+    EXPECT_EQ(std::tuple(timer.State(), timer.CurrentTime()), std::tuple(CooldownTimer::EState::Running, 0.0f));
 }
 
 }  // namespace

@@ -33,6 +33,17 @@ TEST(EnumerableUtilsTest, LazySequencesStartAfreshAndPadTheShorter) {
     EXPECT_THAT(numbers, ElementsAre(0, 1));
 }
 
+TEST(EnumerableUtilsTest, WalksPairsTuplesAndIndexes) {
+    std::string walked;
+    ForEach(std::map<int, char>{{2, 'b'}, {1, 'a'}},
+            [&](int key, char value) { walked += fmt::format("{}{} ", key, value); });
+    ForEach(std::vector<std::tuple<int, char, bool>>{{3, 'c', true}},
+            [&](int key, char value, bool flag) { walked += fmt::format("{}{}{} ", key, value, flag); });
+    ForEachWithIndex(std::vector{'x', 'y'},
+                     [&](int index, char value) { walked += fmt::format("{}{} ", index, value); });
+    EXPECT_EQ(walked, "1a 2b 3ctrue 0x 1y ");
+}
+
 TEST(EnumerableUtilsTest, MergesAmounts) {
     ReactiveMap<int, BigWrapper> rewards;
     PlusOrAdd(rewards, std::vector<std::pair<int, int>>{{2, 5}, {1, 1}, {2, 3}});
@@ -72,6 +83,11 @@ TEST(DebugUtilsTest, LinesNameTheMethodAroundTheCall) {
         {"std::function<void ()> lf::Shop<int>::Buy(int) const", "] [Shop.Buy] hi"},
         {"auto lf::(anonymous namespace)::Shop::Buy()::(anonymous class)::operator()() const", "] [Shop.Buy] hi"},
         {"const char *lf::Buy()", "] [.Buy] hi"},
+        {"void lf::Shop::Basket::Fill(int)", "] [Basket.Fill] hi"},
+        {"auto lf::Shop::Basket::Fill(int)::(anonymous class)::operator()() const", "] [Shop.Fill] hi"},
+        {"auto lf::detail::WriteWhenQuiet(std::string)::(anonymous class)::operator()() const",
+         "] [.WriteWhenQuiet] hi"},
+        {"void lf::DebugUtils::Log(std::string_view)", "] [DebugUtils.Log] hi"},
         {"", "] hi"},
     };
     for (const auto& [signature, ending] : cases) {

@@ -25,6 +25,15 @@ TEST(WeightedRandomPickerTest, ScansCumulativeWeights) {
     EXPECT_THROW(picker.GetRandomPick(), std::runtime_error);
 }
 
+TEST(WeightedRandomPickerTest, NormalizedWeightsAreASnapshotInEntryOrder) {
+    auto picker = MakePicker();
+    const auto shares = picker.GetNormalizedItemDictReadonly();
+    picker.ModifyWeight('A', 4);
+    EXPECT_THAT(shares, testing::ElementsAre(testing::Pair('Z', 0), testing::Pair('A', 0.25), testing::Pair('B', 0.25),
+                                             testing::Pair('C', 0.5)));
+    EXPECT_EQ(picker.GetNormalizedItemDictReadonly()[1].second, 4.0 / 7);
+}
+
 TEST(WeightedRandomPickerTest, NewItemsTakeThePlacesFreedLast) {
     auto picker = MakePicker();
     EXPECT_EQ(picker.SumOfWeights(), 4);

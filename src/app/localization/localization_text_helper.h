@@ -38,6 +38,8 @@ public:
     void SetText(std::string_view text) { TMPText().SetText(text); }
     // No text and no key.
     void Clear();
+    // The target shows this label's text, takes its key and arguments, then renders.
+    void CopyTo(LocalizationTextHelper& target) const;
 
     void Localize();
 

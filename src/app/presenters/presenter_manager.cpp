@@ -1,6 +1,7 @@
 #include "app/presenters/presenter_manager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/log.h"
 
@@ -67,6 +68,13 @@ void PresenterManager::DestroyPresenter(IPresenter& presenter) {
     _released.push_back(std::move(*found));
     _presenters.erase(found);
     presenter.Release();
+}
+
+Task<> PresenterManager::WaitForInitialize() {
+    return WaitUntil([self = Ref(*this)] {
+        if (!self) throw std::logic_error("The screens' manager was destroyed before its screens were bound");
+        return self->_isInitialized;
+    });
 }
 
 void PresenterManager::OnDisable() {

@@ -26,6 +26,8 @@ public:
     void DestroyPresenter(IPresenter& presenter);
 
     bool IsInitialized() const { return _isInitialized; }
+    // Ends at the first update step at which the screens are bound; cancelled with the manager.
+    Task<> WaitForInitialize();
 
 private:
     void OnDisable() override;

@@ -14,6 +14,8 @@ class AddressableInstance {
 public:
     // A load that fails, fails everyone who waits for it; the next Create tries again.
     static Task<AddressableInstance> Create(std::string key);
+    // The handle that holds nothing, like a default-made one.
+    static AddressableInstance Empty() { return {}; }
 
     bool IsEmpty() const { return !_load; }
     // "empty" for the empty handle.

@@ -12,13 +12,16 @@ constexpr int DeletionFailedText = 1100051;
 
 enum class EDeletion { Done, Failed, TakenOver };
 
-void LogFailedDeletion(const NetError& error) { Log::Warning(fmt::format("클라우드 세이브 삭제 실패 {}", error)); }
+template <class T>
+void ExpectDeleted(const IResult<T, NetError>& result) {
+    result.Expect(fmt::format("클라우드 세이브 삭제 실패 {}", result.E()));
+}
 
 // The files go last, so that a refusal leaves the player with all they had.
 Task<EDeletion> DeleteGuest(SaveState& state) {
     const auto deleted = co_await state.Cloud->DeleteAll();
     if (deleted.IsError()) {
-        Log::Warning(fmt::format("게스트의 클라우드 세이브 삭제 실패 {}", deleted.E()));
+        deleted.Expect(fmt::format("게스트의 클라우드 세이브 삭제 실패 {}", deleted.E()));
         co_return QuitIfTakenOver(deleted.E()) ? EDeletion::TakenOver : EDeletion::Failed;
     }
     state.GuestFile.Delete();
@@ -28,12 +31,12 @@ Task<EDeletion> DeleteGuest(SaveState& state) {
 Task<EDeletion> DeleteSignedInPlayer(SaveState& state) {
     const auto unranked = co_await state.Cloud->RemoveBestScore();
     if (unranked.IsError()) {
-        Log::Warning(fmt::format("최고 점수 삭제 실패: {}", unranked.E()));
+        unranked.Expect(fmt::format("최고 점수 삭제 실패: {}", unranked.E()));
         co_return QuitIfTakenOver(unranked.E()) ? EDeletion::TakenOver : EDeletion::Failed;
     }
     const auto deleted = co_await state.Cloud->DeleteAccountUgs();
     if (deleted.IsError()) {
-        LogFailedDeletion(deleted.E());
+        ExpectDeleted(deleted);
         co_return EDeletion::Failed;
     }
     state.Buffers = {};
@@ -46,11 +49,13 @@ Task<EDeletion> DeleteSignedInPlayer(SaveState& state) {
 
 Task<> DeleteAccount(SaveState& state) {
     co_await SavingLock::WaitForSave(state);
-    const SavingLock lock(state);
+    SavingLock lock(state);
     const bool isSignedIn = state.Mode == SaveManager::EMode::Cloud;
     if (isSignedIn) Time::SetTimeScale(0);
 
     const EDeletion outcome = co_await (isSignedIn ? DeleteSignedInPlayer(state) : DeleteGuest(state));
+    // Both other ways end with a quit, and no save may run before it.
+    if (outcome != EDeletion::Failed) lock.KeepUntilQuit();
     if (outcome == EDeletion::Done) {
         state.Phase = SaveState::EPhase::Deleted;
         ApplicationUtils::QuitWithMessage(AccountDeletedText);
@@ -66,7 +71,7 @@ Task<IOption<NetError>> SaveManager::TryDelete(std::string key) {
     SaveState& state = SaveState::Get();
     const auto deleted = co_await state.Cloud->DeleteValue(key);
     if (deleted.IsError() && deleted.E() != NetError::Ugs::NotFound()) {
-        LogFailedDeletion(deleted.E());
+        ExpectDeleted(deleted);
         co_return deleted.E();
     }
     state.Buffers.Erase(key);
@@ -82,7 +87,7 @@ Task<bool> SaveManager::TryDelete() {
     } else {
         const auto deleted = co_await state.Cloud->DeleteAll();
         if (deleted.IsError()) {
-            if (!QuitIfTakenOver(deleted.E())) LogFailedDeletion(deleted.E());
+            if (!QuitIfTakenOver(deleted.E())) ExpectDeleted(deleted);
             co_return false;
         }
         // The session went with the save, so this run cannot write again; nor may a backup bring the save back.

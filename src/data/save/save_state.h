@@ -53,17 +53,24 @@ struct SaveState {
     Scope Background;
 };
 
-// Keeps saves and the account deletion out of each other's way, and lets go however its task ends.
+// Keeps saves and the account deletion out of each other's way, and lets go however its task ends, unless it is kept
+// for a quit.
 class SavingLock {
 public:
     explicit SavingLock(SaveState& state) : _state(state) { _state.IsSaving = true; }
     SavingLock(const SavingLock&) = delete;
-    ~SavingLock() { _state.IsSaving = false; }
+    ~SavingLock() {
+        if (!_isKept) _state.IsSaving = false;
+    }
+
+    // The game quits next: saving stays blocked for the rest of the run.
+    void KeepUntilQuit() { _isKept = true; }
 
     static Task<> WaitForSave(const SaveState& state);
 
 private:
     SaveState& _state;
+    bool _isKept = false;
 };
 
 // Ends the game with a notice if this failure says that another device has signed in.

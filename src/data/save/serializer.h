@@ -13,8 +13,10 @@
 #include "data/save/save_reader.h"
 #include "data/save/save_writer.h"
 #include "engine/core/date_time.h"
+#include "engine/core/log.h"
 #include "engine/core/reactive.h"
 #include "foundation/big_wrapper.h"
+#include "foundation/option.h"
 
 // The stored form of every type that can be saved.
 //
@@ -155,6 +157,18 @@ void ReadMembers(SaveReader& reader, [[maybe_unused]] T& record) {
     }
 }
 
+// The diagnostic lines of an option read between its braces.
+inline void LogOptionRead(std::string_view line) { Log::Info(fmt::format("[OptionSaveAdapter] {}", line)); }
+
+template <class T>
+std::string OptionText(const T& value) {
+    if constexpr (HasText<T>) {
+        return ToText(value);
+    } else {
+        return ShortTypeName<T>();
+    }
+}
+
 template <class T>
 void Read(SaveReader& reader, T& value) {
     if constexpr (std::same_as<T, bool>) {
@@ -177,7 +191,17 @@ void Read(SaveReader& reader, T& value) {
         value.reset();
         if (reader.TryReadNull()) return;
         reader.BeginObject();
-        if (!reader.TryReadNull()) value = ReadNew<typename T::value_type>(reader);
+        if (reader.TryReadNull()) {
+            LogOptionRead("value: null");
+            LogOptionRead(OptionUtils::ToString(value));
+        } else {
+            auto held = ReadNew<typename T::value_type>(reader);
+            LogOptionRead("value: " + OptionText(held));
+            value.emplace();
+            LogOptionRead(OptionUtils::ToString(value) + " _value");
+            *value = std::move(held);
+            LogOptionRead(OptionUtils::ToString(value) + " _value");
+        }
         reader.EndOption();
     } else if constexpr (Pointer<T>) {
         value.reset();

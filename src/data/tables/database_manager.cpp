@@ -42,8 +42,14 @@ const void* DatabaseManager::Find(std::string_view name) {
 
     // Tables never change, so what one run has parsed serves every later run of the process that has the same files.
     static std::map<std::pair<std::string_view, std::vector<std::size_t>>, std::shared_ptr<const void>> parsed;
-    auto& table = parsed[{name, FingerprintOf(name)}];
+    const auto key = std::pair(name, FingerprintOf(name));
+    auto& table = parsed[key];
     if (!table) table = Load(name);
+    // A table that is not there is not remembered: the next use looks for it again.
+    if (!table) {
+        parsed.erase(key);
+        return nullptr;
+    }
     return _tables.emplace(name, table).first->second.get();
 }
 

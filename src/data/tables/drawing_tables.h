@@ -14,7 +14,7 @@ namespace lf {
 // A draw: 1 weapon, 2 armour, 3 artifact, 4 accessory, 5 pet, and 100 + altar grade for the essence draws.
 struct DrawingDataField {
     int Key = 0;
-    int Name = 0;
+    std::uint32_t Name = 0;
     EDrawingItemTypes DrawingList{};
     int UseGoods = 0;
     std::vector<std::pair<int, int>> PriceList;  // (price, items drawn) for Gacha_1 to Gacha_300
@@ -58,9 +58,9 @@ struct DrawingListDataField {
     int Key = 0;
     EDrawingItemTypes DrawingID{};
     int Level = 0;
-    int ArtifactID = 0;  // for artifact draws
-    int ItemId = 0;      // for all others
-    int Percent = 0;     // weight
+    std::uint32_t ArtifactID = 0;  // for artifact draws
+    std::uint32_t ItemId = 0;      // for all others
+    std::uint32_t Percent = 0;     // weight
 };
 BOOST_DESCRIBE_STRUCT(DrawingListDataField, (), (Key, DrawingID, Level, ArtifactID, ItemId, Percent))
 

@@ -36,7 +36,7 @@ struct ItemDataField {
     EItemTypes Type{};
     int RandomBoxID = 0;
     EGrade Grade{};
-    int Quality = 0;  // rank within the grade, 1 is the best
+    std::int16_t Quality = 0;  // rank within the grade, 1 is the best
     int MaxLv = 0;
     int Base_EnchantStone = 0;
     int ExponentValue_EnchantStone = 0;
@@ -120,7 +120,7 @@ struct StatOptionDataField {
     EGrade Grade{};
     EStats StatType{};
     int LevelUpStat = 0;
-    int Percent = 0;  // weight
+    std::uint32_t Percent = 0;  // weight
 };
 BOOST_DESCRIBE_STRUCT(StatOptionDataField, (), (Key, OptionDrawingID, Name, Grade, StatType, LevelUpStat, Percent))
 
@@ -143,7 +143,7 @@ struct RandomBoxDataTable : DataTable<RandomBoxDataField> {
 struct RandomBoxListDataField {
     int Key = 0;
     int DrawingID = 0;  // a RandomBoxListID
-    int ItemID = 0;
+    std::uint32_t ItemID = 0;
     std::uint64_t ItemCount = 0;
     double Percent = 0;  // weight
 };

@@ -40,6 +40,7 @@ inline Quat FromEulerDegrees(const Vec3& degrees) {
 }
 
 namespace VectorUtils {
+inline Vec2 XY(const Vec3& v) { return {v.x, v.y}; }
 inline Vec2 XZ(const Vec3& v) { return {v.x, v.z}; }
 inline Vec3 X0Y(const Vec2& v, float y = 0) { return {v.x, y, v.y}; }
 inline Vec3 XY0(const Vec2& v) { return {v.x, v.y, 0}; }

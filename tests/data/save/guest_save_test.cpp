@@ -153,7 +153,12 @@ TEST_F(GuestSaveTest, TheFileGoesOnlyOnceTheAccountHas) {
 
     cloud->Failures.clear();
     Await(SaveManager::TryDeleteAccount());
-    EXPECT_FALSE(Save({{"a", 3}}));
+    // The game quits next: a save waits for good and writes nothing.
+    SaveManager::TrySet("a", 3);
+    const Task<bool> late = SaveManager::TrySave();
+    engine->StepFor(1);
+    EXPECT_TRUE(late.IsRunning());
+    EXPECT_FALSE(Files::Exists(save_files::Guest));
     EXPECT_THAT(notices, ElementsAre(1100051, 1100047));
     EXPECT_EQ(Start(Guest).Result, ELoadResult::NoSave);
 }

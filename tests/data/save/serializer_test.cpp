@@ -3,6 +3,7 @@
 
 #include "contracts/item_config.h"
 #include "data/save/save_buffers.h"
+#include "engine/core/log.h"
 #include "engine/core/ordered_map.h"
 #include "foundation/result.h"
 
@@ -48,6 +49,20 @@ TEST(SerializerTest, StoredFormsAreFixed) {
     letter->Advance();
     ExpectStoredAs(std::map<int, std::shared_ptr<Letter>>{{1, letter}, {2, nullptr}},
                    {"Map<int,Letter>", R"({"1":{"Key":7,"ReadTime":{null},"_progress":1},"2":null})"});
+}
+
+TEST(SerializerTest, ReadingAnOptionLeavesItsDiagnosticLines) {
+    const SavedValue some = SavedValue::Parse(SavedValue{"Option<int>", "{5}"}.ToString());
+    const SavedValue none = SavedValue::Parse(SavedValue{"Option<int>", "{null}"}.ToString());
+    std::vector<std::string> lines;
+    const Subscription listening =
+        Log::Subscribe([&lines](ELogLevel, std::string_view line) { lines.emplace_back(line); });
+    EXPECT_EQ(some.As<IOption<int>>(), 5);
+    EXPECT_EQ(none.As<IOption<int>>(), std::nullopt);
+    EXPECT_THAT(
+        lines, testing::ElementsAre("[OptionSaveAdapter] value: 5", "[OptionSaveAdapter] IOption.Some<Int32>: 0 _value",
+                                    "[OptionSaveAdapter] IOption.Some<Int32>: 5 _value",
+                                    "[OptionSaveAdapter] value: null", "[OptionSaveAdapter] IOption.None<Int32>"));
 }
 
 TEST(SerializerTest, ARecordMayGainAndLoseMembers) {
