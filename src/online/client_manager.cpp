@@ -5,6 +5,7 @@
 #include "data/save/save_manager.h"
 #include "engine/core/log.h"
 #include "online/library/backend_exceptions.h"
+#include "online/start_notices.h"
 
 namespace lf {
 namespace {
@@ -38,6 +39,9 @@ void ClientManager::InitializeStatics() {
 
 Task<std::optional<NetError>> ClientManager::Initialize() {
     _internetErrors = EventBus::Listen<InternetService::OnInternetError>(&ShowInternetError);
+    for (LthEntry& notice : std::exchange(StartNotices::Get().Pending, {})) {
+        TriggerEvent(dialog_events::OnRequestShow{.Description = std::move(notice)});
+    }
 
     if (const NetResult<> started = co_await _ugsService.Initialize(); started.IsError()) {
         _ugsService.Dispose();

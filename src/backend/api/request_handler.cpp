@@ -113,6 +113,15 @@ Response RequestHandler::Handle(std::string_view request) {
     }
 }
 
+std::string RequestHandler::TakeSeat(const accounts::Seat& seat) {
+    const auto now = std::chrono::floor<std::chrono::milliseconds>(_options.Now().time_since_epoch());
+    static const json NoArguments = json::object();
+    Call call{_database, _options.Config, Arguments(NoArguments), now.count()};
+    std::string player;
+    _database.Transaction([&] { player = accounts::TakeSeat(call, seat); });
+    return player;
+}
+
 json RequestHandler::Perform(const json& request) {
     const Arguments envelope(request);
     const std::string name = envelope.Text("op", 1, MaxNameBytes);
