@@ -29,7 +29,11 @@ constexpr std::chrono::milliseconds RealFrame{17};
 namespace texts {
 constexpr int DatabaseDamaged = 1100080;
 constexpr int DatabaseMissing = 1100081;
+constexpr int StorageFull = 1100082;
 }  // namespace texts
+
+// Below this, the built-in backend cannot be sure to open its database, nor the save store to write.
+constexpr std::uintmax_t LeastFreeBytes = 1 << 20;
 
 using backend::DatabaseFileCheck;
 
@@ -103,6 +107,11 @@ std::unique_ptr<backend::Connection> ConnectToBuiltInBackend() {
         options.Now = [] { return std::chrono::system_clock::time_point(DateTime::UtcNow().UnixTime()); };
         options.Durability = backend::Database::Durability::Unflushed;
         options.Config.HashCost = SimulatedHashCost;
+    }
+    // Then the backend fails too, and the title could only blame the connection.
+    std::error_code unknown;
+    if (std::filesystem::space(Application::DataFolder(), unknown).available < LeastFreeBytes && !unknown) {
+        StartNotices::Get().Pending.push_back(LthEntry::New(texts::StorageFull));
     }
     RepairDatabase(options);
     return isSimulated ? backend::ConnectDirectly(std::move(options)) : backend::ConnectOnThread(std::move(options));

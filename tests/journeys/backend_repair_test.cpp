@@ -129,3 +129,39 @@ INSTANTIATE_TEST_SUITE_P(, DamagedBackend,
 
 }  // namespace
 }  // namespace lf::playtest
+
+namespace lf::playtest {
+namespace {
+
+// What a full disk does to the saves, through the file seam: the guest's file is the only copy of the progress.
+TEST(FullStorage, SaysSoOnceLetsPlayGoOnAndLosesNothingOnceThereIsRoom) {
+    Driver game;
+    SignInAsGuest(game);
+    EnterGame(game);
+    RunScript(game, "grant 100003 3\nwait 3");
+    Files::SetFaultInjector([](EFileStep step, std::string_view) { return step == EFileStep::Write; }, ENOSPC);
+    RunScript(game, "grant 100003 4\nwait 3");
+    game.WaitFor(Notice);
+    EXPECT_THAT(game.TextOf(Notice), HasSubstr("storage is full"));
+    game.Tap("WindowOkNoView/Button_Ok");
+    game.WaitUntilGone(Notice, Driver::Patience);
+
+    // Play goes on, and the saves that fail again say nothing more.
+    RunScript(game, "grant 100003 5\nwait 5");
+    EXPECT_FALSE(game.IsVisible(Notice));
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
+
+    Files::SetFaultInjector({});
+    RunScript(game, "grant 100003 1\nwait 3");
+    game.Restart();
+    SignInAsGuest(game);
+    EnterGame(game);
+    EXPECT_EQ(InventorySystem::Instance().GetItem(GrantedItem).Quantity().Value().ToI32(), 13);
+    for (const auto& entry : fs::directory_iterator(game.Options().Game.Engine.DataFolder)) {
+        EXPECT_FALSE(entry.path().string().contains(".damaged")) << entry.path();
+    }
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace lf::playtest
