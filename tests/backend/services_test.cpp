@@ -72,6 +72,7 @@ TEST_P(Services, BadRequestsChangeNothing) {
         {Request("chat.send", {{"channel", "c"}, {"text", "\uFFFF"}}, mira.Token), 400},
         {Request("chat.send", {{"channel", "c"}, {"text", "\uFEFFhi"}}, mira.Token), 400},
         {save({{"\uFEFFa", 1}}), 400},
+        {R"({"op":"cloud.save","token":")" + mira.Token + R"(","args":{"items":{"a":[18446744073709551616]}}})", 400},
         {Request("chat.poll", {{"channel", "c"}, {"after", 18446744073709551615ULL}}, mira.Token), 400},
     };
     for (const auto& [request, status] : cases) {
@@ -90,6 +91,10 @@ TEST_P(Services, BadRequestsChangeNothing) {
     EXPECT_THAT(message("cloud.save", {{"items", {{"a", {{"b", {1, "\uFFFF"}}}}}}}),
                 HasSubstr("'args.items.a.b[1]' must be free of U+FFFE and U+FFFF"));
     EXPECT_TRUE(Ok("chat.poll", {{"channel", "c"}, {"after", 0}}, mira).empty());
+    // Numbers that fit are kept exactly.
+    const json exact = {{"a", {18446744073709551615ULL, -9223372036854775807LL - 1, 0.1, 1e300}}};
+    Ok("cloud.save", {{"items", exact}}, mira);
+    EXPECT_EQ(Ok("cloud.load", {}, mira)["a"]["value"], exact["a"]);
 }
 
 TEST_P(Services, AFullCloudSaveTakesNoMoreButCanBeRewritten) {
