@@ -66,6 +66,11 @@ TEST_F(DatabaseFile, ADamagedFileIsSetAsideUnderAFreeNameAndASoundOneStays) {
 
     EXPECT_EQ(SetAsideIfDamaged(file).State, DatabaseFileCheck::EState::Missing);
     EXPECT_FALSE(fs::exists(file));
+    // A journal whose database is gone would be played into the new one, so it goes aside too.
+    std::ofstream(file.string() + "-wal") << "frames";
+    EXPECT_EQ(SetAsideIfDamaged(file).State, DatabaseFileCheck::EState::Missing);
+    EXPECT_EQ(Contents(file.string() + ".damaged4-wal"), "frames");
+    EXPECT_FALSE(fs::exists(file.string() + "-wal"));
 }
 
 TEST_F(DatabaseFile, TheServerRefusesADamagedFileByNameAndLeavesItAsItWas) {

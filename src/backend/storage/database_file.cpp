@@ -4,6 +4,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+#include <algorithm>
 #include <filesystem>
 
 #include <fmt/format.h>
@@ -66,6 +67,17 @@ void Rename(const std::string& from, const std::string& to) {
     if (error) throw DatabaseError(fmt::format("{}: cannot be set aside as {}: {}", from, to, error.message()));
 }
 
+// Gives the name that the file is kept under; its companions follow it.
+std::string SetAside(const std::string& file, bool withMain) {
+    const std::string aside = FreeName(file);
+    std::error_code error;
+    if (withMain) Rename(file, aside);
+    for (const char* companion : Companions) {
+        if (fs::exists(file + companion, error)) Rename(file + companion, aside + companion);
+    }
+    return aside;
+}
+
 }  // namespace
 
 void CheckDatabaseFile(const std::string& file) {
@@ -81,6 +93,10 @@ DatabaseFileCheck SetAsideIfDamaged(const std::string& file) {
     std::error_code error;
     if (!fs::exists(file, error)) {
         if (error) throw DatabaseError(fmt::format("{}: {}", file, error.message()));
+        // A journal left without its database would be played into the new one.
+        if (std::ranges::any_of(Companions, [&](const char* companion) { return fs::exists(file + companion); })) {
+            SetAside(file, false);
+        }
         return {DatabaseFileCheck::EState::Missing};
     }
     std::string reason;
@@ -92,12 +108,7 @@ DatabaseFileCheck SetAsideIfDamaged(const std::string& file) {
     } catch (const DamagedDatabase& damage) {
         reason = damage.what();
     }
-    const std::string aside = FreeName(file);
-    Rename(file, aside);
-    for (const char* companion : Companions) {
-        if (fs::exists(file + companion, error)) Rename(file + companion, aside + companion);
-    }
-    return {DatabaseFileCheck::EState::SetAside, aside, reason};
+    return {DatabaseFileCheck::EState::SetAside, SetAside(file, true), reason};
 }
 
 }  // namespace lf::backend
