@@ -30,6 +30,7 @@ namespace texts {
 constexpr int DatabaseDamaged = 1100080;
 constexpr int DatabaseMissing = 1100081;
 constexpr int StorageFull = 1100082;
+constexpr int StorageFullAtStart = 1100083;
 }  // namespace texts
 
 // Below this, the built-in backend cannot be sure to open its database, nor the save store to write.
@@ -76,7 +77,8 @@ void RepairDatabase(const backend::HandlerOptions& options) {
     try {
         check = backend::SetAsideIfDamaged(options.DatabaseLocation);
     } catch (const backend::DatabaseError& error) {
-        Log::Error(error.what());
+        // The file stays as it is; the backend meets the same fault, and the title says what it is.
+        Log::Warning(error.what());
         return;
     }
     if (check.State == DatabaseFileCheck::EState::Sound) return;
@@ -112,6 +114,7 @@ std::unique_ptr<backend::Connection> ConnectToBuiltInBackend() {
     std::error_code unknown;
     if (std::filesystem::space(Application::DataFolder(), unknown).available < LeastFreeBytes && !unknown) {
         StartNotices::Get().Pending.push_back(LthEntry::New(texts::StorageFull));
+        StartNotices::Get().FailureText = texts::StorageFullAtStart;
     }
     RepairDatabase(options);
     return isSimulated ? backend::ConnectDirectly(std::move(options)) : backend::ConnectOnThread(std::move(options));

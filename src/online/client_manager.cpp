@@ -39,9 +39,6 @@ void ClientManager::InitializeStatics() {
 
 Task<std::optional<NetError>> ClientManager::Initialize() {
     _internetErrors = EventBus::Listen<InternetService::OnInternetError>(&ShowInternetError);
-    for (LthEntry& notice : std::exchange(StartNotices::Get().Pending, {})) {
-        TriggerEvent(dialog_events::OnRequestShow{.Description = std::move(notice)});
-    }
 
     if (const NetResult<> started = co_await _ugsService.Initialize(); started.IsError()) {
         _ugsService.Dispose();
@@ -60,6 +57,9 @@ Task<std::optional<NetError>> ClientManager::Initialize() {
 
     Auth = AuthSaveFile::TryLoadData().value_or(AuthSave());
     _isDoneInit = true;
+    for (LthEntry& notice : std::exchange(StartNotices::Get().Pending, {})) {
+        TriggerEvent(dialog_events::OnRequestShow{.Description = std::move(notice)});
+    }
     _connectionWatch = WatchConnection().Logged();
     co_return std::nullopt;
 }
