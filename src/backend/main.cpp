@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "backend/storage/database_file.h"
 #include "backend/transport/http_server.h"
 #include "build_settings.h"
 
@@ -38,6 +39,11 @@ int main(int argc, char** argv) {
 
         HandlerOptions options{.DatabaseLocation = parser.value(database).toStdString()};
         if (options.DatabaseLocation.empty()) throw std::runtime_error("--database takes a file or a URL");
+        // A damaged file is refused by name; opening it would only fail later, or start a new database beside it.
+        if (!options.DatabaseLocation.starts_with("postgres://") &&
+            !options.DatabaseLocation.starts_with("postgresql://")) {
+            CheckDatabaseFile(options.DatabaseLocation);
+        }
         if (parser.isSet(settings)) options.Config = Settings::Load(parser.value(settings).toStdString());
         RequestHandler handler(std::move(options));
         const HttpServer server(handler, address.host().toStdString(), static_cast<std::uint16_t>(address.port()));

@@ -5,6 +5,7 @@
 #include "data/save/save_manager.h"
 #include "engine/core/log.h"
 #include "online/library/backend_exceptions.h"
+#include "online/start_notices.h"
 
 namespace lf {
 namespace {
@@ -56,6 +57,9 @@ Task<std::optional<NetError>> ClientManager::Initialize() {
 
     Auth = AuthSaveFile::TryLoadData().value_or(AuthSave());
     _isDoneInit = true;
+    for (LthEntry& notice : std::exchange(StartNotices::Get().Pending, {})) {
+        TriggerEvent(dialog_events::OnRequestShow{.Description = std::move(notice)});
+    }
     _connectionWatch = WatchConnection().Logged();
     co_return std::nullopt;
 }

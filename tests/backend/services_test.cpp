@@ -64,12 +64,37 @@ TEST_P(Services, BadRequestsChangeNothing) {
         {Request("auth.setName", {{"name", "a\u2028b"}}, mira.Token), 400},
         {Request("records.add", {{"kind", "push"}, {"entries", {std::string(1 << 20, 'x')}}}, mira.Token), 413},
         {Request("leaderboard.post", {{"board", "b"}, {"score", -1}, {"metadata", ""}}, mira.Token), 400},
+        // Texts that could not come back exactly as they were sent.
+        {save({{"a", "x\uFFFE"}}), 400},
+        {save({{"a", {{"b", {1, "\uFFFF"}}}}}), 400},
+        {save({{"a\uFFFF", 1}}), 400},
+        {Request("leaderboard.post", {{"board", "b"}, {"score", 1}, {"metadata", "\uFFFE"}}, mira.Token), 400},
+        {Request("chat.send", {{"channel", "c"}, {"text", "\uFFFF"}}, mira.Token), 400},
+        {Request("chat.send", {{"channel", "c"}, {"text", "\uFEFFhi"}}, mira.Token), 400},
+        {save({{"\uFEFFa", 1}}), 400},
+        {R"({"op":"cloud.save","token":")" + mira.Token + R"(","args":{"items":{"a":[18446744073709551616]}}})", 400},
+        {Request("chat.poll", {{"channel", "c"}, {"after", 18446744073709551615ULL}}, mira.Token), 400},
     };
     for (const auto& [request, status] : cases) {
         EXPECT_EQ(Handler->Handle(request).Status, status) << request.substr(0, 80);
     }
     EXPECT_TRUE(Ok("cloud.load", {}, mira).empty());
     EXPECT_EQ(Ok("auth.info", {}, mira)["name"], "mira");
+    EXPECT_TRUE(Ok("leaderboard.tier", {{"board", "b"}, {"tier", "tier_top"}}, mira).empty());
+
+    // The refusal names the argument and what it must be.
+    const auto message = [&](const std::string& op, const json& args) {
+        return Ask(op, args, mira).value("/error/message"_json_pointer, "");
+    };
+    EXPECT_THAT(message("chat.history", {{"channel", "c"}, {"limit", 5}, {"minAge", 18446744073709551611ULL}}),
+                HasSubstr("'minAge' must be from -9007199254740992 to 9007199254740992"));
+    EXPECT_THAT(message("cloud.save", {{"items", {{"a", {{"b", {1, "\uFFFF"}}}}}}}),
+                HasSubstr("'args.items.a.b[1]' must be free of U+FFFE and U+FFFF"));
+    EXPECT_TRUE(Ok("chat.poll", {{"channel", "c"}, {"after", 0}}, mira).empty());
+    // Numbers that fit are kept exactly.
+    const json exact = {{"a", {18446744073709551615ULL, -9223372036854775807LL - 1, 0.1, 1e300}}};
+    Ok("cloud.save", {{"items", exact}}, mira);
+    EXPECT_EQ(Ok("cloud.load", {}, mira)["a"]["value"], exact["a"]);
 }
 
 TEST_P(Services, AFullCloudSaveTakesNoMoreButCanBeRewritten) {
@@ -157,8 +182,12 @@ TEST_P(Services, ChatKeepsOrderSendersAndOwnership) {
     Ok("chat.delete", {{"channel", "c"}, {"number", 2}}, ann);
     EXPECT_THAT(texts("chat.history", {{"limit", 9}}), ElementsAre("one", "three"));
 
-    Ok("chat.send", {{"channel", "c"}, {"text", "안녕 🏮\nbob: hi\u2028!"}, {"language", "ko"}}, ann);
-    EXPECT_THAT(texts("chat.poll", {{"after", 3}}), ElementsAre("안녕 🏮 bob: hi !"));
+    // A second line is refused rather than joined; what is kept comes back as it was sent.
+    for (const char* text : {"안녕 🏮\nbob: hi", "hi\u2028!", "tab\t"}) {
+        EXPECT_EQ(Refused("chat.send", {{"channel", "c"}, {"text", text}, {"language", "ko"}}, ann), "Invalid");
+    }
+    Ok("chat.send", {{"channel", "c"}, {"text", "안녕 🏮\uFEFF"}, {"language", "ko"}}, ann);
+    EXPECT_THAT(texts("chat.poll", {{"after", 3}}), ElementsAre("안녕 🏮\uFEFF"));
 }
 
 TEST_P(Services, OnlyTheLatestUploadedSaveIsKept) {

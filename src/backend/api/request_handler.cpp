@@ -82,10 +82,27 @@ bool IsNestedTooDeeply(std::string_view text) {
     return false;
 }
 
+// Builds the request as the library would, but refuses a whole number that it would turn into an inexact fraction
+// because it does not fit in 64 bits: stored, it would come back as another number.
+class ExactNumbers : public nlohmann::detail::json_sax_dom_parser<json> {
+public:
+    explicit ExactNumbers(json& result) : json_sax_dom_parser(result, false) {}
+
+    bool number_float(double value, const std::string& literal) {
+        if (literal.find_first_of(".eE") == std::string::npos) {
+            throw Refusal(RefusalKind::Invalid,
+                          fmt::format("The whole number {} is beyond 64 bits", literal.substr(0, MaxNameBytes)));
+        }
+        return json_sax_dom_parser::number_float(value, literal);
+    }
+};
+
 json Parse(std::string_view text) {
     if (text.size() > RequestHandler::MaxRequestBytes) throw Refusal(RefusalKind::TooLarge, "The request is too large");
     if (IsNestedTooDeeply(text)) throw Refusal(RefusalKind::Invalid, "The request is nested too deeply");
-    json request = json::parse(text, nullptr, false);
+    json request;
+    ExactNumbers builder(request);
+    if (!json::sax_parse(text, &builder)) request = json(json::value_t::discarded);
     if (!request.is_object()) throw Refusal(RefusalKind::Invalid, "The request is not a JSON object");
     return request;
 }
@@ -111,6 +128,15 @@ Response RequestHandler::Handle(std::string_view request) {
         fmt::print(stderr, "backend: {}\n", error.what());
         return Refuse(RefusalKind::Unavailable, "The service is unavailable");
     }
+}
+
+std::string RequestHandler::TakeSeat(const accounts::Seat& seat) {
+    const auto now = std::chrono::floor<std::chrono::milliseconds>(_options.Now().time_since_epoch());
+    static const json NoArguments = json::object();
+    Call call{_database, _options.Config, Arguments(NoArguments), now.count()};
+    std::string player;
+    _database.Transaction([&] { player = accounts::TakeSeat(call, seat); });
+    return player;
 }
 
 json RequestHandler::Perform(const json& request) {

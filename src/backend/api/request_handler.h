@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "backend/services/accounts.h"
 #include "backend/settings.h"
 #include "backend/storage/database.h"
 
@@ -34,6 +35,9 @@ public:
     explicit RequestHandler(HandlerOptions options);
 
     Response Handle(std::string_view request);
+
+    // For the built-in backend only, which has just made a new database; see accounts::Seat. Gives the player's id.
+    std::string TakeSeat(const accounts::Seat& seat);
 
 private:
     nlohmann::json Perform(const nlohmann::json& request);

@@ -134,6 +134,23 @@ json Delete(Call& call) {
     return nullptr;
 }
 
+std::string TakeSeat(Call& call, const Seat& seat) {
+    const std::string player = seat.PlayerId.empty() ? secrets::RandomHex(PlayerIdBytes) : seat.PlayerId;
+    const auto optional = [](const std::string& text) { return text.empty() ? SqlValue() : SqlValue(text); };
+    call.Db.Execute("INSERT INTO players (id, name, username, password_hash, account) VALUES (?, ?, ?, ?, ?)",
+                    {player, optional(seat.Name), optional(seat.Username),
+                     seat.Password.empty() ? SqlValue() : secrets::HashPassword(seat.Password, call.Config.HashCost),
+                     optional(seat.Account)});
+    if (!seat.SessionToken.empty()) {
+        call.Db.Execute("INSERT INTO tokens VALUES (?, ?, ?, ?)",
+                        {secrets::Digest(seat.SessionToken), SessionToken.Name, player, call.After(SessionToken.Life)});
+    }
+    for (const auto& [name, value] : seat.Items) {
+        call.Db.Execute("INSERT INTO cloud_items VALUES (?, ?, ?, 0)", {player, name, value.dump()});
+    }
+    return player;
+}
+
 std::string Authenticate(Call& call, const std::string& accessToken) {
     return HolderOf(call, accessToken, AccessToken);
 }

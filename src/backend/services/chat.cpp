@@ -21,14 +21,14 @@ std::int64_t Bound(const Call& call, const char* name, std::int64_t absent) {
     return call.Args.Has(name) ? call.Args.Integer(name, -Unbounded, Unbounded) : absent;
 }
 
-// A second line could pass for somebody else's message.
-std::string OnOneLine(const std::string& text) {
-    QString line = QString::fromStdString(text);
-    for (QChar& c : line) {
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            c = u' ';
+// A second line could pass for somebody else's message. The text is kept as it was sent, or refused.
+std::string OnOneLine(std::string text) {
+    if (std::ranges::any_of(QString::fromStdString(text), [](QChar c) {
+            return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+        })) {
+        throw Refusal(RefusalKind::Invalid, "'text' must be one line, free of control characters");
     }
-    return line.toStdString();
+    return text;
 }
 
 json Messages(const Call& call, const std::vector<Row>& rows) {

@@ -80,9 +80,13 @@ public:
     void OpenSqlite(const std::string& file, Durability durability) {
         _database.setDatabaseName(QString::fromStdString(file));
         Open(file);
-        Run(durability == Durability::Flushed ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
-        Run("PRAGMA journal_mode = WAL");
-        Run("PRAGMA foreign_keys = ON");
+        try {
+            Run(durability == Durability::Flushed ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+            Run("PRAGMA journal_mode = WAL");
+            Run("PRAGMA foreign_keys = ON");
+        } catch (const DatabaseError& error) {
+            throw DatabaseError(file + ": " + error.what());
+        }
     }
 
     void Run(const char* text) {

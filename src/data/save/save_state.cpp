@@ -1,13 +1,17 @@
 #include "data/save/save_state.h"
 
 #include "contracts/application_utils.h"
+#include "contracts/dialog_events.h"
 #include "data/save/save_cipher.h"
 #include "engine/core/log.h"
 #include "engine/core/waits.h"
 #include "engine/platform/application.h"
+#include "engine/platform/files.h"
 
 namespace lf {
 namespace {
+
+constexpr int StorageFullText = 1100082;
 
 // The cloud of a run without online services.
 class NoCloud final : public ISaveCloud {
@@ -91,8 +95,17 @@ bool SaveState::WriteLocal(const SavedValues& values) const {
         backup[BackupOrigin::Key] = SavedValue::From(Origin);
         written = BackupFile.Write(backup);
     }
-    if (!written) Log::Error(written.error());
-    return written.has_value();
+    if (written) return true;
+    // A full disk is no fault of the game's: play goes on, every save tries again, and the player learns why.
+    if (!Files::WasStorageFull()) {
+        Log::Error(written.error());
+    } else {
+        Log::Warning(written.error());
+        if (!std::exchange(HasToldStorageFull, true)) {
+            TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(StorageFullText)});
+        }
+    }
+    return false;
 }
 
 void SaveState::WriteLocalNow() {

@@ -41,6 +41,8 @@ struct SaveState {
     SaveManager::EMode Mode = SaveManager::EMode::Offline;
     BackupOrigin Origin;
     bool IsSaving = false;
+    // Once a run is enough: the saves that follow go on trying.
+    mutable bool HasToldStorageFull = false;
     std::shared_ptr<ISaveCloud> Cloud;
     const SaveFile GuestFile = SaveFileSettings::CreatePrivateSettings(save_files::Guest);
     const SaveFile BackupFile = SaveFileSettings::CreatePrivateSettings(save_files::Backup);

@@ -17,6 +17,8 @@ namespace {
 
 struct FaultInjector {
     std::function<bool(EFileStep, std::string_view)> shouldFail;
+    int error = EIO;
+    int lastError = 0;  // Of the latest step that failed.
 };
 
 struct Descriptor {
@@ -35,10 +37,11 @@ struct Descriptor {
 // `action` answers whether it worked, and leaves the reason in errno.
 FileResult<> Attempt(EFileStep step, std::string_view name, const std::function<bool()>& action) {
     static constexpr std::array Verbs{"read", "create", "write", "sync", "rename", "sync the folder of", "delete"};
-    const auto& shouldFail = PerRun<FaultInjector>().shouldFail;
-    const bool isInjected = shouldFail && shouldFail(step, name);
+    FaultInjector& injector = PerRun<FaultInjector>();
+    const bool isInjected = injector.shouldFail && injector.shouldFail(step, name);
     if (!isInjected && action()) return {};
-    const std::string reason = std::generic_category().message(isInjected ? EIO : errno);
+    injector.lastError = isInjected ? injector.error : errno;
+    const std::string reason = std::generic_category().message(injector.lastError);
     return std::unexpected(
         fmt::format("Cannot {} {}: {}", Verbs[static_cast<int>(step)], Files::PathOf(name).string(), reason));
 }
@@ -126,8 +129,14 @@ FileResult<std::string> Files::KeepAside(std::string_view name) {
     return aside;
 }
 
-void Files::SetFaultInjector(std::function<bool(EFileStep, std::string_view)> shouldFail) {
+void Files::SetFaultInjector(std::function<bool(EFileStep, std::string_view)> shouldFail, int error) {
     PerRun<FaultInjector>().shouldFail = std::move(shouldFail);
+    PerRun<FaultInjector>().error = error;
+}
+
+bool Files::WasStorageFull() {
+    const int error = PerRun<FaultInjector>().lastError;
+    return error == ENOSPC || error == EDQUOT;
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <expected>
 #include <filesystem>
 #include <functional>
@@ -29,8 +30,10 @@ FileResult<> Rename(std::string_view name, std::string_view newName);
 // Renames an unreadable file to a free name such as "NAME.damaged", and gives that name.
 FileResult<std::string> KeepAside(std::string_view name);
 
-// For tests: asked before each step; true makes that step fail.
-void SetFaultInjector(std::function<bool(EFileStep, std::string_view name)> shouldFail);
+// For tests: asked before each step; true makes that step fail, for the reason of that errno.
+void SetFaultInjector(std::function<bool(EFileStep, std::string_view name)> shouldFail, int error = EIO);
+// Whether the latest step that failed did so because the device's storage is full.
+bool WasStorageFull();
 
 }  // namespace Files
 

@@ -80,7 +80,10 @@ void Preferences::Save() {
     if (!changes.areUnsaved) return;
     const std::string text = PerRun<Store>().values.dump(2, ' ', false, json::error_handler_t::replace);
     const auto written = Files::Replace(FileName, text);
-    if (!written && !std::exchange(changes.hasFailed, true)) Log::Error(written.error());
+    // A full disk is the device's, and the save store tells the player of it.
+    if (!written && !std::exchange(changes.hasFailed, true)) {
+        Files::WasStorageFull() ? Log::Warning(written.error()) : Log::Error(written.error());
+    }
     if (written) changes = {};
 }
 

@@ -6,7 +6,9 @@
 #include "online/cloud/cloud_items.h"
 #include "online/cloud/plain_text.h"
 #include "online/library/backend_client.h"
+#include "online/library/cached_session.h"
 #include "online/library/secure_random.h"
+#include "online/player_name.h"
 
 namespace lf {
 namespace {
@@ -16,7 +18,17 @@ constexpr int LeastSessionId = 1'000'000'000;
 
 BackendClient& Backend() { return BackendClient::Get(); }
 
+using nlohmann::json;
+
 bool IsBlank(const std::optional<std::string>& text) { return !text || plain_text::Trim(*text).empty(); }
+
+// Kept beside the session, for a new database of the built-in backend to seat this player again.
+void RememberPlayer(const json& info) {
+    const std::string& server = Backend().Link().ServerUrl;
+    // A name with a "#" is the one made up for a player who has chosen none.
+    if (const std::string name = info.at("name"); !name.contains('#')) CachedSession::Remember(server, "Name", name);
+    CachedSession::Remember(server, "Account", info.at("account").get<std::string>());
+}
 
 }  // namespace
 
@@ -119,6 +131,7 @@ NetTask<bool> UgsService::WasSetPlayerName() {
 NetTask<> UgsService::SetPlayerName(std::string name) {
     return Guarded<Unit>([name = std::move(name)]() -> NetTask<> {
         co_await Backend().Call("auth.setName", {{"name", name}});
+        CachedSession::Remember(Backend().Link().ServerUrl, "Name", name);
         co_await cloud_items::Save(cloud_items::WasSetPlayerName, true);
         co_return Ok{};
     });
@@ -126,13 +139,17 @@ NetTask<> UgsService::SetPlayerName(std::string name) {
 
 NetTask<std::string> UgsService::GetPlayerName() {
     return Guarded<std::string>([]() -> NetTask<std::string> {
-        co_return Ok{(co_await Backend().Call("auth.info")).at("name").get<std::string>()};
+        const json info = co_await Backend().Call("auth.info");
+        RememberPlayer(info);
+        co_return Ok{info.at("name").get<std::string>()};
     });
 }
 
 NetTask<bool> UgsService::IsGoogleLinked() {
     return Guarded<bool>([]() -> NetTask<bool> {
-        co_return Ok{!IsBlank((co_await Backend().Call("auth.info")).at("account").get<std::string>())};
+        const json info = co_await Backend().Call("auth.info");
+        RememberPlayer(info);
+        co_return Ok{!IsBlank(info.at("account").get<std::string>())};
     });
 }
 

@@ -14,6 +14,7 @@
 #include "engine/canvas/screen_fader.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
+#include "online/start_notices.h"
 #include "ui/title/intro_view.h"
 #include "ui/title/nickname_inputter.h"
 #include "ui/title/privacy_policy_popup.h"
@@ -94,7 +95,9 @@ Task<> TitleView::StartAsync() {
     ScreenFader::FadeOut(TitleCurtainId, CurtainSeconds, EEase::InCubic);
 
     if (const auto error = co_await Hub().Initialize()) {
-        ApplicationUtils::QuitWithMessage(IsGameServiceError(*error) ? texts::GameServiceFailed : texts::StartFailed);
+        ApplicationUtils::QuitWithMessage(IsGameServiceError(*error)
+                                              ? texts::GameServiceFailed
+                                              : StartNotices::Get().FailureText.value_or(texts::StartFailed));
         co_return;
     }
     // A guest is not signed in automatically. The record stays: it holds the only credentials of that account.

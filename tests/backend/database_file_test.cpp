@@ -1,0 +1,94 @@
+#include "backend/storage/database_file.h"
+
+#include <QProcess>
+#include <filesystem>
+#include <fstream>
+
+#include "backend/backend_fixture.h"
+
+namespace lf::backend {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+std::string Contents(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+void Scribble(const fs::path& file) {
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    for (int byte = 0; byte < 100; ++byte) stream.put(static_cast<char>(byte * 37 + 11));
+}
+
+// A database that holds a player, closed as the game leaves it.
+fs::path MakeDatabase(const QTemporaryDir& folder) {
+    const fs::path file = folder.filePath("backend.sqlite").toStdString();
+    RequestHandler handler({.DatabaseLocation = file});
+    handler.Handle(R"({"op":"auth.signUp","args":{"username":"mira","password":"open sesame"}})");
+    return file;
+}
+
+class DatabaseFile : public testing::Test {
+protected:
+    int _argumentCount = 1;
+    char _programName[14] = "backend_tests";
+    char* _arguments[2] = {_programName, nullptr};
+    QCoreApplication _application{_argumentCount, _arguments};
+    QTemporaryDir _folder;
+};
+
+TEST_F(DatabaseFile, ADamagedFileIsSetAsideUnderAFreeNameAndASoundOneStays) {
+    const fs::path file = MakeDatabase(_folder);
+    const std::string sound = Contents(file);
+    EXPECT_EQ(SetAsideIfDamaged(file).State, DatabaseFileCheck::EState::Sound);
+    EXPECT_EQ(Contents(file), sound);
+
+    const auto damageWith = [&](const std::function<void()>& damage) {
+        MakeDatabase(_folder);
+        damage();
+        const std::string damaged = Contents(file);
+        const DatabaseFileCheck check = SetAsideIfDamaged(file);
+        EXPECT_EQ(check.State, DatabaseFileCheck::EState::SetAside);
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_EQ(Contents(check.KeptAs), damaged);
+        return check;
+    };
+    const auto header = damageWith([&] { Scribble(file); });
+    EXPECT_EQ(fs::path(header.KeptAs).filename(), "backend.sqlite.damaged");
+    EXPECT_THAT(header.Reason, HasSubstr("file is not a database"));
+    const auto half = damageWith([&] { fs::resize_file(file, fs::file_size(file) / 2); });
+    EXPECT_EQ(fs::path(half.KeptAs).filename(), "backend.sqlite.damaged2");
+    const auto empty = damageWith([&] { fs::resize_file(file, 0); });
+    EXPECT_EQ(fs::path(empty.KeptAs).filename(), "backend.sqlite.damaged3");
+    EXPECT_EQ(Contents(header.KeptAs).size(), sound.size());
+
+    EXPECT_EQ(SetAsideIfDamaged(file).State, DatabaseFileCheck::EState::Missing);
+    EXPECT_FALSE(fs::exists(file));
+    // A journal whose database is gone would be played into the new one, so it goes aside too.
+    std::ofstream(file.string() + "-wal") << "frames";
+    EXPECT_EQ(SetAsideIfDamaged(file).State, DatabaseFileCheck::EState::Missing);
+    EXPECT_EQ(Contents(file.string() + ".damaged4-wal"), "frames");
+    EXPECT_FALSE(fs::exists(file.string() + "-wal"));
+}
+
+TEST_F(DatabaseFile, TheServerRefusesADamagedFileByNameAndLeavesItAsItWas) {
+    const fs::path file = MakeDatabase(_folder);
+    Scribble(file);
+    const std::string damaged = Contents(file);
+
+    QProcess server;
+    const auto program = fs::read_symlink("/proc/self/exe").replace_filename("lanternfall-server");
+    server.start(QString::fromStdString(program),
+                 {"--database", QString::fromStdString(file), "--listen", "127.0.0.1:0"});
+    ASSERT_TRUE(server.waitForFinished(30'000));
+    EXPECT_NE(server.exitCode(), 0);
+    EXPECT_THAT(server.readAllStandardError().toStdString(), HasSubstr(file.string() + ": file is not a database"));
+    EXPECT_EQ(Contents(file), damaged);
+    // Nor is a new database begun beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace lf::backend

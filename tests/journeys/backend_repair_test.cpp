@@ -1,0 +1,167 @@
+#include <filesystem>
+#include <fstream>
+
+#include "backend/storage/database.h"
+#include "engine/platform/files.h"
+#include "growth/inventory/inventory_system.h"
+#include "journeys/journey.h"
+#include "playtest/title_steps.h"
+
+namespace lf::playtest {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+constexpr int GrantedItem = 100003;
+constexpr char Database[] = "backend.sqlite";
+constexpr char Notice[] = "WindowOkNoView";
+
+enum class EDamage { Header, Half, Empty, Missing };
+
+void Damage(const fs::path& file, EDamage damage) {
+    switch (damage) {
+        case EDamage::Header: {
+            std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+            for (int byte = 0; byte < 100; ++byte) stream.put(static_cast<char>(byte * 37 + 11));
+            break;
+        }
+        case EDamage::Half:
+            fs::resize_file(file, fs::file_size(file) / 2);
+            break;
+        case EDamage::Empty:
+            fs::resize_file(file, 0);
+            break;
+        case EDamage::Missing:
+            fs::remove(file);
+            break;
+    }
+}
+
+struct Case {
+    const char* Name;
+    EDamage Damage;
+    bool IsGuest;
+};
+
+class DamagedBackend : public testing::TestWithParam<Case> {
+protected:
+    // Plays a little, quits, damages the built-in backend's database, and starts again until the title is ready.
+    void PlayThenDamage() {
+        const TemporaryFolder& folder = _folder;
+        DriverOptions options;
+        options.Game.Engine.DataFolder = folder.Path();
+        {
+            Driver first(options);
+            SignInFirst(first);
+            RunScript(first, "grant 100003 7\nwait 5");
+            _held = InventorySystem::Instance().GetItem(GrantedItem).Quantity().Value().ToI32();
+            options.Game.Engine.SimulatedStart = DateTime::Now().AddSeconds(60);
+            ++options.Game.Engine.Seed;
+            EXPECT_THAT(first.Errors(), testing::IsEmpty());
+        }
+        // The quit has closed the database, with all of its journal written back.
+        ASSERT_TRUE(fs::exists(folder.Path() / Database));
+        Damage(folder.Path() / Database, GetParam().Damage);
+        _game.emplace(options);
+    }
+
+    void SignInFirst(Driver& driver) {
+        if (GetParam().IsGuest) {
+            SignInAsGuest(driver);
+            EnterGame(driver);
+        } else {
+            StartGame(driver, "mira");
+        }
+    }
+
+    // The notice comes first, and the player then signs in as before.
+    std::string StartAgain() {
+        _game->WaitFor(Notice);
+        std::string notice = _game->TextOf(Notice);
+        _game->Tap("WindowOkNoView/Button_Ok");
+        _game->WaitUntilGone(Notice, Driver::Patience);
+        if (GetParam().IsGuest) SignInAsGuest(*_game);
+        StartGame(*_game, "mira");
+        return notice;
+    }
+
+    TemporaryFolder _folder;
+    std::optional<Driver> _game;
+    int _held = 0;
+};
+
+TEST_P(DamagedBackend, StartsWithTheProgressOnThisDeviceAndKeepsTheDamagedFile) {
+    PlayThenDamage();
+    const std::string notice = StartAgain();
+    EXPECT_EQ(InventorySystem::Instance().GetItem(GrantedItem).Quantity().Value().ToI32(), _held);
+    if (GetParam().Damage == EDamage::Missing) {
+        EXPECT_THAT(notice, HasSubstr("was missing"));
+        EXPECT_FALSE(fs::exists(_folder.Path() / "backend.sqlite.damaged"));
+    } else {
+        EXPECT_THAT(notice, HasSubstr("set aside as backend.sqlite.damaged"));
+        EXPECT_TRUE(fs::exists(_folder.Path() / "backend.sqlite.damaged"));
+    }
+    EXPECT_THAT(notice, testing::Not(HasSubstr("connection")));
+    _game->Wait(5);
+    EXPECT_THAT(_game->Errors(), testing::IsEmpty());
+
+    // The progress has reached the new database: another start needs no repair and still has it.
+    _game->Restart();
+    if (GetParam().IsGuest) SignInAsGuest(*_game);
+    StartGame(*_game, "mira");
+    EXPECT_EQ(InventorySystem::Instance().GetItem(GrantedItem).Quantity().Value().ToI32(), _held);
+    EXPECT_FALSE(_game->IsVisible(Notice));
+
+    // An account's progress is its cloud save again, and no longer only in the backup. A guest's stays on the device.
+    _game.reset();
+    backend::Database database((_folder.Path() / Database).string());
+    const std::int64_t items = database.First("SELECT COUNT(*) FROM cloud_items WHERE name = ?", {"Level"})->Integer(0);
+    EXPECT_EQ(items, GetParam().IsGuest ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedBackend,
+                         testing::Values(Case{"Header", EDamage::Header, false}, Case{"Half", EDamage::Half, false},
+                                         Case{"Empty", EDamage::Empty, false}, Case{"Missing", EDamage::Missing, false},
+                                         Case{"GuestHeader", EDamage::Header, true},
+                                         Case{"GuestMissing", EDamage::Missing, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace lf::playtest
+
+namespace lf::playtest {
+namespace {
+
+// What a full disk does to the saves, through the file seam: the guest's file is the only copy of the progress.
+TEST(FullStorage, SaysSoOnceLetsPlayGoOnAndLosesNothingOnceThereIsRoom) {
+    Driver game;
+    SignInAsGuest(game);
+    EnterGame(game);
+    RunScript(game, "grant 100003 3\nwait 3");
+    Files::SetFaultInjector([](EFileStep step, std::string_view) { return step == EFileStep::Write; }, ENOSPC);
+    RunScript(game, "grant 100003 4\nwait 3");
+    game.WaitFor(Notice);
+    EXPECT_THAT(game.TextOf(Notice), HasSubstr("storage is full"));
+    game.Tap("WindowOkNoView/Button_Ok");
+    game.WaitUntilGone(Notice, Driver::Patience);
+
+    // Play goes on, and the saves that fail again say nothing more.
+    RunScript(game, "grant 100003 5\nwait 5");
+    EXPECT_FALSE(game.IsVisible(Notice));
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
+
+    Files::SetFaultInjector({});
+    RunScript(game, "grant 100003 1\nwait 3");
+    game.Restart();
+    SignInAsGuest(game);
+    EnterGame(game);
+    EXPECT_EQ(InventorySystem::Instance().GetItem(GrantedItem).Quantity().Value().ToI32(), 13);
+    for (const auto& entry : fs::directory_iterator(game.Options().Game.Engine.DataFolder)) {
+        EXPECT_FALSE(entry.path().string().contains(".damaged")) << entry.path();
+    }
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace lf::playtest
