@@ -15,7 +15,7 @@ ItemCounts RandomBoxSystem::OpenRandomBox(int randomBoxKey, int count) {
     _randomBoxPicker.RemoveAll();
     for (int key : lists.at(box->RandomBoxListID)) {
         const auto& row = Row<RandomboxlistDataTable>(key);
-        _randomBoxPicker.Add({row.ItemID, row.ItemCount}, row.Percent);
+        _randomBoxPicker.Add({static_cast<int>(row.ItemID), row.ItemCount}, row.Percent);
     }
 
     ItemCounts reward;
