@@ -49,6 +49,13 @@ void LocalizationTextHelper::Apply(const LthEntry& entry) {
 
 void LocalizationTextHelper::Clear() { Apply({}); }
 
+void LocalizationTextHelper::CopyTo(LocalizationTextHelper& target) const {
+    target.SetText(Text());
+    target._key = _key;
+    target._arguments = _arguments;
+    target.Localize();
+}
+
 void LocalizationTextHelper::Localize() {
     if (_key == LthEntry::NoKey) return;
 

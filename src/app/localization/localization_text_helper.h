@@ -38,6 +38,7 @@ public:
     void SetText(std::string_view text) { TMPText().SetText(text); }
     // No text and no key.
     void Clear();
+    void CopyTo(LocalizationTextHelper& target) const;
 
     void Localize();
 
