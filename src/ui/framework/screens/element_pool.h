@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -12,7 +13,10 @@ namespace lf {
 template <class T>
 class ElementPool {
 public:
-    explicit ElementPool(T& original) : _original(original) { original.Object().Hide(); }
+    // A full pool makes `growBy` clones at once.
+    explicit ElementPool(T& original, int growBy = 1) : _original(original), _growBy(std::max(1, growBy)) {
+        original.Object().Hide();
+    }
 
     // A new clone, and its place in the list.
     Signal<T*, int> OnCreated;
@@ -20,8 +24,11 @@ public:
     // Shows one more, as it was last left.
     T& Take() {
         if (_count == std::ssize(_all)) {
-            _all.push_back(&Clone(_original));
-            OnCreated.Emit(_all.back(), _count);
+            for (int made = 0; made < _growBy; ++made) {
+                _all.push_back(&Clone(_original));
+                _all.back()->Object().Hide();
+                OnCreated.Emit(_all.back(), std::ssize(_all) - 1);
+            }
         }
         T& element = *_all[_count++];
         element.Object().Show();
@@ -34,11 +41,14 @@ public:
     void Clear() { Resize(0); }
 
     int Count() const { return _count; }
+    // The clones made so far, shown or not.
+    int Capacity() const { return std::ssize(_all); }
     T& operator[](int index) const { return *_all.at(index); }
     std::span<T* const> Shown() const { return std::span(_all).first(_count); }
 
 private:
     T& _original;
+    const int _growBy;
     std::vector<T*> _all;
     int _count = 0;
 };

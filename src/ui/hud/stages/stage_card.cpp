@@ -24,7 +24,6 @@ void StageCard::Apply(const StageCardEntry& entry) {
     _advisedStats.Show(entry.Advised);
     _clearCurtain.SetActive(entry.IsCleared);
     _currentMark.SetActive(entry.IsCurrent);
-    _enterButton.Object().SetActive(!entry.IsCurrent);
     _enterButton.SetInteractable(entry.CanEnter);
     _onEnterStage = entry.OnEnterStage;
 }

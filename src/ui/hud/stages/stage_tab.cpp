@@ -81,9 +81,10 @@ void StageTabView::SetEntries(std::vector<StageCardEntry> entries) {
     UpdateStageCards();
 }
 
+// The first card at the top, the last at the bottom, and those between in proportion.
 void StageTabView::ScrollToCard(int index) {
-    const float toMiddle = (_list.ViewportSize().y - CardPitch()) / 2;
-    _list.SetOffset({0, CardPitch() * static_cast<float>(index) - toMiddle});
+    const float last = static_cast<float>(std::max<int>(1, std::ssize(_entries) - 1));
+    _list.SetVerticalNormalizedPosition(1 - static_cast<float>(index) / last);
 }
 
 float StageTabView::CardPitch() const { return RectOf(_cards[0]).Size().y + CardSpacing; }
@@ -107,13 +108,15 @@ void StageTabView::UpdateStageCards() {
 
 void StageTabPresenter::OnInitialize() {
     Listen<stage_events::OnStageEnded>([this] {
+        _stageChangeFlag = true;
         if (View().IsShow()) View().Hide();
     });
     // The list can be opened between two stages.
     Listen<stage_events::OnStageChanged>([this] {
-        if (IsViewInSight()) ShowChapter(_showingChapter);
+        _stageChangeFlag = true;
+        if (IsViewInSight()) FillEntries();
     });
-    OnShown([this] { JumpTo(StageSystem::Instance().CurrentStageKey.Value()); });
+    OnShown([this] { ShowChapter(ChapterOf(StageSystem::Instance().CurrentStageKey.Value())); });
     OnClick(View().PrevButton, [this] { TurnPage(-1); });
     OnClick(View().NextButton, [this] { TurnPage(1); });
     OnClick(View().ShowRepeatButton, [this] { JumpTo(StageToRepeat()); });
@@ -130,18 +133,28 @@ void StageTabPresenter::JumpTo(int stageKey) {
 }
 
 bool StageTabPresenter::ShowChapter(int chapter) {
-    const auto* firstStage = FindRow<StageRewardDataTable>(MakeStageKey(chapter, 1));
-    if (!firstStage) return false;
+    if (!FindRow<StageRewardDataTable>(MakeStageKey(chapter, 1))) return false;
+    if (chapter == _showingChapter && !_stageChangeFlag) return true;
     _showingChapter = chapter;
-    View().ChapterText.SetLocalizeID(hud_texts::Chapter, chapter);
+    FillEntries();
+
+    const int current = StageSystem::Instance().CurrentStageKey.Value();
+    View().ScrollToCard(ChapterOf(current) == chapter ? StageNoOf(current) - 1 : 0);
+    return true;
+}
+
+void StageTabPresenter::FillEntries() {
+    const auto* firstStage = FindRow<StageRewardDataTable>(MakeStageKey(_showingChapter, 1));
+    if (!firstStage) return;
+    _stageChangeFlag = false;
+    View().ChapterText.SetLocalizeID(hud_texts::Chapter, _showingChapter);
     View().ChapterName.SetLocalizeID(firstStage->ChapterName);
 
     std::vector<StageCardEntry> entries;
     for (int stageNo = 1; stageNo <= StagesPerChapter; ++stageNo) {
-        entries.push_back(DescribeStage(MakeStageKey(chapter, stageNo)));
+        entries.push_back(DescribeStage(MakeStageKey(_showingChapter, stageNo)));
     }
     View().SetEntries(std::move(entries));
-    return true;
 }
 
 }  // namespace lf

@@ -40,10 +40,13 @@ class StageTabPresenter : public Presenter<StageTabView> {
     void OnInitialize() override;
     void TurnPage(int step);
     void JumpTo(int stageKey);
-    // False for a chapter that does not exist.
+    // False for a chapter that does not exist. The chapter already shown is kept as it is, scrolled where the player
+    // left it, unless a stage has changed since.
     bool ShowChapter(int chapter);
+    void FillEntries();
 
     int _showingChapter = -1;
+    bool _stageChangeFlag = false;
 };
 
 }  // namespace lf
