@@ -66,6 +66,19 @@ TEST_F(Inventory, APageKnowsTheBestItemThatIsOwned) {
     EXPECT_EQ(weapons.BestItemKey(), 4);
 }
 
+TEST_F(Inventory, TheTabKnowsItsShownSlotsAndItsPlaces) {
+    Tap("Toggle_Inventory");
+    const InventoryTabView& view = *Find("InventoryTabView").GetComponent<InventoryTabView>();
+    EXPECT_TRUE(view.HasDisplayedSlots(EItemTypes::Weapon));
+    EXPECT_FALSE(view.HasDisplayedSlots(EItemTypes::None));
+    const int ringPlaces = static_cast<int>(view.GetPage(EItemTypes::Ring)->EquipSlots.size());
+    ASSERT_GT(ringPlaces, 0);
+    EXPECT_EQ(view.GetEquipSlot(EItemTypes::Ring, 0), view.GetPage(EItemTypes::Ring)->EquipSlots[0]);
+    EXPECT_EQ(view.GetEquipSlot(EItemTypes::Ring, ringPlaces), nullptr);
+    EXPECT_EQ(view.GetEquipSlot(EItemTypes::Ring, -1), nullptr);
+    EXPECT_EQ(view.GetEquipSlot(EItemTypes::Weapon, 0), nullptr);
+}
+
 TEST_F(Inventory, HoldingEnchantWithoutStonesIsRefusedOnce) {
     Give({{12, 1}});
     TapAll({"Toggle_Inventory", "Item_12", "Button_Enchant"});
