@@ -39,6 +39,12 @@ public:
         while (_count > count) _all[--_count]->Object().Hide();
     }
     void Clear() { Resize(0); }
+    // Makes clones until there are at least `count`, hidden until they are taken.
+    void Reserve(int count) {
+        const int taken = _count;
+        Resize(std::max(count, _count));
+        Resize(taken);
+    }
 
     int Count() const { return _count; }
     // The clones made so far, shown or not.

@@ -66,7 +66,10 @@ void InventoryTabPresenter::OnInitialize() {
         if (const ItemPage* page = RefreshWorn(event.Key)) RefreshRedDots(*page);
     });
     Listen<InventorySystem::OnItemUnequipped>([this](const auto& event) { RefreshWorn(event.Key); });
-    Listen<reward_events::OnCanceled>([this] { _useAll.Clear(); });
+    Listen<reward_events::OnCanceled>([this] {
+        _isStopUse = true;
+        _useAll.Clear();
+    });
 
     const ItemPanel& panel = View().Panel;
     OnClickWithItem(panel.ButtonEquip, [](BaseItem& item) { Inventory().EquipItem(item); });
@@ -74,6 +77,7 @@ void InventoryTabPresenter::OnInitialize() {
                     [](BaseItem& box) { TriggerEvent(BoxUsePopupPresenter::OnRequestShowPopup{box.Key()}); });
     OnClickWithItem(panel.ButtonUseAll, [this](BaseItem&) {
         _useAll.Clear();
+        _isStopUse = false;
         _useAll.Run(box_batches::OpenEveryKind());
     });
 

@@ -25,6 +25,8 @@ public:
     // Notes which item of the kind is the best that the player owns now.
     void SetBestItem(EItemTypes kind);
     const std::map<EItemTypes, int>& BestItemKeys() const { return _bestItemKeys; }
+    // Set by a cancel in the reward popup, which ends the opening of all boxes; cleared when it starts again.
+    bool IsStopUse() const { return _isStopUse; }
 
 private:
     InventoryTabView& View() const { return static_cast<InventoryTabView&>(BoundView()); }
@@ -42,6 +44,7 @@ private:
 
     std::map<EItemTypes, int> _bestItemKeys;
     Scope _useAll;
+    bool _isStopUse = false;
 };
 
 }  // namespace lf

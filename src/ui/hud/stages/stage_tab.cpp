@@ -6,6 +6,7 @@
 #include "battle/stage/stage_system.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/stage_tables.h"
+#include "ui/framework/display/common_texts.h"
 #include "ui/hud/hud_texts.h"
 
 namespace lf {
@@ -48,12 +49,18 @@ StageCardEntry DescribeStage(int key) {
     const auto& stage = Row<StageDataTable>(key);
     const auto& reward = Row<StageRewardDataTable>(key);
     return {.StageKey = key,
+            .StageName = LthEntry::New(hud_texts::StageNumber, StageNoOf(key)),
+            .RecommendedStatText = LthEntry::New(hud_texts::AdvisedStats, BigWrapper(stage.Penetration).ToUnitString(),
+                                                 BigWrapper(stage.Hit).ToUnitString()),
+            .GoldRewardText = LthEntry::New(common_texts::Value, BigWrapper(reward.StageRewardGold).ToUnitString()),
+            .ExpRewardText = LthEntry::New(common_texts::Value, BigWrapper(reward.StageRewardEXP).ToUnitString()),
             .Advised = {stage.Penetration, stage.Hit},
             .Gold = reward.StageRewardGold,
             .Exp = reward.StageRewardEXP,
             .RewardItems = ListRewards(reward),
             .IsRepeatStage = reward.IsRepeatable(),
             .IsCleared = IsCurtained(key),
+            .IsWarning = AdvisedStats{stage.Penetration, stage.Hit}.IsHeroShort(),
             .IsCurrent = key == StageSystem::Instance().CurrentStageKey.Value(),
             .CanEnter = StageRewardSystem::Instance().CanEnterStage(key),
             .OnEnterStage = [key] { EnterStage(key); }};
@@ -74,11 +81,20 @@ void StageTabView::Initialize() {
     });
 }
 
-void StageTabView::SetEntries(std::vector<StageCardEntry> entries) {
-    _entries = std::move(entries);
-    _cards.Resize(std::min<int>(FilledCardCount, std::ssize(_entries)));
-    RectOf(_list.Content()).SetHeight(CardPitch() * static_cast<float>(_entries.size()) - CardSpacing);
-    UpdateStageCards();
+void StageTabView::CreateStageCards(int count) {
+    _entries.assign(count, {});
+    _cards.Resize(std::min<int>(FilledCardCount, count));
+    _list.SetOffset(Vec2(0));
+    RectOf(_list.Content()).SetHeight(CardPitch() * static_cast<float>(count) - CardSpacing);
+    _firstIndex = FirstIndexInSight();
+}
+
+void StageTabView::Register(int index, StageCardEntry entry) {
+    _entries.at(index) = std::move(entry);
+    if (index < _firstIndex || index >= _firstIndex + _cards.Count()) return;
+    StageCard& card = _cards[index % _cards.Count()];
+    card.Apply(_entries[index]);
+    RectOf(card).SetAnchoredPosition({0, -CardPitch() * static_cast<float>(index)});
 }
 
 // The first card at the top, the last at the bottom, and those between in proportion.
@@ -116,7 +132,8 @@ void StageTabPresenter::OnInitialize() {
         _stageChangeFlag = true;
         if (IsViewInSight()) FillEntries();
     });
-    OnShown([this] { ShowChapter(ChapterOf(StageSystem::Instance().CurrentStageKey.Value())); });
+    View().CreateStageCards(StagesPerChapter);
+    OnShown([this] { UpdateUI(ChapterOf(StageSystem::Instance().CurrentStageKey.Value())); });
     OnClick(View().PrevButton, [this] { TurnPage(-1); });
     OnClick(View().NextButton, [this] { TurnPage(1); });
     OnClick(View().ShowRepeatButton, [this] { JumpTo(StageToRepeat()); });
@@ -150,11 +167,9 @@ void StageTabPresenter::FillEntries() {
     View().ChapterText.SetLocalizeID(hud_texts::Chapter, _showingChapter);
     View().ChapterName.SetLocalizeID(firstStage->ChapterName);
 
-    std::vector<StageCardEntry> entries;
     for (int stageNo = 1; stageNo <= StagesPerChapter; ++stageNo) {
-        entries.push_back(DescribeStage(MakeStageKey(_showingChapter, stageNo)));
+        View().Register(stageNo - 1, DescribeStage(MakeStageKey(_showingChapter, stageNo)));
     }
-    View().SetEntries(std::move(entries));
 }
 
 }  // namespace lf

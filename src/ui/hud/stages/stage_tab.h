@@ -20,8 +20,12 @@ public:
     Button& ShowThrowingButton = Find<Button>("Button_ShowChallenge");
 
     void Initialize() override;
-    void SetEntries(std::vector<StageCardEntry> entries);
+    // Room for `count` entries, from the top of the list.
+    void CreateStageCards(int count);
+    // Shown at once when its card is in sight.
+    void Register(int index, StageCardEntry entry);
     void ScrollToCard(int index);
+    const std::vector<StageCardEntry>& StageCardEntries() const { return _entries; }
 
 private:
     float CardPitch() const;
@@ -44,6 +48,8 @@ class StageTabPresenter : public Presenter<StageTabView> {
     // left it, unless a stage has changed since.
     bool ShowChapter(int chapter);
     void FillEntries();
+    // The chapter of the current stage, as each opening shows it.
+    void UpdateUI(int chapter) { ShowChapter(chapter); }
 
     int _showingChapter = -1;
     bool _stageChangeFlag = false;
