@@ -24,11 +24,7 @@ public:
     // Shows one more, as it was last left.
     T& Take() {
         if (_count == std::ssize(_all)) {
-            for (int made = 0; made < _growBy; ++made) {
-                _all.push_back(&Clone(_original));
-                _all.back()->Object().Hide();
-                OnCreated.Emit(_all.back(), std::ssize(_all) - 1);
-            }
+            for (int made = 0; made < _growBy; ++made) Grow();
         }
         T& element = *_all[_count++];
         element.Object().Show();
@@ -41,9 +37,7 @@ public:
     void Clear() { Resize(0); }
     // Makes clones until there are at least `count`, hidden until they are taken.
     void Reserve(int count) {
-        const int taken = _count;
-        Resize(std::max(count, _count));
-        Resize(taken);
+        while (std::ssize(_all) < count) Grow();
     }
 
     int Count() const { return _count; }
@@ -53,6 +47,12 @@ public:
     std::span<T* const> Shown() const { return std::span(_all).first(_count); }
 
 private:
+    void Grow() {
+        _all.push_back(&Clone(_original));
+        _all.back()->Object().Hide();
+        OnCreated.Emit(_all.back(), static_cast<int>(std::ssize(_all)) - 1);
+    }
+
     T& _original;
     const int _growBy;
     std::vector<T*> _all;
