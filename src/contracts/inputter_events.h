@@ -32,6 +32,7 @@ public:
     InputterBuilder SetDesc(LthEntry desc) const { return With(&Request::Desc, std::move(desc)); }
     InputterBuilder SetPlaceholder(LthEntry text) const { return With(&Request::Placeholder, std::move(text)); }
     InputterBuilder SetOnYes(decltype(Request::OnYes) action) const { return With(&Request::OnYes, std::move(action)); }
+    InputterBuilder SetOnNo(decltype(Request::OnNo) action) const { return With(&Request::OnNo, std::move(action)); }
     InputterBuilder SetOkCondition(decltype(Request::OkCondition) condition) const {
         return With(&Request::OkCondition, std::move(condition));
     }

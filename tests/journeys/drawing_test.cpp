@@ -105,6 +105,23 @@ TEST_F(SummonTab, AResultOfAnySizeGetsItsSlots) {
     EXPECT_TRUE(IsVisible("DrawingResultPopupView/Slot[400]"));
 }
 
+TEST_F(SummonTab, TheResultGridHasARowMoreThanItsFullRows) {
+    Tap("Card_Weapon/Button_Drawing01_Free");
+    Tap("Toggle_Skip");
+    Wait(1);
+    const auto gridHeight = [this](int count) {
+        TriggerEvent(
+            DrawingSystem::OnDrawn{.ItemType = EDrawingItemTypes::Weapon, .DrawingResult = ItemCounts(count, {1, 1})});
+        Wait(0.5);
+        return RectOf(Find("DrawingResultPopupView/Grid")).Size().y;
+    };
+    // Three columns for each: two full rows and one begun, then three full rows and a blank one.
+    const float seven = gridHeight(7);
+    const float nine = gridHeight(9);
+    const float pitch = RectOf(Find("DrawingResultPopupView/Slot[0]")).Size().y;
+    EXPECT_GT(nine - seven, pitch);
+}
+
 TEST_F(SummonTab, ThePetCardShowsItsOddsLevelByLevel) {
     Tap("Card_Pet/Button_Link");
     Wait(0.5);

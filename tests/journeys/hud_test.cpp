@@ -162,6 +162,38 @@ TEST_F(Hud, TheStageListStaysFilledAfterAJumpAndEntersAStage) {
     WaitUntil([] { return CurrentStage() == 101; }, "the chosen stage", 3);
 }
 
+TEST_F(Hud, TheStageListKeepsItsPlaceUntilAStageEndsAndTheCurrentCardCannotBeEntered) {
+    StageRewardSystem::Instance().SetBestStage(140);
+    StallAt(125);
+    const auto position = [this] { return Get<ScrollArea>("StageTabView/List").VerticalNormalizedPosition(); };
+    Tap("Button_StagePlate");
+    Step();
+    EXPECT_NEAR(position(), 1 - 24.0f / 49, 0.001f);
+
+    // Stage 25 is the fifth card's.
+    ASSERT_EQ(TextOf("StageTabView/Card[4]/Text_Title"), "Stage 25");
+    const Button& enter = Get<Button>("StageTabView/Card[4]/Button_StageSelect");
+    EXPECT_TRUE(enter.Interactable());
+    Tap("StageTabView/Card[4]/Button_StageSelect");
+    Wait(1);
+    EXPECT_TRUE(IsVisible("StageTabView"));
+    EXPECT_EQ(CurrentStage(), 125);
+
+    Get<ScrollArea>("StageTabView/List").SetVerticalNormalizedPosition(0);
+    Back();
+    WaitUntilGone("StageTabView", 2);
+    Tap("Button_StagePlate");
+    Step();
+    EXPECT_NEAR(position(), 0, 0.001f);
+
+    Back();
+    WaitUntilGone("StageTabView", 2);
+    StallAt(110);
+    Tap("Button_StagePlate");
+    Step();
+    EXPECT_NEAR(position(), 1 - 9.0f / 49, 0.001f);
+}
+
 TEST_F(Hud, TheOfflinePopupShowsEachPayout) {
     ComeBackAfter(30 * 3600);
     EXPECT_EQ(TextOf("OfflineRewardView/Text_Time"), "You were away for 20h");

@@ -2,11 +2,13 @@
 #include "contracts/dialog_events.h"
 #include "contracts/dungeon_events.h"
 #include "data/tables/database_manager.h"
+#include "data/tables/item_tables.h"
 #include "growth/pets/pet_system.h"
 #include "journeys/battle_journey.h"
 #include "ui/framework/red_dots/red_dot_system.h"
 #include "ui/growth/inventory/inventory_tab.h"
 #include "ui/growth/items/combine_popup.h"
+#include "ui/growth/items/upgrade_popup.h"
 
 namespace lf::playtest {
 namespace {
@@ -62,6 +64,19 @@ TEST_F(Inventory, APageKnowsTheBestItemThatIsOwned) {
     EXPECT_EQ(weapons.BestItemKey(), ItemPage::NoItem);
     Give({{2, 1}, {3, 1}, {4, 1}});
     EXPECT_EQ(weapons.BestItemKey(), 4);
+}
+
+TEST_F(Inventory, TheTabKnowsItsShownSlotsAndItsPlaces) {
+    Tap("Toggle_Inventory");
+    const InventoryTabView& view = *Find("InventoryTabView").GetComponent<InventoryTabView>();
+    EXPECT_TRUE(view.HasDisplayedSlots(EItemTypes::Weapon));
+    EXPECT_FALSE(view.HasDisplayedSlots(EItemTypes::None));
+    const int ringPlaces = static_cast<int>(view.GetPage(EItemTypes::Ring)->EquipSlots.size());
+    ASSERT_GT(ringPlaces, 0);
+    EXPECT_EQ(view.GetEquipSlot(EItemTypes::Ring, 0), view.GetPage(EItemTypes::Ring)->EquipSlots[0]);
+    EXPECT_EQ(view.GetEquipSlot(EItemTypes::Ring, ringPlaces), nullptr);
+    EXPECT_EQ(view.GetEquipSlot(EItemTypes::Ring, -1), nullptr);
+    EXPECT_EQ(view.GetEquipSlot(EItemTypes::Weapon, 0), nullptr);
 }
 
 TEST_F(Inventory, HoldingEnchantWithoutStonesIsRefusedOnce) {
@@ -197,6 +212,38 @@ TEST_F(Inventory, ThePetDeckSurvivesASceneChangeUnderTheOpenTab) {
     TriggerEvent(dungeon_events::OnRequestStartDungeon{200001});
     WaitUntil([] { return Scenes::ActiveName().starts_with("Dungeon") && StartupState::IsLoadCompleted(); }, "dungeon");
     EXPECT_THAT(PetSystem::Instance().ConfirmedPetDeck().Items(), ElementsAre(10000));
+}
+
+// A necklace of eleven levels, which raises all of them with its own copies.
+class ShortNecklace : public Journey {
+protected:
+    static constexpr int Necklace = 401;
+
+    ShortNecklace()
+        : Journey({.OnLaunch = [] {
+              auto rows = Table<ItemDataTable>().Fields;
+              rows.at(Necklace).MaxLv = 11;
+              DatabaseManager::Instance().Substitute<ItemDataTable>(rows);
+          }}) {
+        StartGame(*this);
+    }
+};
+
+TEST_F(ShortNecklace, AtItsTopLevelTheGradeButtonStaysAndSaysSo) {
+    TriggerEvent(InventorySystem::OnRequestAddItem{Necklace, 1, "test"});
+    BaseItem& necklace = InventorySystem::Instance().GetItem(Necklace);
+    while (!necklace.IsMaxLevel()) necklace.LevelUpItem();
+    ASSERT_EQ(necklace.Level().Value().ToI32(), 11);
+    ASSERT_FALSE(necklace.IsOverEncahnt());
+
+    TriggerEvent(
+        UpgradePopupPresneter::OnRequestOpenUpgradePopup{Necklace, UpgradePopupPresneter::EUpgradeType::Grade});
+    Wait(0.5);
+    EXPECT_FALSE(IsVisible("Button_UpgradeGrade_Max"));
+    Tap("Button_UpgradeGrade");
+    WaitFor("WindowOkNoView");
+    EXPECT_THAT(TextOf("WindowOkNoView"), HasSubstr("maximum level"));
+    EXPECT_EQ(necklace.Level().Value().ToI32(), 11);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "contracts/item_keys.h"
 #include "contracts/system_message.h"
 #include "data/tables/database_manager.h"
+#include "data/tables/drawing_tables.h"
 #include "engine/canvas/toggle.h"
 #include "growth/sanctuary/altar_system.h"
 #include "growth/sanctuary/artifact_system.h"
@@ -11,6 +12,8 @@
 #include "ui/framework/controls/cost_button.h"
 #include "ui/framework/red_dots/red_dot_system.h"
 #include "ui/framework/screens/view_link.h"
+#include "ui/growth/sanctuary/altar_toggle.h"
+#include "ui/growth/sanctuary/essence_tab.h"
 
 namespace lf::playtest {
 namespace {
@@ -70,6 +73,9 @@ TEST_F(SanctuaryJourney, AnUpgradeStopsAtTheCapAndTheLastAltarOpensTheNextGrade)
     Back();
 
     Tap("Altar_2");
+    const AltarToggleByKind& second = *Find("Altar_2").GetComponent<AltarToggleByKind>();
+    EXPECT_EQ(second.PeekField().Key, 2);
+    EXPECT_EQ(second.PeekDrawingField().Key, static_cast<int>(second.PeekField().Grade) + 100);
     EXPECT_THAT(TextOf("Button_Upgrade_x100"), HasSubstr("3/3"));
     Tap("Button_Upgrade_x100");
     EXPECT_THAT(TextOf("Selected/Text_Level"), HasSubstr("(MAX)"));
@@ -122,6 +128,8 @@ TEST_F(SanctuaryJourney, EssencesOpenInTurnAndARollTouchesOnlyTheActivePreset) {
     Tap("Essence_2/Button_Price");
     EXPECT_EQ(EssenceSystem::Instance().LastUnlockedKey(), 1);
     EXPECT_EQ(refusals.size(), 1);
+    EXPECT_FALSE(Find("Essence_1").GetComponent<EssenceToggleHelper>()->IsLocked());
+    EXPECT_TRUE(Find("Essence_2").GetComponent<EssenceToggleHelper>()->IsLocked());
 
     Tap("Essence_1");
     Tap("EssenceTapView/Preset_3");

@@ -62,7 +62,8 @@ ViewRoot {
         objectName: "Grid"
         anchors.centerIn: centre
         width: popup.columns * popup.pitch + 8
-        height: Math.min(1010, Math.ceil(popup.slotCount / popup.columns) * popup.pitch + 8)
+        // A row more than the full rows, so that a last full row keeps a blank row under it.
+        height: Math.min(1010, (Math.floor(popup.slotCount / popup.columns) + 1) * popup.pitch + 8)
         columns: popup.columns
         // Unless it scrolls, so that a rare item's burst can spread.
         clip: popup.slotCount > 36

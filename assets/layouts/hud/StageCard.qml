@@ -62,7 +62,14 @@ Card {
         borderColor: Theme.gold
         borderWidth: 5
 
-        Icon { x: card.width - 162; y: 134; size: 60; picture: "ui/swords" }
-        Amount { x: card.width - 242; y: 194; width: 220; height: 44; size: Theme.small; color: Theme.gold; textKey: 2090082 }
+        // Beside the name, as the enter button of the stage being played stays in its place.
+        Row {
+            x: 262
+            y: 20
+            spacing: Theme.gapSmall
+
+            Icon { size: 44; picture: "ui/swords" }
+            Amount { anchors.verticalCenter: parent.verticalCenter; size: Theme.small; color: Theme.gold; textKey: 2090082 }
+        }
     }
 }

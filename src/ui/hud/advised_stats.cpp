@@ -22,7 +22,11 @@ AdvisedStatsLabel::AdvisedStatsLabel(LocalizationTextHelper& label)
 void AdvisedStatsLabel::Show(const AdvisedStats& stats) {
     _label.SetLocalizeID(hud_texts::AdvisedStats, BigWrapper(stats.Penetration).ToUnitString(),
                          BigWrapper(stats.Hit).ToUnitString());
-    _label.TMPText().SetTint(stats.IsHeroShort() ? WarningColor : _usualColor);
+    SetWarningColor(stats.IsHeroShort());
+}
+
+void AdvisedStatsLabel::SetWarningColor(bool isWarning) {
+    _label.TMPText().SetTint(isWarning ? WarningColor : _usualColor);
 }
 
 }  // namespace lf

@@ -19,6 +19,8 @@ public:
     explicit AdvisedStatsLabel(LocalizationTextHelper& label);
 
     void Show(const AdvisedStats& stats);
+    // Pure red, or the label's own colour.
+    void SetWarningColor(bool isWarning);
 
 private:
     LocalizationTextHelper& _label;

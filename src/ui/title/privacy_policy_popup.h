@@ -17,6 +17,7 @@ public:
     bool IsPrivacyAndTermsOn() const { return IsPrivacyOn() && IsTermsOn(); }
     bool IsPrivacyOn() const { return _privacyToggle.IsOn(); }
     bool IsTermsOn() const { return _termsToggle.IsOn(); }
+    bool IsAllAlarmOn() const { return IsAdsAlarmOn() && IsNightAdsAlarmOn(); }
     bool IsAdsAlarmOn() const { return _adsAlarmGroupToggle.IsOn(); }
     bool IsNightAdsAlarmOn() const { return _nightAdsAlarmToggle.IsOn(); }
     bool CanConfirm() const { return _privacyGroupToggle.IsOn(); }

@@ -37,7 +37,9 @@ TEST_F(RedDotTest, ParentIsLitWhileAnyChildIs) {
 TEST_F(RedDotTest, DotThatIsLitBeforeItIsLinkedCountsOnce) {
     Bind();
     SetRedDot("late", true);
+    EXPECT_FALSE(RedDotSystem::Instance().HasRedDot("late"));
     for (int i = 0; i < 2; ++i) CreateRedDot(Element<Button>(screen, "Late"), "late", "menu");
+    EXPECT_TRUE(RedDotSystem::Instance().HasRedDot("late"));
     EXPECT_TRUE(IsLit("menu"));
 
     SetRedDot("late", false);

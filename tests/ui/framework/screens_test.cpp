@@ -1,5 +1,6 @@
 #include "ui/framework/screens/backable_button_helper.h"
 #include "ui/framework/screens/queryable_view.h"
+#include "ui/framework/screens/reactive_utils.h"
 #include "ui/screen_fixture.h"
 
 namespace lf {
@@ -41,6 +42,17 @@ protected:
         return Require<BasePopupView>(LoadQml(name, "Popup { view: 'SamplePopupView'; objectName: '" + name + "' }"));
     }
 };
+
+TEST(ReactiveUtilsTest, AStartValueComesBeforeTheSourcesOwn) {
+    Signal<int> source;
+    std::vector<int> seen;
+    {
+        const Subscription following = SubscribeAndStart(source, 7, [&seen](int value) { seen.push_back(value); });
+        source.Emit(3);
+    }
+    source.Emit(4);
+    EXPECT_THAT(seen, testing::ElementsAre(7, 3));
+}
 
 TEST_F(ScreensTest, FailedBindingIsLoggedAndLeavesNoListener) {
     const Ref faulty = LoadQml("Faulty", "ViewRoot { view: 'SampleTabView'; objectName: 'Faulty' }");

@@ -1,5 +1,9 @@
 #include "contracts/item_keys.h"
+#include "data/tables/database_manager.h"
+#include "data/tables/item_tables.h"
 #include "ui/growth/rewards/universal_reward_result_tab.h"
+#include "ui/growth/slots/inventory_item_slot.h"
+#include "ui/growth/slots/option_slot.h"
 #include "ui/growth/slots/star_list.h"
 #include "ui/screen_fixture.h"
 
@@ -59,7 +63,57 @@ TEST_F(RewardPopupTest, CancelModeRefreshesInPlaceUntilTheBackKeyCancels) {
     EXPECT_EQ(announced, "canceled closed ");
 }
 
+TEST_F(RewardPopupTest, ThePoolGrowsTenSlotsAtATime) {
+    ItemCounts items;
+    for (const auto& [key, row] : Table<ItemDataTable>().Fields) {
+        if (items.size() < 23) items.emplace_back(key, 1);
+    }
+    EXPECT_EQ(popup.SlotPool.Capacity(), 0);
+    TriggerEvent(reward_events::OnRequestShow(title, items));
+    EXPECT_EQ(popup.SlotPool.Count(), 23);
+    EXPECT_EQ(popup.SlotPool.Capacity(), 30);
+    TriggerEvent(reward_events::OnRequestShow(title, ItemCounts{{Gold, 1}, {Diamond, 1}}));
+    EXPECT_EQ(popup.SlotPool.Capacity(), 30);
+}
+
 using SlotsTest = ScreenTest;
+
+TEST_F(SlotsTest, APreviewCopiesWhatItsSlotShows) {
+    auto& worn = Require<InventoryItemSlot>(LoadQml("Worn", "ItemSlot { itemKey: 5; Stars { count: 5 } }"));
+    auto& plain = Require<InventoryItemSlot>(LoadQml("Plain", "ItemSlot { itemKey: 7 }"));
+    auto& preview = Require<InventoryItemSlot>(LoadQml("Preview", "ItemSlot { Stars { count: 5 } }"));
+    worn.SetItem(5);
+    worn.SetLevel(3);
+    worn.Count->SetFormat(12);
+    worn.Equipment->SetActive(true);
+    worn.SetCanEquip(false);
+    EXPECT_FALSE(worn.CanEquip());
+
+    preview.CopyFrom(worn);
+    EXPECT_EQ(preview.ItemKey(), 5);
+    EXPECT_EQ(preview.Level(), 3);
+    EXPECT_EQ(preview.Stars->Level(), 3);
+    EXPECT_EQ(preview.ItemIcon.Picture(), worn.ItemIcon.Picture());
+    EXPECT_EQ(preview.GradeFrame.Tint(), worn.GradeFrame.Tint());
+    EXPECT_EQ(preview.Count->Text(), worn.Count->Text());
+    EXPECT_TRUE(preview.Equipment->IsActive());
+    EXPECT_TRUE(preview.Find("Select").IsActive());
+    EXPECT_TRUE(preview.Stars->Object().IsActive());
+
+    // A slot without stars leaves the preview without them; the overlay of an owned slot goes as well.
+    plain.SetCanEquip(true);
+    preview.CopyFrom(plain);
+    EXPECT_EQ(preview.ItemKey(), 7);
+    EXPECT_FALSE(preview.Stars->Object().IsActive());
+    EXPECT_FALSE(preview.Equipment->IsActive());
+    EXPECT_FALSE(preview.Find("Select").IsActive());
+
+    for (const bool show : {false, true}) {
+        worn.SetShowLevel(show);
+        EXPECT_EQ(worn.Stars->Object().IsActive(), show);
+        EXPECT_EQ(worn.LevelText->Object().IsActive(), show);
+    }
+}
 
 TEST_F(SlotsTest, GradeRevealTakesThreeSecondsAndCanBeCutShort) {
     auto& slot = Require<DrawingItemSlot>(LoadQml("Drawn", "RewardSlot {}"));
@@ -77,6 +131,36 @@ TEST_F(SlotsTest, GradeRevealTakesThreeSecondsAndCanBeCutShort) {
     slot.StartEffect(EGrade::Transcendence);
     EXPECT_EQ(RectOf(slot).Scale().x, 1);
     EXPECT_EQ(contents.Alpha(), 1);
+}
+
+TEST_F(SlotsTest, AnOptionLineIsLockedWhileItsLockIsShown) {
+    auto& line = Require<OptionSlot>(LoadQml("Line", "OptionSlot {}"));
+    EXPECT_FALSE(line.IsLock());
+    line.SetLock(3, 200116, true);
+    EXPECT_TRUE(line.IsLock());
+    line.SetNone();
+    EXPECT_FALSE(line.IsLock());
+}
+
+TEST_F(SlotsTest, StoppingTheEffectsLeavesThemShown) {
+    auto& slot = Require<DrawingItemSlot>(LoadQml("Drawn", "RewardSlot {}"));
+    slot.Configure(Gold, 1);
+    slot.StartEffect(EGrade::God, true);
+    engine.Step();
+    auto effects = slot.FindAll<UiParticles>("GradeEffects");
+    std::ranges::copy(slot.FindAll<UiParticles>("NormalEffects"), std::back_inserter(effects));
+    const auto isPlaying = [&effects] { return std::ranges::any_of(effects, &UiParticles::IsPlaying); };
+    ASSERT_TRUE(isPlaying());
+    std::vector<bool> shown;
+    for (const UiParticles* effect : effects) shown.push_back(effect->Object().IsActive());
+
+    // What the emitters have sent out fades by itself, and they send no more.
+    slot.StopEffect();
+    engine.StepFor(3);
+    EXPECT_FALSE(isPlaying());
+    for (std::size_t index = 0; index < effects.size(); ++index) {
+        EXPECT_EQ(effects[index]->Object().IsActive(), shown[index]) << index;
+    }
 }
 
 TEST_F(SlotsTest, StarsFillYellowThenRedAlsoWhenTrimmedLast) {

@@ -22,7 +22,8 @@ Subscription MissionList::Bind(EMissionClassification kind, std::string parentDo
         MissionCard& card = _cards.Take();
         card.SetTitle(mission.MissionName, mission.Completion());
         card.SetReward(mission.RewardGoodsItemID01, mission.RewardGoodsItemCount01);
-        CreateRedDot(card.ButtonReceive, DotName(key), _parentDot);
+        if (!RedDotSystem::Instance().HasRedDot(DotName(key)))
+            CreateRedDot(card.ButtonReceive, DotName(key), _parentDot);
         _bindings.Observe(card.ButtonReceive.Clicked, [this, key] { Receive(key); });
     }
     // The daily refresh announces the progress of each mission that it starts over.

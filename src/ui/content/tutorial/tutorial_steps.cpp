@@ -40,13 +40,14 @@ void AddTrainingStep(int guideKey, Button& levelUp) {
 }
 
 void AddEquipSteps(int guideKey, std::function<SceneObject*()> findSlot, std::function<bool()> isSelected,
-                   Button& equip) {
+                   Button& equip, std::function<void()> scrollToSlot) {
     // The callbacks belong to the screen of the button, so they are used only while that is there.
     const Ref button(equip);
-    AddStep(guideKey, 1, [button, findSlot, isSelected]() -> Task<> {
+    AddStep(guideKey, 1, [button, findSlot, isSelected, scrollToSlot]() -> Task<> {
         co_await Delay(SettleSeconds);
         SceneObject* slot = button ? findSlot() : nullptr;
         if (!slot) co_return;
+        scrollToSlot();
         co_await Highlight(*slot, std::nullopt, WaitUntil([&] { return !button || isSelected() || IsQuestDone(); }));
     });
     // Any item of the kind meets the quest, so a player who picks a better one gets on as well.

@@ -16,8 +16,8 @@ void AddQuestCardStep(int guideKey, int step, Button& card, int textKey);
 void AddTrainingStep(int guideKey, Button& levelUp);
 
 // Points at an item's slot until it is selected, then at the equip button until the item is worn. `findSlot` may give
-// null, which skips the slot.
+// null, which skips the slot; before pointing, `scrollToSlot` brings the slot's list to its top.
 void AddEquipSteps(int guideKey, std::function<SceneObject*()> findSlot, std::function<bool()> isSelected,
-                   Button& equip);
+                   Button& equip, std::function<void()> scrollToSlot);
 
 }  // namespace lf::tutorial

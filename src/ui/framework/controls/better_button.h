@@ -9,6 +9,10 @@ class BetterButton : public Button {
 public:
     Signal<> OnPressed;
 
+    // From a valid press until the click, or until the button is hidden or switched off.
+    bool IsPress() const { return _isPress; }
+    bool IsHover() const { return IsHovered(); }
+
 protected:
     void OnPointerDown(Vec2 point) override;
     void OnTap() override;

@@ -21,6 +21,8 @@ public:
     // For a dot that is made after the screens are bound.
     void Add(RedDotElement& redDot);
 
+    // Whether a dot is known under the name, in any letter case.
+    bool HasRedDot(std::string_view uniqueName) const { return TryGet(ToRedDotName(uniqueName)) != nullptr; }
     bool IsDisplay(std::string_view uniqueName) const { return Get(uniqueName).IsDisplay(); }
 
 private:

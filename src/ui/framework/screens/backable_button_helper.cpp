@@ -41,6 +41,8 @@ int BackableButtonHelper::GetStackCount() {
 
 void BackableButtonHelper::CleanNull() { std::erase_if(PerRun<BackStack>().Buttons, std::not_fn(IsVisible)); }
 
+void BackableButtonHelper::Debug() { CleanNull(); }
+
 void BackableButtonHelper::OnEnable() {
     const Ref<Button> button = Object().RequireComponent<Button>();
     auto& buttons = PerRun<BackStack>().Buttons;

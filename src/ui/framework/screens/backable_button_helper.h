@@ -16,6 +16,8 @@ public:
     static int GetStackCount();
     // Forgets the buttons that are hidden or gone.
     static void CleanNull();
+    // Compacts the stack and otherwise leaves it as it was.
+    static void Debug();
 
 private:
     void OnEnable() override;

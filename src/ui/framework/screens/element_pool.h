@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -12,7 +13,10 @@ namespace lf {
 template <class T>
 class ElementPool {
 public:
-    explicit ElementPool(T& original) : _original(original) { original.Object().Hide(); }
+    // A full pool makes `growBy` clones at once.
+    explicit ElementPool(T& original, int growBy = 1) : _original(original), _growBy(std::max(1, growBy)) {
+        original.Object().Hide();
+    }
 
     // A new clone, and its place in the list.
     Signal<T*, int> OnCreated;
@@ -20,8 +24,7 @@ public:
     // Shows one more, as it was last left.
     T& Take() {
         if (_count == std::ssize(_all)) {
-            _all.push_back(&Clone(_original));
-            OnCreated.Emit(_all.back(), _count);
+            for (int made = 0; made < _growBy; ++made) Grow();
         }
         T& element = *_all[_count++];
         element.Object().Show();
@@ -32,13 +35,26 @@ public:
         while (_count > count) _all[--_count]->Object().Hide();
     }
     void Clear() { Resize(0); }
+    // Makes clones until there are at least `count`, hidden until they are taken.
+    void Reserve(int count) {
+        while (std::ssize(_all) < count) Grow();
+    }
 
     int Count() const { return _count; }
+    // The clones made so far, shown or not.
+    int Capacity() const { return std::ssize(_all); }
     T& operator[](int index) const { return *_all.at(index); }
     std::span<T* const> Shown() const { return std::span(_all).first(_count); }
 
 private:
+    void Grow() {
+        _all.push_back(&Clone(_original));
+        _all.back()->Object().Hide();
+        OnCreated.Emit(_all.back(), static_cast<int>(std::ssize(_all)) - 1);
+    }
+
     T& _original;
+    const int _growBy;
     std::vector<T*> _all;
     int _count = 0;
 };

@@ -62,6 +62,13 @@ Subscription SubscribeToSlider(Slider& slider, const Reactive<T>* value, const s
     return Subscription::Holding(follow(value), follow(min), follow(max));
 }
 
+// Gives `onNext` the start value at once, before the source's own first delivery, then follows the source.
+template <class Source, class T>
+Subscription SubscribeAndStart(const Source& source, const T& startValue, typename Source::Callback onNext) {
+    onNext(startValue);
+    return source.Subscribe(std::move(onNext));
+}
+
 inline constexpr int LongPressCooldownMs = 100;
 
 // One pulse for each click, and one every `cooldownMs` once the control has been held for 0.7 s.

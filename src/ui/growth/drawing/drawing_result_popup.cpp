@@ -31,8 +31,19 @@ void DrawingResultPopupView::SetIntractableDrawingButtons(bool canInteract) cons
     for (const EDrawingCountType countType : CountTypes) ButtonOf(countType).Button::SetInteractable(canInteract);
 }
 
+void DrawingResultPopupView::SetButtonTitle(EDrawingCountType countType, EDrawingItemTypes itemTypes) const {
+    TextOf(Element(ButtonOf(countType), "Text")).SetLocalizeID(DrawingUtils::GetLocalizationID(itemTypes, countType));
+}
+
+void DrawingResultPopupView::SetButtonDetails(EDrawingCountType countType, int goods, int price, bool isActive) const {
+    CostButton& button = ButtonOf(countType);
+    button.Object().SetActive(isActive);
+    button.SetupCostWithoutCount(goods, price);
+}
+
 Task<> DrawingResultPopupView::ShowEffect(EDrawingItemTypes type, ItemCounts result, bool isSkip) {
     ClearAll();
+    CreateDrawingSlots(static_cast<int>(result.size()));
     _bestGrade = EGrade::None;
     RaiseLight(EGrade::Normal);
     RectOf(*this).SetProperty("slotCount", static_cast<int>(result.size()));
@@ -105,11 +116,14 @@ void DrawingResultPopupPresenter::Open(DrawOffer offer) {
 void DrawingResultPopupPresenter::SetupButtons() const {
     const DrawingDataField& row = _offer->Data();
     for (const EDrawingCountType countType : CountTypes) {
-        CostButton& button = View().ButtonOf(countType);
-        SetShow(button, DrawingSystem::Instance().CanUnLockDrawingButton(_offer->Type, countType));
-        TextOf(Element(button, "Text")).SetLocalizeID(DrawingUtils::GetLocalizationID(row.DrawingList, countType));
-        button.SetupCostWithoutCount(row.UseGoods, _offer->PriceOf(countType));
+        View().SetButtonTitle(countType, row.DrawingList);
+        View().SetButtonDetails(countType, row.UseGoods, GetPrice(_offer->Type, countType),
+                                DrawingSystem::Instance().CanUnLockDrawingButton(_offer->Type, countType));
     }
+}
+
+int DrawingResultPopupPresenter::GetPrice(EDrawingItemTypes type, EDrawingCountType countType) const {
+    return DrawOffer{type, _offer ? _offer->AltarGrade : EAltarGrade::None}.PriceOf(countType);
 }
 
 Task<> DrawingResultPopupPresenter::Reveal(drawing_events::OnDrawn drawn) {

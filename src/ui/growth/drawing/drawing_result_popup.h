@@ -20,6 +20,11 @@ public:
 
     CostButton& ButtonOf(EDrawingCountType countType) const { return Find<CostButton>("Button_" + ToText(countType)); }
     void SetIntractableDrawingButtons(bool canInteract) const;
+    // Room for a result of `count` entries.
+    void CreateDrawingSlots(int count) { _slots.Reserve(count); }
+    void SetButtonTitle(EDrawingCountType countType, EDrawingItemTypes itemTypes) const;
+    // Shown only while it can be bought, at the price in `goods`.
+    void SetButtonDetails(EDrawingCountType countType, int goods, int price, bool isActive) const;
 
     // Reveals the result slot by slot, in place of the last one.
     Task<> ShowEffect(EDrawingItemTypes type, ItemCounts result, bool isSkip);
@@ -41,6 +46,8 @@ private:
     void OnInitialize() override;
     void Open(DrawOffer offer);
     void SetupButtons() const;
+    // In the goods of the open draw's row.
+    int GetPrice(EDrawingItemTypes type, EDrawingCountType countType) const;
     Task<> Reveal(drawing_events::OnDrawn drawn);
     void DrawAgain(EDrawingCountType countType);
     void StopDrawing();

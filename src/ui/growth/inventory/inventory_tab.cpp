@@ -40,6 +40,16 @@ void RefreshEquipSlots(const ItemPage& page) {
 
 }  // namespace
 
+bool InventoryTabView::HasDisplayedSlots(EItemTypes kind) const {
+    const ItemPage* page = GetPage(kind);
+    return page && page->HasDisplayedSlots();
+}
+
+EquipInventoryItemSlot* InventoryTabView::GetEquipSlot(EItemTypes kind, int index) const {
+    const ItemPage* page = GetPage(kind);
+    return page ? page->GetEquipSlot(index) : nullptr;
+}
+
 void InventoryTabPresenter::OnInitialize() {
     ItemTabPresenter::OnInitialize();
     for (ItemPage* page : View().Pages) {
@@ -56,7 +66,10 @@ void InventoryTabPresenter::OnInitialize() {
         if (const ItemPage* page = RefreshWorn(event.Key)) RefreshRedDots(*page);
     });
     Listen<InventorySystem::OnItemUnequipped>([this](const auto& event) { RefreshWorn(event.Key); });
-    Listen<reward_events::OnCanceled>([this] { _useAll.Clear(); });
+    Listen<reward_events::OnCanceled>([this] {
+        _isStopUse = true;
+        _useAll.Clear();
+    });
 
     const ItemPanel& panel = View().Panel;
     OnClickWithItem(panel.ButtonEquip, [](BaseItem& item) { Inventory().EquipItem(item); });
@@ -64,11 +77,20 @@ void InventoryTabPresenter::OnInitialize() {
                     [](BaseItem& box) { TriggerEvent(BoxUsePopupPresenter::OnRequestShowPopup{box.Key()}); });
     OnClickWithItem(panel.ButtonUseAll, [this](BaseItem&) {
         _useAll.Clear();
+        _isStopUse = false;
         _useAll.Run(box_batches::OpenEveryKind());
     });
 
+    for (const ItemPage* page : View().Pages) {
+        if (page->Kind != EItemTypes::RandomBox) SetBestItem(page->Kind);
+    }
     AddTutorialSteps(guides::EquipWeapon, FirstWeapon);
     AddTutorialSteps(guides::EquipArmor, FirstArmor);
+}
+
+void InventoryTabPresenter::SetBestItem(EItemTypes kind) {
+    const ItemPage* page = View().GetPage(kind);
+    _bestItemKeys[kind] = page ? page->BestItemKey() : ItemPage::NoItem;
 }
 
 bool InventoryTabPresenter::IsEquipped(const BaseItem& item) const {
@@ -119,9 +141,13 @@ void InventoryTabPresenter::SetupRandomBoxSlots(const ItemPage& page) {
 
 void InventoryTabPresenter::AddTutorialSteps(int guideKey, int itemKey) {
     InventoryItemSlot* slot = View().GetSlot(itemKey);
+    const ItemPage* page = View().GetPage(Inventory().GetItemTypes(itemKey));
     tutorial::AddEquipSteps(
         guideKey, [slot] { return slot ? &slot->Object() : nullptr; }, [slot] { return slot && slot->IsSelect(); },
-        View().Panel.ButtonEquip);
+        View().Panel.ButtonEquip,
+        [page] {
+            if (page) page->ScrollToTop();
+        });
 }
 
 const ItemPage* InventoryTabPresenter::RefreshWorn(int itemKey) {

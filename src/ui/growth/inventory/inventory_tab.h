@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "ui/growth/items/item_tab.h"
 
 namespace lf {
@@ -8,6 +10,11 @@ namespace lf {
 class InventoryTabView : public ItemTabView {
 public:
     SceneObject& ComsumableGuide = Find("NoBoxes");
+
+    // Whether any slot of the kind is shown; false for a kind without a page.
+    bool HasDisplayedSlots(EItemTypes kind) const;
+    // The place of a worn accessory; null for a kind without places or a place that the kind does not have.
+    EquipInventoryItemSlot* GetEquipSlot(EItemTypes kind, int index) const;
 };
 
 // Lets the player wear gear and open boxes, and marks with red dots what is better than something worn.
@@ -16,6 +23,10 @@ public:
     using ViewType = InventoryTabView;
 
     // Notes which item of the kind is the best that the player owns now.
+    void SetBestItem(EItemTypes kind);
+    const std::map<EItemTypes, int>& BestItemKeys() const { return _bestItemKeys; }
+    // Set by a cancel in the reward popup, which ends the opening of all boxes; cleared when it starts again.
+    bool IsStopUse() const { return _isStopUse; }
 
 private:
     InventoryTabView& View() const { return static_cast<InventoryTabView&>(BoundView()); }
@@ -31,7 +42,9 @@ private:
     // The page of the item, or null.
     const ItemPage* RefreshWorn(int itemKey);
 
+    std::map<EItemTypes, int> _bestItemKeys;
     Scope _useAll;
+    bool _isStopUse = false;
 };
 
 }  // namespace lf

@@ -15,6 +15,12 @@ InventoryItemSlot* ItemPage::FindSlot(int itemKey) const {
     return found == slots.end() ? nullptr : *found;
 }
 
+bool ItemPage::HasDisplayedSlots() const { return std::ranges::any_of(Slots.Shown(), &InventoryItemSlot::IsShow); }
+
+EquipInventoryItemSlot* ItemPage::GetEquipSlot(int place) const {
+    return place >= 0 && place < std::ssize(EquipSlots) ? EquipSlots[place] : nullptr;
+}
+
 int ItemPage::BestItemKey() const {
     const auto rank = [](const BaseItem& item) { return std::pair(item.Grade(), -item.Peek().Quality); };
     const BaseItem* best = nullptr;

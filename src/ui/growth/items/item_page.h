@@ -22,10 +22,15 @@ public:
     const std::vector<EquipInventoryItemSlot*> EquipSlots = FindAll<EquipInventoryItemSlot>();
 
     InventoryItemSlot* FindSlot(int itemKey) const;
+    bool HasDisplayedSlots() const;
+    // Null for a place that the page does not have.
+    EquipInventoryItemSlot* GetEquipSlot(int place) const;
     // The owned item of the highest grade, and within it of the lowest quality number; NoItem if none is owned.
     int BestItemKey() const;
     // Whether at least two of the slot's corners lie within the list.
     bool IsHalfInView(const InventoryItemSlot& slot) const;
+    // To the top of the list.
+    void ScrollToTop() const { _list.SetVerticalNormalizedPosition(1); }
 
 private:
     ScrollArea& _list = Find<ScrollArea>("List");

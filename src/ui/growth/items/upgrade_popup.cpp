@@ -103,8 +103,11 @@ void UpgradePopupPresneter::Refresh() {
 }
 
 void UpgradePopupPresneter::ShowButtons() {
-    const bool isAtEnd = IsAtEndOfMode();
     const bool isGear = _item->IsEquipment();
+    // The grade button stays up to the turn to origin stones, also at the top level of an item without that turn,
+    // where a press says that the level is the highest.
+    const bool isGradeMode = !isGear && _currentUpgradeType == EUpgradeType::Grade;
+    const bool isAtEnd = isGradeMode ? _item->IsOverEncahnt() : _item->IsMaxLevel();
     SetShow(View().ButtonUpgradeLevel, isGear && !isAtEnd);
     SetShow(View().ButtonUpgradeGrade, !isGear && !isAtEnd && _currentUpgradeType == EUpgradeType::Grade);
     SetShow(View().ButtonUpgradeBigLevel,

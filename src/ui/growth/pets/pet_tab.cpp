@@ -59,6 +59,10 @@ void PetTapPresenter::OnInitialize() {
     });
 }
 
+void PetTapPresenter::UseButton_OnClick() const {
+    if (Selected()) InventorySystem::Instance().UseItem(Selected()->Key());
+}
+
 bool PetTapPresenter::IsEquipped(const BaseItem& pet) const { return PetSystem::Instance().IsEquip(pet.Key()); }
 
 void PetTapPresenter::RefreshDeckSlots() {

@@ -28,6 +28,9 @@ class PetTapPresenter : public ItemTabPresenter {
 public:
     using ViewType = PetTapView;
 
+    // Asks the inventory to use the selected pet. The tab offers no button for this, as only boxes have a use.
+    void UseButton_OnClick() const;
+
 private:
     PetTapView& View() const { return static_cast<PetTapView&>(BoundView()); }
 

@@ -15,7 +15,8 @@ namespace lf {
 class UniversalRewardResultTabView : public BaseView {
 public:
     LocalizationTextHelper& Title = FindText("Title");
-    ElementPool<DrawingItemSlot> SlotPool{Find<DrawingItemSlot>("Slot")};
+    static constexpr int SlotPoolGrowth = 10;
+    ElementPool<DrawingItemSlot> SlotPool{Find<DrawingItemSlot>("Slot"), SlotPoolGrowth};
     ScrollArea& Grid = Find<ScrollArea>("Grid");
     Button& CloseButton = Find<Button>("Button_Close");
     Button& CancelButton = Find<Button>("Button_Cancel");

@@ -1,6 +1,9 @@
 #include "ui/growth/sanctuary/altar_toggle.h"
 
 #include "app/localization/localization_manager.h"
+#include "data/tables/database_manager.h"
+#include "data/tables/drawing_tables.h"
+#include "data/tables/sanctuary_tables.h"
 #include "growth/inventory/inventory_system.h"
 #include "growth/sanctuary/altar_system.h"
 #include "ui/framework/display/common_texts.h"
@@ -14,13 +17,23 @@ std::string GetLevelString(const AltarPlayData& altar) {
 
 const AltarPlayData& AltarToggleByKind::PeekPlayData() const { return AltarSystem::Instance().Altars().At(Key()); }
 
+const AltarDataField& AltarToggleByKind::PeekField() const { return Row<AltarDataTable>(Key()); }
+
+const DrawingDataField& AltarToggleByKind::PeekDrawingField() const {
+    return Row<DrawingDataTable>(ToDrawingKey(PeekField().Grade));
+}
+
+void AltarToggleByKind::SetupCost(int itemID, int cost) const {
+    const BaseItem& stone = InventorySystem::Instance().GetItem(itemID);
+    _costText.SetFormat(stone.Quantity().Value(), cost);
+    _costIcon.SetPicture(stone.Icon());
+}
+
 void AltarToggleByKind::Refresh() const {
-    const AltarDataField& row = PeekPlayData().Peek();
-    const BaseItem& stone = InventorySystem::Instance().GetItem(row.LevelUp_NeedItemID);
+    const AltarDataField& row = PeekField();
     _nameText.SetLocalizeID(row.Name);
     _levelText.SetFormat(GetLevelString(PeekPlayData()));
-    _costText.SetFormat(stone.Quantity().Value(), row.LevelUp_NeedItem_Cnt);
-    _costIcon.SetPicture(stone.Icon());
+    SetupCost(row.LevelUp_NeedItemID, row.LevelUp_NeedItem_Cnt);
 }
 
 void AltarToggleByKind::OnEnable() {

@@ -6,6 +6,8 @@
 namespace lf {
 
 class AltarPlayData;
+struct AltarDataField;
+struct DrawingDataField;
 
 // The level, marked when it is the last.
 std::string GetLevelString(const AltarPlayData& altar);
@@ -17,6 +19,12 @@ public:
     Signal<> OnEnableWhenSelected;
 
     const AltarPlayData& PeekPlayData() const;
+    // The altar's row; the key must be in the table.
+    const AltarDataField& PeekField() const;
+    // The draw of the altar's grade.
+    const DrawingDataField& PeekDrawingField() const;
+    // The stones owned of `itemID` against `cost`, with their icon.
+    void SetupCost(int itemID, int cost) const;
     void Refresh() const;
 
 private:

@@ -14,6 +14,7 @@ public:
     LocalizationTextHelper& Name = FindText("Text_Title");
     CostButton& UnlockButton = Find<CostButton>("Button_Price");
 
+    bool IsLocked() const { return !Selector.Interactable(); }
     void SetLocked(bool isLocked) const;
     void ShowOption(const StatOptionDataField& option) const;
     // In the colour of the option's grade.

@@ -99,6 +99,11 @@ void DrawingItemSlot::StartEffect(EGrade grade, bool isSkip) {
     _reveal = ShowEffectByGrade(grade, isSkip).Logged();
 }
 
+void DrawingItemSlot::StopEffect() {
+    for (UiParticles* effect : _gradeUIParticles) effect->Stop();
+    for (UiParticles* effect : _normalUIParticles) effect->Stop();
+}
+
 // A reveal that is cancelled halfway must not leave the slot invisible or swollen for its next use.
 Subscription DrawingItemSlot::RestoreAfterReveal() {
     return Subscription([self = Ref(*this), scale = RectOf(*this).Scale()] {

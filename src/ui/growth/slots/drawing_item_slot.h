@@ -33,6 +33,8 @@ public:
     Task<> ShowGradeEffect();
     // ShowEffectByGrade without the wait. It replaces a reveal that it started earlier.
     void StartEffect(EGrade grade, bool isSkip = false);
+    // Stops the emitters of every grade, then the plain ones; they stay shown.
+    void StopEffect();
 
 private:
     void ShowPicture(EGrade grade, const std::string& icon);

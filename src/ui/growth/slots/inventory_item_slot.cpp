@@ -30,6 +30,11 @@ void InventoryItemSlot::SetLevel(int level) {
     if (Stars) Stars->SetLevel(level);
 }
 
+void InventoryItemSlot::SetShowLevel(bool show) {
+    ShowIfPresent(Stars, show);
+    ShowIfPresent(LevelText, show);
+}
+
 void InventoryItemSlot::SetCanEquip(bool canEquip) {
     _canEquip = canEquip;
     RefreshOverlay();
@@ -42,6 +47,19 @@ void InventoryItemSlot::SetIsSelect(bool isSelect) {
 
 void InventoryItemSlot::SetSelectImage(bool show) {
     if (_select) _select->SetActive(show);
+}
+
+void InventoryItemSlot::CopyFrom(const InventoryItemSlot& other) {
+    _itemKey = other._itemKey;
+    ItemIcon.SetPicture(other.ItemIcon.Picture());
+    GradeFrame.SetTint(other.GradeFrame.Tint());
+    ShowIfPresent(LevelText, other.LevelText != nullptr);
+    ShowIfPresent(Stars, other.Stars != nullptr);
+    SetLevel(other._level);
+    if (Count && other.Count) other.Count->CopyTo(*Count);
+    if (Quality && other.Quality) other.Quality->CopyTo(*Quality);
+    if (Equipment && other.Equipment) Equipment->SetActive(other.Equipment->IsActive());
+    if (_select) _select->SetActive(other._select && other._select->IsActive());
 }
 
 void InventoryItemSlot::RefreshOverlay() {

@@ -32,12 +32,17 @@ public:
 
     int Level() const { return _level; }
     void SetLevel(int level);
+    void SetShowLevel(bool show);
 
     // The overlay lies on a slot that is selected or whose item is not owned.
+    bool CanEquip() const { return _canEquip; }
     void SetCanEquip(bool canEquip);
     bool IsSelect() const { return _isSelect; }
     void SetIsSelect(bool isSelect);
     void SetSelectImage(bool show);
+
+    // Makes this slot show what the other shows, as the preview of a selected slot does.
+    void CopyFrom(const InventoryItemSlot& other);
 
 private:
     void RefreshOverlay();

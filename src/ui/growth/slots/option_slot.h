@@ -13,6 +13,9 @@ public:
     LocalizationTextHelper* const Text_Grade = FindOptionalText("Text_Grade");
     LocalizationTextHelper& Text_Stat = FindText("Text_Stat");
 
+    // Whether the line is still closed by its level.
+    bool IsLock() const { return _lock.IsActive(); }
+
     void SetEmpty() { ShowOnly(nullptr); }
     void SetNone() { ShowOnly(&_none); }
     // The text names the first level above `lockLevel`. An open line still needs SetNone or SetOption.

@@ -13,6 +13,9 @@ public:
     Button& RefreshButton = Find<Button>("Button_Refresh");
     SceneObject& EmptyHint = Find("Text_Empty");
     LootTally Tally{Find<RootRewardItemSlot>("Slot"), SlotCount};
+
+    // Announces one pickup, as a stage clear does.
+    void AddCountButton(int itemKey, int count) const { TriggerEvent(hud_events::OnAddedRootItem(itemKey, count)); }
 };
 
 // What stage clears have paid since the scene began, or since the player last emptied the list.

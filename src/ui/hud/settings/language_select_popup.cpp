@@ -14,11 +14,9 @@ LanguageSelectPopupView::LanguageSelectPopupView() {
 }
 
 void LanguageSelectPopupPresenter::OnInitialize() {
-    const auto markCurrent = [this] {
-        View().LanguageToggles.at(LocalizationManager::Language())->SetIsOnWithoutNotify(true);
-    };
-    markCurrent();
-    OnShown(markCurrent);
+    View().LanguageToggles.at(LocalizationManager::Language())->SetIsOnWithoutNotify(true);
+    // A toggle that was off announces the change, so the language in use is stored and shown once more.
+    OnShown([this] { View().LanguageToggles.at(LocalizationManager::Language())->SetIsOn(true); });
     for (const auto& [language, toggle] : View().LanguageToggles) {
         Observe(toggle->ValueChanged, [language](bool isOn) {
             if (isOn) LocalizationManager::SetLanguage(language);

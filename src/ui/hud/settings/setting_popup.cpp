@@ -6,6 +6,7 @@
 #include "app/urls.h"
 #include "battle/camera/camera_system.h"
 #include "contracts/application_utils.h"
+#include "data/save/save_manager.h"
 #include "engine/platform/device.h"
 #include "growth/profile/game_setting_system.h"
 #include "growth/profile/player_info_system.h"
@@ -23,6 +24,16 @@ constexpr int LinkFailed = 1100035;
 constexpr int UidCopied = 1100039;
 constexpr int AccountTaken = 1100058;
 }  // namespace texts
+
+void ShowSwitch(SettingListCard& row, bool isOn) {
+    row.Toggle->SetIsOnWithoutNotify(isOn);
+    row.ShowState(isOn);
+}
+
+void ShowVolume(SettingListCard& row, float volume) {
+    row.Slider->SetValueWithoutNotify(volume);
+    row.ShowState(volume > 0);
+}
 
 }  // namespace
 
@@ -45,6 +56,7 @@ void SettingPopupPresenter::OnInitialize() {
     BindSwitch(View().Damage, settings.IsDamage);
     BindVolume(View().Sound, settings.SoundVolum);
     BindVolume(View().Music, settings.MusicVolum);
+    OnShown([this] { Configure(); });
     Observe(View().Vibration.Toggle->ValueChanged,
             [](bool isOn) { CameraSystem::Instance().SetEnableCameraShaker(isOn); });
 
@@ -54,19 +66,27 @@ void SettingPopupPresenter::OnInitialize() {
 }
 
 void SettingPopupPresenter::BindSwitch(SettingListCard& row, Reactive<bool>& setting) {
-    Observe(setting, [&row](bool isOn) {
-        row.Toggle->SetIsOnWithoutNotify(isOn);
-        row.ShowState(isOn);
-    });
+    Observe(setting, [&row](bool isOn) { ShowSwitch(row, isOn); });
     Observe(row.Toggle->ValueChanged, [&setting](bool isOn) { setting.Set(isOn); });
 }
 
 void SettingPopupPresenter::BindVolume(SettingListCard& row, Reactive<float>& setting) {
-    Observe(setting, [&row](float volume) {
-        row.Slider->SetValueWithoutNotify(volume);
-        row.ShowState(volume > 0);
-    });
+    Observe(setting, [&row](float volume) { ShowVolume(row, volume); });
     Observe(row.Slider->ValueChanged, [&setting](float volume) { setting.Set(volume); });
+}
+
+void SettingPopupPresenter::Configure() {
+    const auto& settings = GameSettingSystem::Instance();
+    SettingPopupView& view = View();
+    for (const auto& [row, setting] : {std::pair{&view.Push, &settings.IsPush},
+                                       {&view.PushNight, &settings.IsPushNight},
+                                       {&view.Vibration, &settings.IsVibration},
+                                       {&view.Effect, &settings.IsEffect},
+                                       {&view.Damage, &settings.IsDamage}}) {
+        ShowSwitch(*row, setting->Value());
+    }
+    ShowVolume(view.Sound, settings.SoundVolum.Value());
+    ShowVolume(view.Music, settings.MusicVolum.Value());
 }
 
 void SettingPopupPresenter::BindAccount() {
@@ -113,6 +133,8 @@ Task<> SettingPopupPresenter::LinkAccount() {
             ApplicationUtils::ShowNotice(texts::LinkSucceeded);
             break;
         case ELinkResult::AlreadyLinked:
+            // A second press sends the whole save to the account once more.
+            if (!co_await SaveManager::TrySaveGuestToGoogle()) ApplicationUtils::ShowNotice(texts::LinkFailed);
             break;
         case ELinkResult::TakenByAnother:
             ApplicationUtils::ShowNotice(texts::AccountTaken);

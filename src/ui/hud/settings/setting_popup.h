@@ -49,6 +49,8 @@ class SettingPopupPresenter : public Presenter<SettingPopupView> {
     void BindSwitch(SettingListCard& row, Reactive<bool>& setting);
     void BindVolume(SettingListCard& row, Reactive<float>& setting);
     void BindAccount();
+    // Sets every row to its setting again, as the popup opens.
+    void Configure();
     void ShowLanguage();
     Task<> LoadUid();
     Task<> LinkAccount();

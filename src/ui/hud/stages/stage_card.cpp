@@ -14,17 +14,17 @@ void StageCard::Awake() {
 
 void StageCard::Apply(const StageCardEntry& entry) {
     if (std::exchange(_stageKey, entry.StageKey) != entry.StageKey) {
-        _stageName.SetLocalizeID(hud_texts::StageNumber, StageNoOf(entry.StageKey));
-        _gold.SetText(entry.Gold.ToUnitString());
-        _exp.SetText(entry.Exp.ToUnitString());
+        _stageName.Apply(entry.StageName);
+        _gold.Apply(entry.GoldRewardText);
+        _exp.Apply(entry.ExpRewardText);
         _rewards.Show(entry.RewardItems);
         _rewardList.SetOffset(Vec2(0));
         _repeatInfo.SetActive(entry.IsRepeatStage);
     }
     _advisedStats.Show(entry.Advised);
+    SetWarningColor(entry.IsWarning);
     _clearCurtain.SetActive(entry.IsCleared);
     _currentMark.SetActive(entry.IsCurrent);
-    _enterButton.Object().SetActive(!entry.IsCurrent);
     _enterButton.SetInteractable(entry.CanEnter);
     _onEnterStage = entry.OnEnterStage;
 }

@@ -11,12 +11,17 @@ namespace lf {
 // What the stage list says about one stage.
 struct StageCardEntry {
     int StageKey = 0;
+    LthEntry StageName;
+    LthEntry RecommendedStatText;
+    LthEntry GoldRewardText;
+    LthEntry ExpRewardText;
     AdvisedStats Advised;
     BigWrapper Gold;
     BigWrapper Exp;
     ItemCounts RewardItems;
     bool IsRepeatStage = false;
     bool IsCleared = false;  // drawn behind a curtain
+    bool IsWarning = false;  // the hero falls short of what the stage advises
     bool IsCurrent = false;
     bool CanEnter = false;
     std::function<void()> OnEnterStage;
@@ -28,14 +33,15 @@ public:
     static constexpr int RewardSlotCount = 13;
 
     void Apply(const StageCardEntry& entry);
+    void SetWarningColor(bool isWarning) { _advisedStats.SetWarningColor(isWarning); }
 
 private:
     void Awake() override;
 
     LocalizationTextHelper& _stageName = FindText("Text_Title");
     AdvisedStatsLabel _advisedStats{FindText("Text_OfferStat")};
-    Label& _gold = Find<Label>("Gold/Text");
-    Label& _exp = Find<Label>("Exp/Text");
+    LocalizationTextHelper& _gold = FindText("Gold/Text");
+    LocalizationTextHelper& _exp = FindText("Exp/Text");
     ScrollArea& _rewardList = Find<ScrollArea>("ScrollRect_Reward");
     RewardSlots _rewards{Find<DrawingItemSlot>("Slot"), RewardSlotCount};
     SceneObject& _repeatInfo = Find("RepeatInfo");

@@ -6,6 +6,7 @@
 #include "battle/stage/stage_system.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/stage_tables.h"
+#include "ui/framework/display/common_texts.h"
 #include "ui/hud/hud_texts.h"
 
 namespace lf {
@@ -48,12 +49,18 @@ StageCardEntry DescribeStage(int key) {
     const auto& stage = Row<StageDataTable>(key);
     const auto& reward = Row<StageRewardDataTable>(key);
     return {.StageKey = key,
+            .StageName = LthEntry::New(hud_texts::StageNumber, StageNoOf(key)),
+            .RecommendedStatText = LthEntry::New(hud_texts::AdvisedStats, BigWrapper(stage.Penetration).ToUnitString(),
+                                                 BigWrapper(stage.Hit).ToUnitString()),
+            .GoldRewardText = LthEntry::New(common_texts::Value, BigWrapper(reward.StageRewardGold).ToUnitString()),
+            .ExpRewardText = LthEntry::New(common_texts::Value, BigWrapper(reward.StageRewardEXP).ToUnitString()),
             .Advised = {stage.Penetration, stage.Hit},
             .Gold = reward.StageRewardGold,
             .Exp = reward.StageRewardEXP,
             .RewardItems = ListRewards(reward),
             .IsRepeatStage = reward.IsRepeatable(),
             .IsCleared = IsCurtained(key),
+            .IsWarning = AdvisedStats{stage.Penetration, stage.Hit}.IsHeroShort(),
             .IsCurrent = key == StageSystem::Instance().CurrentStageKey.Value(),
             .CanEnter = StageRewardSystem::Instance().CanEnterStage(key),
             .OnEnterStage = [key] { EnterStage(key); }};
@@ -74,16 +81,26 @@ void StageTabView::Initialize() {
     });
 }
 
-void StageTabView::SetEntries(std::vector<StageCardEntry> entries) {
-    _entries = std::move(entries);
-    _cards.Resize(std::min<int>(FilledCardCount, std::ssize(_entries)));
-    RectOf(_list.Content()).SetHeight(CardPitch() * static_cast<float>(_entries.size()) - CardSpacing);
-    UpdateStageCards();
+void StageTabView::CreateStageCards(int count) {
+    _entries.assign(count, {});
+    _cards.Resize(std::min<int>(FilledCardCount, count));
+    _list.SetOffset(Vec2(0));
+    RectOf(_list.Content()).SetHeight(CardPitch() * static_cast<float>(count) - CardSpacing);
+    _firstIndex = FirstIndexInSight();
 }
 
+void StageTabView::Register(int index, StageCardEntry entry) {
+    _entries.at(index) = std::move(entry);
+    if (index < _firstIndex || index >= _firstIndex + _cards.Count()) return;
+    StageCard& card = _cards[index % _cards.Count()];
+    card.Apply(_entries[index]);
+    RectOf(card).SetAnchoredPosition({0, -CardPitch() * static_cast<float>(index)});
+}
+
+// The first card at the top, the last at the bottom, and those between in proportion.
 void StageTabView::ScrollToCard(int index) {
-    const float toMiddle = (_list.ViewportSize().y - CardPitch()) / 2;
-    _list.SetOffset({0, CardPitch() * static_cast<float>(index) - toMiddle});
+    const float last = static_cast<float>(std::max<int>(1, std::ssize(_entries) - 1));
+    _list.SetVerticalNormalizedPosition(1 - static_cast<float>(index) / last);
 }
 
 float StageTabView::CardPitch() const { return RectOf(_cards[0]).Size().y + CardSpacing; }
@@ -107,13 +124,16 @@ void StageTabView::UpdateStageCards() {
 
 void StageTabPresenter::OnInitialize() {
     Listen<stage_events::OnStageEnded>([this] {
+        _stageChangeFlag = true;
         if (View().IsShow()) View().Hide();
     });
     // The list can be opened between two stages.
     Listen<stage_events::OnStageChanged>([this] {
-        if (IsViewInSight()) ShowChapter(_showingChapter);
+        _stageChangeFlag = true;
+        if (IsViewInSight()) FillEntries();
     });
-    OnShown([this] { JumpTo(StageSystem::Instance().CurrentStageKey.Value()); });
+    View().CreateStageCards(StagesPerChapter);
+    OnShown([this] { UpdateUI(ChapterOf(StageSystem::Instance().CurrentStageKey.Value())); });
     OnClick(View().PrevButton, [this] { TurnPage(-1); });
     OnClick(View().NextButton, [this] { TurnPage(1); });
     OnClick(View().ShowRepeatButton, [this] { JumpTo(StageToRepeat()); });
@@ -130,18 +150,26 @@ void StageTabPresenter::JumpTo(int stageKey) {
 }
 
 bool StageTabPresenter::ShowChapter(int chapter) {
-    const auto* firstStage = FindRow<StageRewardDataTable>(MakeStageKey(chapter, 1));
-    if (!firstStage) return false;
+    if (!FindRow<StageRewardDataTable>(MakeStageKey(chapter, 1))) return false;
+    if (chapter == _showingChapter && !_stageChangeFlag) return true;
     _showingChapter = chapter;
-    View().ChapterText.SetLocalizeID(hud_texts::Chapter, chapter);
+    FillEntries();
+
+    const int current = StageSystem::Instance().CurrentStageKey.Value();
+    View().ScrollToCard(ChapterOf(current) == chapter ? StageNoOf(current) - 1 : 0);
+    return true;
+}
+
+void StageTabPresenter::FillEntries() {
+    const auto* firstStage = FindRow<StageRewardDataTable>(MakeStageKey(_showingChapter, 1));
+    if (!firstStage) return;
+    _stageChangeFlag = false;
+    View().ChapterText.SetLocalizeID(hud_texts::Chapter, _showingChapter);
     View().ChapterName.SetLocalizeID(firstStage->ChapterName);
 
-    std::vector<StageCardEntry> entries;
     for (int stageNo = 1; stageNo <= StagesPerChapter; ++stageNo) {
-        entries.push_back(DescribeStage(MakeStageKey(chapter, stageNo)));
+        View().Register(stageNo - 1, DescribeStage(MakeStageKey(_showingChapter, stageNo)));
     }
-    View().SetEntries(std::move(entries));
-    return true;
 }
 
 }  // namespace lf

@@ -20,8 +20,12 @@ public:
     Button& ShowThrowingButton = Find<Button>("Button_ShowChallenge");
 
     void Initialize() override;
-    void SetEntries(std::vector<StageCardEntry> entries);
+    // Room for `count` entries, from the top of the list.
+    void CreateStageCards(int count);
+    // Shown at once when its card is in sight.
+    void Register(int index, StageCardEntry entry);
     void ScrollToCard(int index);
+    const std::vector<StageCardEntry>& StageCardEntries() const { return _entries; }
 
 private:
     float CardPitch() const;
@@ -40,10 +44,15 @@ class StageTabPresenter : public Presenter<StageTabView> {
     void OnInitialize() override;
     void TurnPage(int step);
     void JumpTo(int stageKey);
-    // False for a chapter that does not exist.
+    // False for a chapter that does not exist. The chapter already shown is kept as it is, scrolled where the player
+    // left it, unless a stage has changed since.
     bool ShowChapter(int chapter);
+    void FillEntries();
+    // The chapter of the current stage, as each opening shows it.
+    void UpdateUI(int chapter) { ShowChapter(chapter); }
 
     int _showingChapter = -1;
+    bool _stageChangeFlag = false;
 };
 
 }  // namespace lf
