@@ -10,9 +10,10 @@ constexpr char PaymentRecommendationPicture[] = "shop/diamonds_4";
 
 }  // namespace
 
-void OnRequestShow::RequestShowPaymentRecommendation(std::function<void()> onOk, std::function<void()> onNo) {
-    const auto openShop = [onOk = std::move(onOk)] {
-        TriggerEvent(OnRequestShowShop{});
+void OnRequestShow::RequestShowPaymentRecommendation(std::function<void()> onOk, std::function<void()> onNo,
+                                                     int missingItem) {
+    const auto openShop = [onOk = std::move(onOk), missingItem] {
+        TriggerEvent(OnRequestShowShop{missingItem});
         if (onOk) onOk();
     };
     TriggerEvent(OnRequestShow{.Type = EWindowType::OkNo,

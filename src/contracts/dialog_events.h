@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "contracts/item_keys.h"
 #include "foundation/lth_entry.h"
 
 namespace lf {
@@ -29,11 +30,15 @@ struct OnRequestShow {
     std::function<void()> OnNo;
     std::string Sprite;  // The picture above the text; empty for none.
 
-    // For a player who cannot pay: OK opens the shop, then runs onOk.
-    static void RequestShowPaymentRecommendation(std::function<void()> onOk = {}, std::function<void()> onNo = {});
+    // For a player who has too little of missingItem: OK opens the shop where it is sold, then runs onOk.
+    static void RequestShowPaymentRecommendation(std::function<void()> onOk = {}, std::function<void()> onNo = {},
+                                                 int missingItem = item_keys::Diamond);
 };
 
-struct OnRequestShowShop {};
+// Opens the shop on the page that sells the item.
+struct OnRequestShowShop {
+    int MissingItem = item_keys::Diamond;
+};
 
 }  // namespace dialog_events
 }  // namespace lf

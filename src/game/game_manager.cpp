@@ -29,6 +29,7 @@ namespace texts {
 constexpr int UpdateTitle = 1100003;
 constexpr int UpdateRequired = 1100043;
 constexpr int LoadFailed = 1100052;
+constexpr int SaveSetAside = 1100090;
 }  // namespace texts
 
 UgsService& Backend() { return ClientManager::Instance().UgsService(); }
@@ -82,7 +83,7 @@ Task<std::optional<GameManager::Failure>> GameManager::Prepare(std::string scene
     const auto load = co_await SaveManager::StartLoadProcess(AuthSaveFile::LoadData());
     co_await SaveManager::SendLoadingEvents(load.Result);
     // The dialog is bound already. The other screens would only stumble over systems that have no save.
-    if (load.IsError()) co_return Failure{static_cast<int>(load.Result), load.Text, load.Text};
+    if (load.IsError()) co_return Failure{static_cast<int>(load.Result), load.Text, load.Text, load.KeptFile};
 
     co_await PresenterManager::Instance().CreatePresenters();
     if (load.Result == SaveManager::ELoadResult::NoSave) co_await SaveManager::TrySave();
@@ -100,7 +101,10 @@ void GameManager::ReplaceSystems(const std::string& scene) {
 Task<> GameManager::ReportAndQuit(Failure failure) {
     const std::string code = fmt::format("{:05}", failure.Code);
     (void)co_await Backend().ErrorLogging(code, failure.LoggedText);
-    co_await ApplicationUtils::ShowMessage(LthEntry::New(texts::LoadFailed, code, Backend().PlayerId()));
+    // Starting again would not help a save that was put aside: the notice says what the next start does instead.
+    co_await ApplicationUtils::ShowMessage(failure.KeptFile.empty()
+                                               ? LthEntry::New(texts::LoadFailed, code, Backend().PlayerId())
+                                               : LthEntry::New(texts::SaveSetAside, failure.KeptFile));
     ReportGameLoaded(false, failure.Description);
     ApplicationUtils::Quit();
 }

@@ -22,6 +22,7 @@ private:
         int Code;
         std::string LoggedText;
         std::string Description;
+        std::string KeptFile;  // An unreadable save that was put aside, so that the next start is a new game.
     };
 
     void Awake() override;

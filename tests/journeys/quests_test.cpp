@@ -78,6 +78,37 @@ TEST_F(QuestJourney, TheHandAloneLeadsThroughTrainingAndEquipping) {
     EXPECT_FALSE(IsVisible("HighlighterView"));
 }
 
+// The fingertip touches the control; the rest of the hand and the instruction keep off it, so that its label and its
+// numbers stay readable.
+TEST_F(QuestJourney, TheHandAndItsWordsLeaveWhatTheyPointAtReadable) {
+    // The fingertip lies a little inside the hand's picture, and the hand swings away by a little more.
+    constexpr float Fingertip = 18;
+    constexpr float Swing = 30;
+    const auto depth = [](const Rect& a, const Rect& b) {
+        const Vec2 overlap = glm::min(a.Max, b.Max) - glm::max(a.Min, b.Min);
+        return std::min(overlap.x, overlap.y);
+    };
+    int looks = 0;
+    for (int taps = 0; taps < 200 && QuestKey() < QuestOf(guides::EquipArmor) + 1; ++taps) {
+        if (IsVisible(Rewards)) {
+            Back();
+        } else if (IsVisible(Frame)) {
+            const Rect target = RectOf(Find(Frame)).WorldRect();
+            for (int glance = 0; glance < 4; ++glance, Wait(0.1)) {
+                const float touch = depth(RectOf(Find("HighlighterView/Arrow")).WorldRect(), target);
+                EXPECT_GT(touch, -Swing) << "the hand points at nothing";
+                EXPECT_LE(touch, Fingertip) << "the hand covers " << QuestKey();
+                if (IsVisible("HighlighterView/TextBox"))
+                    EXPECT_LE(depth(RectOf(Find("HighlighterView/TextBox")).WorldRect(), target), 0);
+            }
+            ++looks;
+            TapAt(target.Center());
+        }
+        Wait(0.4);
+    }
+    EXPECT_GE(looks, 15);
+}
+
 TEST_F(QuestJourney, TheHandFindsAPlayerWhoHasStrayed) {
     WaitFor(Frame);
     Tap(Card);

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/localization/localization_manager.h"
 #include "battle/stage/stage_reward_system.h"
 #include "content/events/bingo_event_system.h"
 #include "content/shop/shop_system.h"
@@ -49,6 +50,7 @@ TEST_F(ShopJourney, SlotsAndDotsFollowPurchasesAndLocks) {
     Tap("WindowOkNoView/Button_Ok");
     WaitFor("ShopTapView", Patience);
 
+    Tap("ShopTapView/Toggle_Packages");
     EXPECT_TRUE(IsLit("shop_package"));
     Tap("Product_110001/Button_Buy");
     CloseRewards();
@@ -66,6 +68,49 @@ TEST_F(ShopJourney, SlotsAndDotsFollowPurchasesAndLocks) {
     StageRewardSystem::Instance().SetBestStage(108);
     EXPECT_FALSE(IsVisible("Product_1003/Lock"));
     EXPECT_TRUE(IsLit("shop_ads_1003"));
+}
+
+TEST_F(ShopJourney, OkToVisitTheShopOpensThePageThatSellsWhatWasMissing) {
+    const auto askAndAccept = [this](int missingItem) {
+        dialog_events::OnRequestShow::RequestShowPaymentRecommendation({}, {}, missingItem);
+        Tap("WindowOkNoView/Button_Ok");
+        WaitFor("ShopTapView", Patience);
+    };
+    Tap("Toggle_Shop");
+    for (const auto& [missingItem, page] : {std::pair{item_keys::Diamond, "Page_Cash"},
+                                            {item_keys::FreeCoin, "Page_Ads"},
+                                            {item_keys::HolyGhostPiece, "Page_Goods"},
+                                            {item_keys::Gold, "Page_Packages"}}) {
+        Tap("ShopTapView/Toggle_Mileage");
+        askAndAccept(missingItem);
+        EXPECT_TRUE(IsVisible(fmt::format("ShopTapView/{}", page))) << missingItem;
+    }
+
+    // The shop itself asks when a product's price is more than the player has.
+    Back();
+    const auto& rows = Table<ShopDataTable>().Fields;
+    const auto pricedInDiamonds = std::ranges::find_if(rows, [](const auto& entry) {
+        const ShopDataField& row = entry.second;
+        return row.TabID == EShopItemType::Normal && row.Price_Goods01 == EShopGoodsType::Diamond &&
+               row.LockType == ELockType::None;
+    });
+    ASSERT_NE(pricedInDiamonds, rows.end());
+    Tap("Toggle_Shop");
+    Tap("ShopTapView/Toggle_Goods");
+    Tap(fmt::format("Product_{}/Button_Buy", pricedInDiamonds->first));
+    Tap("WindowOkNoView/Button_Ok");
+    Wait(0.5);
+    EXPECT_TRUE(IsVisible("ShopTapView/Page_Cash"));
+}
+
+TEST_F(ShopJourney, OnlyThePagesOfRealMoneySayThatNoMoneyIsTaken) {
+    const std::string note = LocalizationManager::Localize(2130011);
+    Tap("Toggle_Shop");
+    for (const auto& [page, isNoted] :
+         {std::pair{"Packages", true}, {"Ads", false}, {"Goods", false}, {"Cash", true}, {"Mileage", false}}) {
+        Tap(fmt::format("ShopTapView/Toggle_{}", page));
+        EXPECT_EQ(TextOf("ShopTapView").contains(note), isNoted) << page;
+    }
 }
 
 TEST_F(ShopJourney, TheAdvertisementOfferWaitsForTheFieldAndComesOnceThenAfterEveryTenAds) {

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "app/scenes/scene_loading_manager.h"
 #include "app/scenes/startup_state.h"
 #include "data/save/save_file.h"
@@ -12,6 +14,7 @@ namespace lf::playtest {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 using StartUp = Journey;
 
@@ -44,10 +47,10 @@ TEST(FailedStartUp, SaysSoAboveTheLoadingScreenAndQuitsOnlyOnOk) {
     EXPECT_TRUE(Application::IsQuitRequested());
 }
 
-TEST(FailedStartUp, ADamagedSaveIsExplainedAndKept) {
-    bool isSecondRun = false;
+TEST(FailedStartUp, ADamagedSaveIsExplainedAndKeptAndTheNextStartIsANewGame) {
+    int launches = 0;
     Driver game({.OnLaunch = [&] {
-        if (std::exchange(isSecondRun, true)) Files::Replace(save_files::Guest, "rubbish").value();
+        if (++launches == 2) Files::Replace(save_files::Guest, "rubbish").value();
     }});
     const auto enterAsGuest = [&game] {
         game.WaitFor("Button_SignIn");
@@ -55,19 +58,29 @@ TEST(FailedStartUp, ADamagedSaveIsExplainedAndKept) {
         RunScript(game, "tap Button_Guest\ntap WindowOkNoView/Button_Ok\nwait 1");
     };
     enterAsGuest();
-    RunScript(game, "start\nrestart");
+    RunScript(game, "start\ngrant 100001 12345\nwait 3\nrestart");
     enterAsGuest();
     game.WaitFor("TouchToStart");
     game.TapAt(Vec2(Canvas::Width, Canvas::Height) / 2.f);
 
     game.WaitFor("WindowOkNoView");
-    EXPECT_THAT(game.TextOf("WindowOkNoView"), HasSubstr("00003"));
+    const std::string notice = game.TextOf("WindowOkNoView");
+    EXPECT_THAT(notice, HasSubstr(Files::PathOf("SaveFile.es3.damaged").string()));
+    EXPECT_THAT(notice, HasSubstr("new game"));
+    EXPECT_THAT(notice, Not(HasSubstr("again in a moment")));
     game.Tap("WindowOkNoView/Button_Ok");
     game.Wait(1);
     EXPECT_TRUE(Application::IsQuitRequested());
     EXPECT_EQ(Files::Read("SaveFile.es3.damaged"), "rubbish");
     EXPECT_FALSE(Files::Exists(save_files::Guest));
     EXPECT_THAT(game.Errors(), testing::ElementsAre(HasSubstr(save_files::Guest)));
+
+    RunScript(game, "restart");
+    enterAsGuest();
+    RunScript(game, "start");
+    const auto state = nlohmann::json::parse(RunScript(game, "state"));
+    EXPECT_LT(std::stod(state.at("gold").get<std::string>()), 12345) << "a new game";
+    EXPECT_EQ(Files::Read("SaveFile.es3.damaged"), "rubbish");
 }
 
 TEST(Endurance, AMonkeyBreaksNothing) { EXPECT_NO_THROW(Monkey({}).Play(600)); }

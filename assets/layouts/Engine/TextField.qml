@@ -44,6 +44,9 @@ TextFieldBase {
             anchors.fill: parent
             clip: true
             color: "white"
+            // Text that the game suggests is selected when editing begins; lantern gold says that typing replaces it.
+            selectionColor: Qt.alpha("#ffd35c", 0.45)
+            selectedTextColor: "white"
             font { family: field.fontFamily; pixelSize: field.size; hintingPreference: Font.PreferNoHinting }
             horizontalAlignment: field.align
             verticalAlignment: TextInput.AlignVCenter

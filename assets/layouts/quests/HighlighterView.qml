@@ -17,11 +17,9 @@ ViewRoot {
             Box { anchors.fill: parent; anchors.margins: -18; radius: Theme.radius + 18; color: "transparent"; borderColor: Qt.alpha(Theme.gold, 0.35); borderWidth: 10 }
             Box { anchors.fill: parent; anchors.margins: -8; radius: Theme.radius + 8; color: "transparent"; borderColor: Theme.text; borderWidth: 7 }
 
-            // The fingertip rests on the target itself, so that it can't seem to mean a neighbour.
+            // Placed by the view: its fingertip on the target's edge, the hand outside, off the target's texts.
             Item {
                 objectName: "Arrow"
-                x: Math.max(parent.width / 2, parent.width - 90) - 46
-                y: parent.height * 0.6 + 26
                 width: 128
                 height: 128
 

@@ -55,6 +55,7 @@ TabPanel {
             PackageCard { product: 110006; picture: "shop/pack_pet" }
             PackageCard { product: 110007; picture: "shop/pack_growth" }
         }
+        PriceNote { anchors.bottom: undefined; anchors.top: parent.bottom }
     }
     ShopPage {
         objectName: "Page_Ads"
@@ -77,11 +78,11 @@ TabPanel {
             GoodsTile { product: 2004; picture: "shop/diamonds_4" }
             GoodsTile { product: 2005; picture: "shop/diamonds_4" }
         }
+        PriceNote { anchors.bottom: undefined; anchors.top: parent.bottom }
     }
     ShopPage {
         objectName: "Page_Mileage"
 
         GoodsGrid { Repeater { model: 6; GoodsTile { required property int index; product: 3000 + index } } }
     }
-    PriceNote {}
 }

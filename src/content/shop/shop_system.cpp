@@ -99,7 +99,8 @@ void ShopSystem::Purchase(const OnRequestPurchase& request) {
             break;
         case EShopItemType::Normal:
             if (TryPay(row)) return Deliver(row, "purchaseNormal");
-            dialog_events::OnRequestShow::RequestShowPaymentRecommendation();
+            dialog_events::OnRequestShow::RequestShowPaymentRecommendation(
+                {}, {}, item_keys::CurrencyBase + std::to_underlying(row.Price_Goods01));
             break;
         case EShopItemType::Mileage:
             if (TryPay(row)) return Deliver(row, "purchaseMileage");

@@ -49,9 +49,14 @@ void SaveFile::Delete() const {
     if (!deleted) Log::Error(deleted.error());
 }
 
-void SaveFile::KeepAside() const {
+std::optional<std::string> SaveFile::KeepAside() const {
     const auto aside = Files::KeepAside(Name);
-    aside ? Log::Warning(fmt::format("The unreadable {} is kept as {}", Name, *aside)) : Log::Error(aside.error());
+    if (!aside) {
+        Log::Error(aside.error());
+        return std::nullopt;
+    }
+    Log::Warning(fmt::format("The unreadable {} is kept as {}", Name, *aside));
+    return Files::PathOf(*aside).string();
 }
 
 SaveFile SaveFileSettings::CreatePrivateSettings(std::string path) { return {std::move(path), &SaveCipher::Default()}; }

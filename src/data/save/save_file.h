@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "data/save/saved_value.h"
@@ -20,9 +21,9 @@ struct SaveFile {
     // A failure's text names the file and the reason.
     FileResult<SavedValues> Read() const;
     FileResult<> Write(const SavedValues& values) const;
-    // These two log their failure.
+    // These two log their failure. KeepAside gives the path that the file was renamed to, if it was.
     void Delete() const;
-    void KeepAside() const;
+    std::optional<std::string> KeepAside() const;
 };
 
 namespace SaveFileSettings {

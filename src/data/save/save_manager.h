@@ -37,6 +37,8 @@ public:
     struct LoadResult {
         ELoadResult Result = ELoadResult::Success;
         std::string Text;  // Why it failed.
+        // Where an unreadable guest save was put aside; the next load finds no save and starts a new game.
+        std::string KeptFile;
 
         bool IsError() const { return Result == ELoadResult::ErrorNet || Result == ELoadResult::ErrorSerialization; }
     };

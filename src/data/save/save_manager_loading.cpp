@@ -28,8 +28,10 @@ LoadResult LoadGuestFile(SaveState& state) {
     if (!state.GuestFile.Exists()) return {ELoadResult::NoSave};
     auto values = state.GuestFile.Read();
     if (!values) {
-        state.GuestFile.KeepAside();
-        return Failure(ELoadResult::ErrorSerialization, values.error());
+        const auto kept = state.GuestFile.KeepAside();
+        LoadResult failure = Failure(ELoadResult::ErrorSerialization, values.error());
+        failure.KeptFile = kept.value_or("");
+        return failure;
     }
     state.Buffers.Saved = std::move(*values);
     return {};

@@ -30,6 +30,14 @@ void Label::SetLiteral(bool isLiteral) {
     Assign(ItemAs<LabelItem>(), &LabelItem::IsLiteral, isLiteral, &LabelItem::styleChanged);
 }
 
+Rect Label::TextRect() const {
+    auto& stage = Stage::Current();
+    auto& item = ItemAs<LabelItem>();
+    stage.LayOut(item);
+    const QRectF area = item.mapRectToItem(&stage.Root(), item.TextBounds());
+    return {ToCanvasPoint(area.bottomLeft()), ToCanvasPoint(area.topRight())};
+}
+
 bool Label::Spills() const {
     Stage::Current().LayOut(ItemAs<LabelItem>());
     return ItemAs<LabelItem>().Spills();

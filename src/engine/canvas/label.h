@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/canvas/control.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/color.h"
 
 namespace lf {
@@ -26,6 +27,8 @@ public:
 
     // Whether the text overflows the label even at its smallest size.
     bool Spills() const;
+    // Where its text is drawn on the canvas, which may be much less than the label.
+    Rect TextRect() const;
 };
 
 }  // namespace lf

@@ -13,12 +13,19 @@ std::string TextField::Text() const {
 
 void TextField::SetText(std::string_view text) {
     ItemAs<TextFieldItem>().Editor->setProperty("text", ToQt(text));
-    AnnounceChange();
+    Suggest(text);
+    AnnounceChange(EBy::Game);
 }
 
 void TextField::SetTextWithoutNotify(std::string_view text) {
     ItemAs<TextFieldItem>().Editor->setProperty("text", ToQt(text));
+    Suggest(text);
     _announced = Text();
+}
+
+// A change while the player edits, such as a cut to the allowed length, leaves the text the player's.
+void TextField::Suggest(std::string_view text) {
+    if (!IsEditing()) _holdsSuggestion = !text.empty();
 }
 
 void TextField::SetCharacterLimit(int limit) { ItemAs<TextFieldItem>().Editor->setProperty("maximumLength", limit); }
@@ -28,9 +35,11 @@ SceneObject& TextField::Placeholder() const { return Element(*this, "Placeholder
 bool TextField::IsEditing() const { return ItemAs<TextFieldItem>().Editor->hasFocus(); }
 
 void TextField::BeginEditing() {
+    const bool wasEditing = IsEditing();
     QQuickItem* editor = ItemAs<TextFieldItem>().Editor;
     editor->forceActiveFocus();
     Stage::Current().Editor = editor;
+    if (!wasEditing && _holdsSuggestion) QMetaObject::invokeMethod(editor, "selectAll");
 }
 
 void TextField::EndEditing() {
@@ -38,7 +47,7 @@ void TextField::EndEditing() {
     // Losing the focus commits a syllable that is still being composed.
     ItemAs<TextFieldItem>().Editor->setFocus(false);
     Stage::Current().Editor = nullptr;
-    AnnounceChange();
+    AnnounceChange(EBy::Player);
     EditEnded.Emit(Text());
 }
 
@@ -46,12 +55,15 @@ TextField::TextField() {
     Assign(ItemAs<TextFieldItem>(), &TextFieldItem::FontFamily, Stage::Current().FontFamily(),
            &TextFieldItem::fontFamilyChanged);
     _announced = Text();
+    _holdsSuggestion = !_announced.empty();  // The layout's own text.
 }
 
 void TextField::OnPointerDown(Vec2 point) {
     Selectable::OnPointerDown(point);
     if (!AcceptsInteraction()) return;
+    const bool wasEditing = IsEditing();
     BeginEditing();
+    if (!wasEditing && _holdsSuggestion) return;
     QQuickItem* editor = ItemAs<TextFieldItem>().Editor;
     const qreal x = editor->mapFromItem(&Stage::Current().Root(), ToStagePoint(point)).x();
     int position = 0;
@@ -62,7 +74,7 @@ void TextField::OnPointerDown(Vec2 point) {
 // Qt's editor changes between frames; the game hears of it inside one.
 void TextField::Update() {
     if (!IsEditing()) return;
-    AnnounceChange();
+    AnnounceChange(EBy::Player);
     if (std::exchange(ItemAs<TextFieldItem>().WasSubmitted, false)) Submitted.Emit(Text());
 }
 
@@ -71,9 +83,11 @@ void TextField::OnDisable() {
     EndEditing();
 }
 
-void TextField::AnnounceChange() {
+void TextField::AnnounceChange(EBy by) {
     const std::string text = Text();
-    if (std::exchange(_announced, text) != text) ValueChanged.Emit(text);
+    if (std::exchange(_announced, text) == text) return;
+    if (by == EBy::Player) _holdsSuggestion = false;
+    ValueChanged.Emit(text);
 }
 
 }  // namespace lf

@@ -8,6 +8,8 @@
 namespace lf {
 
 // One line that the player types, with input methods. A tap starts editing; a tap elsewhere, or hiding, ends it.
+// Text that the game put in, such as a default or a suggestion, is selected whole when editing begins, so that typing
+// replaces it; a tap while editing, or into text that the player typed, places the caret.
 class TextField : public Selectable {
 public:
     TextField();
@@ -26,6 +28,8 @@ public:
     SceneObject& Placeholder() const;
 
     bool IsEditing() const;
+    // Whether the text is still the game's, not yet edited by the player.
+    bool HoldsSuggestion() const { return _holdsSuggestion; }
     void BeginEditing();
     void EndEditing();
 
@@ -35,9 +39,13 @@ protected:
     void OnDisable() override;
 
 private:
-    void AnnounceChange();
+    enum class EBy { Game, Player };
+
+    void AnnounceChange(EBy by);
+    void Suggest(std::string_view text);
 
     std::string _announced;
+    bool _holdsSuggestion = false;
 };
 
 }  // namespace lf

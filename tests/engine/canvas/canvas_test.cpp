@@ -16,6 +16,7 @@
 #include "engine/canvas/screen_fader.h"
 #include "engine/canvas/scroll_area.h"
 #include "engine/canvas/slider.h"
+#include "engine/canvas/text_field.h"
 #include "engine/canvas/toggle.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -242,6 +243,50 @@ TEST_F(CanvasTest, ASliderFollowsThePointerOnlyWhenInteractable) {
     EXPECT_EQ(slider.Value(), 6);
     slider.SetMaxValue(4);
     EXPECT_EQ(slider.Value(), 4);
+}
+
+TEST_F(CanvasTest, TypingReplacesTheGamesTextAndATapIntoThePlayersOwnPlacesTheCaret) {
+    auto& screen = Load(R"(
+        TextField { objectName: "Name"; y: 100; width: 1000; height: 100 }
+        TextField { objectName: "Given"; y: 300; width: 1000; height: 100; text: "Hero" }
+        Item { objectName: "Elsewhere"; y: 600; width: 1000; height: 100 })");
+    auto& name = Element<TextField>(screen, "Name");
+    const Rect box = RectOf(name).WorldRect();
+    const Vec2 beforeTheText{box.Min.x + 10, box.Center().y};
+    const auto type = [this](std::string_view text) {
+        ASSERT_TRUE(Input::TypeText(text));
+        engine.Step();
+    };
+    const auto leave = [&] { Tap(Element(screen, "Elsewhere")); };
+
+    name.SetTextWithoutNotify("Traveler");
+    Tap(name);
+    type("Z");
+    EXPECT_EQ(name.Text(), "Z") << "the first tap selects the suggestion";
+
+    name.SetText("Traveler");
+    Tap(name);
+    Swipe(beforeTheText, beforeTheText);
+    type("Q");
+    EXPECT_EQ(name.Text(), "QTraveler") << "a later tap places the caret";
+
+    leave();
+    Swipe(beforeTheText, beforeTheText);
+    type("Z");
+    EXPECT_EQ(name.Text(), "ZQTraveler") << "what the player typed is never selected";
+
+    leave();
+    Tap(Element(screen, "Given"));
+    type("Wick");
+    EXPECT_EQ(Element<TextField>(screen, "Given").Text(), "Wick") << "nor is the layout's text kept";
+
+    name.SetText("");
+    name.BeginEditing();
+    name.SetTextWithoutNotify("Cut");  // as a field does that trims what is typed
+    leave();
+    Tap(name);
+    type("s");
+    EXPECT_EQ(name.Text(), "Cuts");
 }
 
 TEST_F(CanvasTest, LabelsReadTagsShrinkAndReportWhatStillDoesNotFit) {

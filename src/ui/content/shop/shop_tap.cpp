@@ -1,5 +1,6 @@
 #include "ui/content/shop/shop_tap.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -31,9 +32,53 @@ std::string_view PageRedDot(EShopItemType page) {
     throw std::out_of_range(fmt::format("TabID({})에 대한 레드닷 부모를 찾을 수 없습니다.", std::to_underlying(page)));
 }
 
+struct Page {
+    EShopItemType Kind;
+    std::string_view Toggle;
+};
+
+// In the order of the tab strip.
+constexpr Page Pages[] = {{EShopItemType::Package, "Toggle_Packages"},
+                          {EShopItemType::Ads, "Toggle_Ads"},
+                          {EShopItemType::Normal, "Toggle_Goods"},
+                          {EShopItemType::Cash, "Toggle_Cash"},
+                          {EShopItemType::Mileage, "Toggle_Mileage"}};
+
 const Reactive<BigWrapper>& Held(int itemKey) { return InventorySystem::Instance().GetItem(itemKey).Quantity(); }
 
 }  // namespace
+
+Toggle* ShopTapView::PageToggle(EShopItemType kind) const {
+    const auto page = std::ranges::find(Pages, kind, &Page::Kind);
+    return page == std::end(Pages) ? nullptr : &Find<Toggle>(page->Toggle);
+}
+
+std::optional<EShopItemType> ShopTapPresenter::PageSelling(int itemKey) const {
+    std::optional<EShopItemType> best;
+    int bestCount = 0;
+    for (const Page& page : Pages) {
+        const auto onPage = [&](const ShopDataField* row) { return row->TabID == page.Kind; };
+        const auto count = std::ranges::count_if(_shown, [&](const ShopDataField* row) {
+            return onPage(row) && !row->Rewards.empty() && row->Rewards.front().first == itemKey;
+        });
+        if (count > bestCount) best = page.Kind, bestCount = static_cast<int>(count);
+    }
+    if (best) return best;
+    for (const Page& page : Pages) {
+        if (std::ranges::any_of(_shown, [&](const ShopDataField* row) {
+                return row->TabID == page.Kind && row->Rewards.contains(itemKey);
+            })) {
+            return page.Kind;
+        }
+    }
+    return std::nullopt;
+}
+
+void ShopTapPresenter::ShowShop(const dialog_events::OnRequestShowShop& request) {
+    TriggerEvent(MainMenuPresenter::OnRequestOpenToggle(EMainTab::Shop));
+    const auto page = PageSelling(request.MissingItem);
+    if (Toggle* toggle = page ? View().PageToggle(*page) : nullptr) toggle->SetIsOn(true);
+}
 
 void ShopTapPresenter::OnInitialize() {
     AddDisposable(SubscribeToTextWithComma(Held(item_keys::Diamond), View().TextDia));
@@ -42,12 +87,12 @@ void ShopTapPresenter::OnInitialize() {
 
     for (ShopItemSlot* slot : View().Slots) {
         if (const ShopProduct* product = BindShopSlot(*this, *slot, EInactiveProducts::Hidden)) {
+            _shown.push_back(&product->Peek());
             BindClaimRedDot(*this, *slot, *product, fmt::format("shop_ads_{}", product->Key()),
                             PageRedDot(product->Peek().TabID));
         }
     }
-    Listen<dialog_events::OnRequestShowShop>(
-        [] { TriggerEvent(MainMenuPresenter::OnRequestOpenToggle(EMainTab::Shop)); });
+    Listen(&ShopTapPresenter::ShowShop);
 }
 
 }  // namespace lf

@@ -5,8 +5,10 @@
 #include "content/quests/main_quest_system.h"
 #include "content/tutorial/tutorial_system.h"
 #include "engine/canvas/inspector.h"
+#include "engine/canvas/label.h"
 #include "engine/core/tween.h"
 #include "engine/core/waits.h"
+#include "engine/scene/scenes.h"
 #include "ui/framework/screens/backable_button_helper.h"
 #include "ui/framework/screens/view_link.h"
 
@@ -17,9 +19,94 @@ constexpr Vec2 Screen{1080, 1920};
 constexpr float ScreenMargin = 24;
 constexpr float ArrowRest = 15;
 constexpr float ArrowSwing = 22;
-constexpr float GapAbove = 22;
-constexpr float GapBelow = 130;  // leaves room for the hand
+constexpr float Gap = 22;
 constexpr double FollowSeconds = 0.1;
+
+// The hand's picture is 128 units square and points up; its fingertip lies this far from the picture's middle.
+constexpr float HandSize = 128;
+constexpr Vec2 FingertipFromMiddle{-18, 57};
+// The fingertip just touches the target, and comes no nearer than this to its right end, where a card's button or
+// count is.
+constexpr float FingertipInside = 10;
+constexpr float FingertipFromRight = 90;
+// What the hidden things weigh: a number most, for it is what a step is about (a price, a level, a reward, an attack
+// value), then a word, then a control.
+constexpr int NumberWeight = 8;
+constexpr int WordWeight = 2;
+constexpr int ControlWeight = 1;
+constexpr int OtherSideWeight = 2;
+// A control as big as this is a backdrop, such as the field, not something the hand could hide.
+constexpr float BackdropArea = Screen.x * Screen.y * 0.9f;
+
+// How the hand lies for one side: its picture's middle, turn and flip, and the way it swings.
+struct HandPose {
+    Vec2 Middle;
+    float Rotation = 0;
+    Vec2 Scale{1, 1};
+    Vec2 Away;
+
+    Rect Bounds() const { return {Middle - HandSize / 2, Middle + HandSize / 2}; }
+};
+
+// Outside the target, touching its edge, and towards its right end: a hand over the middle of a card hid its label
+// or its progress, and one over its right end the count or the price.
+HandPose PoseFor(const Rect& area, HighlighterView::ESide side) {
+    using enum HighlighterView::ESide;
+    if (side == Left) {
+        // Turned a quarter clockwise, the picture points right.
+        const Vec2 tip{area.Min.x + FingertipInside, area.Center().y};
+        return {tip - Vec2(FingertipFromMiddle.y, -FingertipFromMiddle.x), -90, {1, 1}, {-1, 0}};
+    }
+    // The whole hand stays on the screen, as long as the fingertip can stay on the target.
+    const float rightmost = Screen.x - ScreenMargin - (HandSize / 2 + FingertipFromMiddle.x);
+    const float leftmost = ScreenMargin + HandSize / 2 + FingertipFromMiddle.x;
+    const float tipX =
+        std::clamp(std::clamp(std::max(area.Center().x, area.Max.x - FingertipFromRight), leftmost, rightmost),
+                   area.Min.x + FingertipInside, area.Max.x - FingertipInside);
+    if (side == Above) {
+        // Flipped upside down, it points down, with the fingertip mirrored about its middle.
+        const Vec2 tip{tipX, area.Max.y - FingertipInside};
+        return {tip - Vec2(FingertipFromMiddle.x, -FingertipFromMiddle.y), 0, {1, -1}, {0, 1}};
+    }
+    const Vec2 tip{tipX, area.Min.y + FingertipInside};
+    return {tip - FingertipFromMiddle, 0, {1, 1}, {0, -1}};
+}
+
+float OverlapArea(const Rect& a, const Rect& b) {
+    const Vec2 size = glm::max(glm::min(a.Max, b.Max) - glm::max(a.Min, b.Min), Vec2(0));
+    return size.x * size.y;
+}
+
+bool IsOnScreen(const Rect& area) {
+    return area.Min.x >= 0 && area.Min.y >= 0 && area.Max.x <= Screen.x && area.Max.y <= Screen.y;
+}
+
+bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        if (at == &ancestor) return true;
+    }
+    return false;
+}
+
+bool IsBackdrop(const Rect& area) { return area.Size().x * area.Size().y >= BackdropArea; }
+
+// The screen that an element is part of: the object just below the root.
+const SceneObject& ScreenOf(const SceneObject& element) {
+    const SceneObject* at = &element;
+    while (at->Parent() && at->Parent()->Parent()) at = at->Parent();
+    return *at;
+}
+
+// Under a screen of a higher layer that stops the finger there, such as a quest card under a tab.
+bool IsCovered(const SceneObject& element, Vec2 point) {
+    const PointerArea* top = Inspector::ControlAt(point);
+    if (!top || IsBackdrop(RectOf(*top).WorldRect())) return false;
+    const auto layerOf = [](const SceneObject& object) {
+        const auto* screen = ScreenOf(object).GetComponent<RectTransform>();
+        return screen ? screen->NumberProperty("z") : 0.f;
+    };
+    return layerOf(top->Object()) > layerOf(element);
+}
 
 constexpr int CloseWindowText = 2080200;
 constexpr char TabBar[] = "MainMenuView/Toggle_Growth";
@@ -38,31 +125,107 @@ SceneObject* FindCloseButton() {
 
 }  // namespace
 
-void HighlighterView::PointAt(const RectTransform& target, const std::optional<LthEntry>& text) {
+void HighlighterView::PointAt(const RectTransform& target, const std::optional<LthEntry>& text,
+                              std::optional<ESide> side) {
     const Rect area = target.WorldRect();
     _pointer.Show();
     _highlighter.SetSize(area.Size());
     _highlighter.SetWorldPosition(area.Center());
+    // Chosen anew as the screen around the target comes in and changes; a tie keeps the hand where it is.
+    _side = side ? *side : LeastCoveringSide(target, _placedFor == &target ? _side : ESide::Below);
+    _placedFor = &target;
+    PlaceHand(area, _side);
 
     SceneObjectUtils::SetShow(_textBox, text.has_value());
     if (!text) return;
     if (_text.Key() != text->Key()) _text.Apply(*text);
+    PlaceTextBox(area);
+}
 
+// The side where the hand hides the least of the texts and controls around the target, by weight, and then by the area
+// hidden. The target counts too, so that the hand stays out of it.
+HighlighterView::ESide HighlighterView::LeastCoveringSide(const RectTransform& target, ESide first) const {
+    const Rect area = target.WorldRect();
+    std::vector<std::pair<ESide, Rect>> hands;
+    for (const ESide side : {first, ESide::Below, ESide::Left, ESide::Above}) {
+        const Rect hand = PoseFor(area, side).Bounds();
+        if (IsOnScreen(hand) && std::ranges::find(hands, side, &std::pair<ESide, Rect>::first) == hands.end())
+            hands.emplace_back(side, hand);
+    }
+    if (hands.empty()) return first;
+    const auto nearHand = [&](const Rect& rect) {
+        return std::ranges::any_of(hands, [&](const auto& hand) { return OverlapArea(hand.second, rect) > 0; });
+    };
+
+    struct Hideable {
+        Rect Area;
+        int Weight;
+    };
+    std::vector<Hideable> hideable{{area, 0}};
+    // Not the target's parts, nor what holds it, such as its card.
+    const auto isOther = [&](const SceneObject& object) {
+        return !IsWithin(object, target.Object()) && !IsWithin(target.Object(), object) &&
+               !IsWithin(object, Object()) && Inspector::IsVisible(object);
+    };
+    for (const Label* label : Scenes::FindAll<Label>(false)) {
+        if (!nearHand(RectOf(*label).WorldRect()) || !isOther(label->Object())) continue;
+        const std::string text = label->PlainText();
+        const Rect drawn = label->TextRect();
+        if (text.empty() || IsCovered(label->Object(), drawn.Center())) continue;
+        hideable.push_back({drawn, std::ranges::any_of(text, [](char c) { return c >= '0' && c <= '9'; })
+                                       ? NumberWeight
+                                       : WordWeight});
+    }
+    for (const Selectable* control : Inspector::ReachableControls()) {
+        const Rect rect = RectOf(*control).WorldRect();
+        if (nearHand(rect) && isOther(control->Object()) && !IsBackdrop(rect))
+            hideable.push_back({rect, ControlWeight});
+    }
+
+    std::optional<ESide> best;
+    std::pair<int, float> least;
+    for (const auto& [side, hand] : hands) {
+        // A hand from below reads most plainly.
+        std::pair<int, float> hidden{side == ESide::Below ? 0 : OtherSideWeight, 0};
+        for (const auto& [rect, weight] : hideable) {
+            const float overlap = OverlapArea(hand, rect);
+            if (overlap > 0) hidden = {hidden.first + weight, hidden.second + overlap};
+        }
+        if (!best || hidden < least) best = side, least = hidden;
+    }
+    return *best;
+}
+
+void HighlighterView::PlaceHand(const Rect& area, ESide side) {
+    const HandPose pose = PoseFor(area, side);
+    _arrow.SetRotation(pose.Rotation);
+    _arrow.SetScale(pose.Scale);
+    _handAway = pose.Away;
+    _handRest = pose.Middle;
+    _arrow.SetWorldPosition(_handRest);
+}
+
+// Above the target and the hand when there is room, else below both.
+void HighlighterView::PlaceTextBox(const Rect& area) {
+    const Rect hand = PoseFor(area, _side).Bounds();
+    const float top = std::max(area.Max.y, hand.Max.y + ArrowSwing);
+    const float bottom = std::min(area.Min.y, hand.Min.y - ArrowSwing);
     const Vec2 half = _textBox.Size() / 2.f;
-    const float above = area.Max.y + GapAbove + half.y;
-    const float below = area.Min.y - GapBelow - half.y;
+    const float above = top + Gap + half.y;
+    const float below = bottom - Gap - half.y;
     _textBox.SetWorldPosition({std::clamp(area.Center().x, ScreenMargin + half.x, Screen.x - ScreenMargin - half.x),
-                               above + half.y < Screen.y ? above : below});
+                               above + half.y < Screen.y - ScreenMargin ? above : below});
 }
 
 void HighlighterView::OnEnable() {
-    WhileEnabled().Run(Animate({.From = ArrowRest,
-                                .To = ArrowRest + ArrowSwing,
-                                .Duration = 0.45f,
-                                .Ease = EEase::InOutSine,
-                                .Loops = Motion::Forever,
-                                .Yoyo = true},
-                               [this](float height) { _arrow.SetAnchoredPosition({0, height}); }));
+    WhileEnabled().Run(
+        Animate({.From = ArrowRest,
+                 .To = ArrowRest + ArrowSwing,
+                 .Duration = 0.45f,
+                 .Ease = EEase::InOutSine,
+                 .Loops = Motion::Forever,
+                 .Yoyo = true},
+                [this](float height) { _arrow.SetWorldPosition(_handRest + _handAway * (height - ArrowRest)); }));
 }
 
 void HighlighterPresenter::OnInitialize() {
@@ -92,7 +255,7 @@ void HighlighterPresenter::Point() {
     if (_request.Target && IsInReach(_request.Target->Object())) {
         View().PointAt(*_request.Target, _request.Text);
     } else if (SceneObject* close = IsTabOverReward() ? FindCloseButton() : nullptr) {
-        View().PointAt(RectOf(*close), LthEntry::New(CloseWindowText));
+        View().PointAt(RectOf(*close), LthEntry::New(CloseWindowText), HighlighterView::ESide::Above);
     } else if (SceneObject& card = ViewLink::Resolve(View().Object(), QuestCard); IsInReach(card)) {
         View().PointAt(RectOf(card), std::nullopt);
     } else {

@@ -9,19 +9,37 @@
 namespace lf {
 
 // A frame around one control, a hand that points at it, and a box for an instruction. Taps pass through all of it.
+// The hand and the box stay off the control, so that its label and its numbers can be read.
 class HighlighterView : public BaseView {
 public:
-    void PointAt(const RectTransform& target, const std::optional<LthEntry>& text);
+    // Where the hand comes from. From above suits a window's close button, under which the window's values begin.
+    enum class ESide { Below, Left, Above };
+
+    // Without a side, the hand comes from the one where it covers the least of other texts and controls.
+    void PointAt(const RectTransform& target, const std::optional<LthEntry>& text,
+                 std::optional<ESide> side = std::nullopt);
     void PointAtNothing() { _pointer.Hide(); }
+
+    // Where the hand and the box lie now, in canvas units.
+    Rect HandRect() const { return _arrow.WorldRect(); }
+    Rect TextBoxRect() const { return _textBox.WorldRect(); }
 
 private:
     void OnEnable() override;
+    ESide LeastCoveringSide(const RectTransform& target, ESide first) const;
+    void PlaceHand(const Rect& area, ESide side);
+    void PlaceTextBox(const Rect& area);
 
     SceneObject& _pointer = Find("Pointer");
     RectTransform& _highlighter = Find<RectTransform>("Highlighter");
     RectTransform& _arrow = Find<RectTransform>("Arrow");
     RectTransform& _textBox = Find<RectTransform>("TextBox");
     LocalizationTextHelper& _text = FindText("TextBox/Text");
+    // The hand rests with its fingertip on the target's edge and swings away from it along this.
+    Vec2 _handRest;
+    Vec2 _handAway{0, -1};
+    const RectTransform* _placedFor = nullptr;
+    ESide _side = ESide::Below;
 };
 
 // Shows the player the control that a tutorial step waits for. While that control is out of reach it shows the way

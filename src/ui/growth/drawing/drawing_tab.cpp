@@ -49,7 +49,10 @@ int LevelOf(EDrawingItemTypes type) { return Drawing().GetDrawingLevelReactivePr
 void Notify(LthEntry text) { TriggerEvent(dialog_events::OnRequestShow{.Description = std::move(text)}); }
 
 void DrawPaid(EDrawingItemTypes type, EDrawingCountType countType) {
-    if (!DrawOffer{type}.TryBuy(countType)) dialog_events::OnRequestShow::RequestShowPaymentRecommendation();
+    const DrawOffer offer{type};
+    if (!offer.TryBuy(countType)) {
+        dialog_events::OnRequestShow::RequestShowPaymentRecommendation({}, {}, offer.Data().UseGoods);
+    }
 }
 
 void DrawFree(EDrawingItemTypes type) {
