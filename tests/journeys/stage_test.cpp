@@ -140,7 +140,12 @@ TEST_F(StageJourney, AfterADefeatPlayResumesOnARepeatableStage) {
     Rewards().SetBestStage(537);
     Stages().StopAndStartAt(538);
     WaitForNextStage();
+    // Who hears of the defeat still finds the field as it was; it is cleared right after.
+    size_t monstersAtTheEnd = 0;
+    const Subscription watch = EventBus::Listen<StageSystem::OnStageEnded>(
+        [&] { monstersAtTheEnd = SpawnerSystem::Instance().Monsters().size(); });
     EXPECT_EQ(WaitForEnd().StageEndType, EStageEndType::PlayerDead);
+    EXPECT_GT(monstersAtTheEnd, 0);
     EXPECT_THAT(SpawnerSystem::Instance().Monsters(), IsEmpty());
 
     Boost(EStats::HP, BigWrapper(1'000'000'000) * 1'000'000'000);

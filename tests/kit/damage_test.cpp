@@ -99,7 +99,7 @@ TEST_F(Damage, ALimbResistsByTypeAndItsMasterLoses) {
     const auto& master = body.AddComponent<Health>(Props{{"maximum", 30}});
     SceneObject& tail = SceneObject::Create("Tail", &body);
     tail.AddComponent<Collider>(Props{{"layer", "Enemies"}});
-    const auto& limb = tail.AddComponent<Health>(Props::parse(
+    auto& limb = tail.AddComponent<Health>(Props::parse(
         R"({"maximum": 1, "hasMaster": true, "resistances": {"base": 2, "types": {"fire": 0.25, "frost": 0}}})"));
     std::vector<std::string> marks;
     scope.Observe(master.OnAfflicted, [&](const TypedDamage& damage) { marks.push_back(damage.Type); });
@@ -109,6 +109,12 @@ TEST_F(Damage, ALimbResistsByTypeAndItsMasterLoses) {
     area.OverlapSphare();
     EXPECT_EQ(master.CurrentHealth(), 30 - (18 + 2 + 1));
     EXPECT_THAT(marks, ElementsAre("fire"));
+    // A miss costs nothing, but what the blow carries still takes hold.
+    limb.Points.MissPoint = 1'000'000'000;
+    area.OverlapSphare();
+    EXPECT_EQ(master.CurrentHealth(), 9);
+    EXPECT_THAT(marks, ElementsAre("fire", "fire"));
+    limb.Points.MissPoint = 0;
     for (int sweep = 0; sweep < 2; ++sweep) area.OverlapSphare();
     EXPECT_TRUE(master.IsDead());
     EXPECT_EQ(master.CurrentHealth(), 0);

@@ -48,6 +48,8 @@ const DungeonRewardDataField& DungeonController::CurrentDungeonReward() const {
 EDungeonType DungeonController::CurrentDungeonType() const { return CurrentDungeon().Type; }
 
 void DungeonController::OnEnable() {
+    WhileEnabled().Listen<dungeon_events::OnStartedDungeon>(
+        [this](const dungeon_events::OnStartedDungeon& run) { _currentDungeonKey = run.DungeonKey; });
     WhileEnabled().Listen<OnMonsterDead>([this](const OnMonsterDead& monster) {
         _mobIdSet.erase(monster.ID);
         // The fight may go on behind the defeat popup, but it brings no more waves.

@@ -25,6 +25,17 @@ struct DungeonData {
     int TotalMonsterCount() const { return Monsters[0].Count + Monsters[1].Count; }
 };
 
+// The three waves of a run that comes in turns: the first kind, the second kind, and the boss.
+struct DungeonWaveData {
+    MonsterGroup FirstMonster;
+    MonsterGroup SeccondMonster;
+    int BossMonsterKey = 0;
+    int WaveCount = 0;
+
+    // Without the boss.
+    int TotalMonsterCount() const { return FirstMonster.Count + SeccondMonster.Count; }
+};
+
 // What the runs of all dungeons share: keeping track of the monsters, and the end with its popups. A run is cleared
 // when its count has reached the clear count, however it ends. A subclass says who comes when, and what counts.
 class DungeonController : public Component, public IDungeonSystemController {

@@ -91,30 +91,47 @@ const WaveSpawnInspector* DungeonSystemController_Magic::CurrentWaveSpawnInspect
 }
 
 void DungeonSystemController_Magic::Begin() {
+    _currentDungeonData = {
+        .FirstMonster = Data().Monsters[0],
+        .SeccondMonster = Data().Monsters[1],
+        .BossMonsterKey = Data().BossMonsterKey,
+        .WaveCount = WaveCount,
+    };
     DispatchWave();
-    Later(ShortNotice, [this] { ReportProgress(Data().ClearCount); });
+    Later(ShortNotice, [this] { ReportProgress(WaveCount); });
 }
 
 void DungeonSystemController_Magic::DispatchWave() {
     const WaveSpawnInspector& points = *CurrentWaveSpawnInspector();
-    const int wave = CurrentWaveCount();
-    if (wave < std::ssize(Data().Monsters)) {
-        const auto side = wave == 0 ? ESpawnPointType::Front : ESpawnPointType::Back;
-        const auto [mobID, count] = Data().Monsters[wave];
-        for (int i = 0; i < count; ++i) Spawn(VectorUtils::X0Y(points.GetSpawnPoint(side)), mobID);
+    const DungeonWaveData& waves = _currentDungeonData;
+    const auto spawnWave = [&](const MonsterGroup& group, ESpawnPointType side) {
+        for (int i = 0; i < group.Count; ++i) Spawn(VectorUtils::X0Y(points.GetSpawnPoint(side)), group.MobID);
         TriggerEvent(OnAllMonsterSpawned{});
-    } else {
-        const Vec3 spot = VectorUtils::X0Y(points.GetBossSpawnPoint(ESpawnPointType::Front));
-        TriggerEvent(OnRequestCutsceneStart{ECutsceneType::Dungeon, Spawn(spot, Data().BossMonsterKey, true)});
+    };
+    switch (CurrentWaveCount()) {
+        case 0:
+            spawnWave(waves.FirstMonster, ESpawnPointType::Front);
+            break;
+        case 1:
+            spawnWave(waves.SeccondMonster, ESpawnPointType::Back);
+            break;
+        case 2: {
+            const Vec3 spot = VectorUtils::X0Y(points.GetBossSpawnPoint(ESpawnPointType::Front));
+            TriggerEvent(OnRequestCutsceneStart{ECutsceneType::Dungeon, Spawn(spot, waves.BossMonsterKey, true)});
+            break;
+        }
+        default:
+            return DungeonSystem::Instance().Stop();
     }
-    ReportProgress(Data().ClearCount);
+    ReportProgress(waves.WaveCount);
 }
 
 void DungeonSystemController_Magic::OnKill(const OnMonsterDead&) {
-    if (AliveCount() > 0) return ReportProgress(Data().ClearCount);
+    ReportProgress(WaveCount);
+    if (AliveCount() > 0) return;
     RaiseCount();
-    if (CurrentWaveCount() < Data().ClearCount) return DispatchWave();
-    ReportProgress(Data().ClearCount);
+    if (CurrentWaveCount() < WaveCount) return DispatchWave();
+    ReportProgress(WaveCount);
     DungeonSystem::Instance().Stop();
 }
 

@@ -59,10 +59,13 @@ public:
     const WaveSpawnInspector* CurrentWaveSpawnInspector() const override;
 
 private:
-    int ClearCountOf(const DungeonDataField&) const override { return 3; }
+    int ClearCountOf(const DungeonDataField&) const override { return WaveCount; }
     void Begin() override;
     void OnKill(const OnMonsterDead& monster) override;
     void DispatchWave();
+
+    static constexpr int WaveCount = 3;
+    DungeonWaveData _currentDungeonData;
 };
 
 // A duel with one boss.

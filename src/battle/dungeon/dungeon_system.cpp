@@ -60,9 +60,9 @@ Task<> DungeonSystem::Run() {
     }
 
     _hasBegun = true;
+    ResetWave();
     _timer.SetDuration(static_cast<float>(dungeon.ClearTime));
     _timer.Start();
-    ResetWave();
     TriggerEvent(OnStartedDungeon{dungeon.Key});
 
     co_await Delay(dungeon.ClearTime);

@@ -124,7 +124,11 @@ void SpawnerSystem::MoveToStartWhenBossWave(Character& hero) {
 }
 
 void SpawnerSystem::MoveToInitialPosition(Character& character) {
-    Teleport(character.Object(), LevelManager::Instance().InitialSpawnPoint().LocalPosition, Object().Rotation());
+    const Vec3& start = LevelManager::Instance().InitialSpawnPoint().LocalPosition;
+    SceneObject& object = character.Object();
+    Teleport(object, start, Object().Rotation());
+    // A character under a parent takes the point as its own offset.
+    if (object.LocalPosition != start) object.LocalPosition = start;
 }
 
 void SpawnerSystem::Teleport(SceneObject& object, const Vec3& position, const Quat& rotation) {

@@ -134,12 +134,12 @@ Task<> StageSystem::Progress() {
 Task<EStageEndType> StageSystem::Fight() {
     bool isTimedOut = _stageTimer.IsStopped();
     while (true) {
-        co_await NextStep(EFrameStep::LateUpdate);
         if (isTimedOut) co_return EStageEndType::TimeOver;
         if (_isWaveEnded) co_return EStageEndType::Clear;
         if (_isDead) co_return EStageEndType::PlayerDead;
         if (_shouldStop) co_return EStageEndType::ForceQuit;
         isTimedOut = _stageTimer.IsStopped();
+        co_await NextStep(EFrameStep::LateUpdate);
     }
 }
 
@@ -152,8 +152,8 @@ void StageSystem::EndStage(EStageEndType endType) {
         TriggerEvent(OnStageEnded{endType, key, !StageRewardSystem::Instance().WasClearedStage(key)});
     } else {
         _phase = endType == EStageEndType::ForceQuit ? EPhase::Stopped : EPhase::Waiting;
-        SpawnerSystem::Instance().DisposeAll();
         TriggerEvent(OnStageEnded{endType, key, false});
+        SpawnerSystem::Instance().DisposeAll();
     }
 }
 

@@ -25,6 +25,9 @@ public:
 
     Collider& Area() const { return _area; }
     void SetDamage(const BigWrapper& damage) { MinDamageCaused = MaxDamageCaused = damage; }
+    // The whole parts of the two bounds; they throw std::overflow_error past 64 bits.
+    std::uint64_t minDamage() const { return MinDamageCaused.ToU64(); }
+    std::uint64_t maxDamage() const { return MaxDamageCaused.ToU64(); }
     // Spares it from touches, though not from sweeps.
     void IgnoreObject(SceneObject& object) { _ignored.emplace_back(object); }
 

@@ -16,7 +16,7 @@ Outcome Resolve(BigWrapper damage, const AttackStats& attacker, bool isSkill, co
     if (HitPer(target.MissPoint, attacker.HitPoint, attacker.BaseHitPer)) return {0, EHitType::Miss, EDamageType::Miss};
 
     const bool isBlocked = Penetration(damage, target.DEFPoint, attacker.PenetrationPoint, attacker.BasePenetrationPer);
-    if (isSkill) damage *= 1 + attacker.ATKSkill;
+    damage = SKillDamage(std::move(damage), attacker, isSkill);
     const EDamageType type = targetIsPlayer ? EDamageType::None : CheckDamageType(attacker, isSkill);
     return {CriticalDamage(std::move(damage), attacker, type) + 1, isBlocked ? EHitType::Block : EHitType::Normal,
             type};
@@ -47,12 +47,32 @@ EDamageType CheckDamageType(const AttackStats& attacker, bool isSkill) {
     return type;
 }
 
-BigWrapper CriticalDamage(BigWrapper damage, const AttackStats& attacker, EDamageType type) {
-    using enum EDamageType;
-    if (type == Cri || type == SuperCri || type == Superx2Cri) damage *= 1 + attacker.CriDmgPer;
-    if (type == SuperCri || type == Superx2Cri) damage *= 1 + attacker.SuperCriDmgPer;
-    if (type == Superx2Cri) damage *= 1 + attacker.Superx2CriDmgPer;
+BigWrapper SKillDamage(BigWrapper damage, const AttackStats& attacker, bool isSkill) {
+    if (isSkill) damage *= 1 + attacker.ATKSkill;
     return damage;
+}
+
+BigWrapper CriDamage(BigWrapper damage, const AttackStats& attacker) { return damage * (1 + attacker.CriDmgPer); }
+
+BigWrapper SuperCriDamage(BigWrapper damage, const AttackStats& attacker) {
+    return CriDamage(std::move(damage), attacker) * (1 + attacker.SuperCriDmgPer);
+}
+
+BigWrapper Superx2CriDamage(BigWrapper damage, const AttackStats& attacker) {
+    return SuperCriDamage(std::move(damage), attacker) * (1 + attacker.Superx2CriDmgPer);
+}
+
+BigWrapper CriticalDamage(BigWrapper damage, const AttackStats& attacker, EDamageType type) {
+    switch (type) {
+        case EDamageType::Superx2Cri:
+            return Superx2CriDamage(std::move(damage), attacker);
+        case EDamageType::SuperCri:
+            return SuperCriDamage(std::move(damage), attacker);
+        case EDamageType::Cri:
+            return CriDamage(std::move(damage), attacker);
+        default:
+            return damage;
+    }
 }
 
 }  // namespace lf::damage_rules

@@ -26,7 +26,13 @@ bool Penetration(BigWrapper& damage, const BigWrapper& targetDefence, const BigW
 bool CheckPercentage(const BigWrapper& chance);
 // Always rolls all three tiers; the highest that succeeds wins.
 EDamageType CheckDamageType(const AttackStats& attacker, bool isSkill);
-// Each tier multiplies by its own factor and those of the tiers below.
+// A skill's blow grows by the attacker's skill bonus, whoever it strikes.
+BigWrapper SKillDamage(BigWrapper damage, const AttackStats& attacker, bool isSkill);
+// Each tier multiplies by its own factor and those of the tiers below, left to right.
+BigWrapper CriDamage(BigWrapper damage, const AttackStats& attacker);
+BigWrapper SuperCriDamage(BigWrapper damage, const AttackStats& attacker);
+BigWrapper Superx2CriDamage(BigWrapper damage, const AttackStats& attacker);
+// The tier's multiplier; a blow of no tier is left as it is.
 BigWrapper CriticalDamage(BigWrapper damage, const AttackStats& attacker, EDamageType type);
 
 }  // namespace lf::damage_rules

@@ -59,13 +59,12 @@ void Health::Damage(const Blow& blow) {
     TriggerEvent(DamageTakenEvent{this, blow.Instigator.Get(), _loser->_currentHealth, damage, previous});
 
     const bool survives = _loser->_currentHealth > 0;
-    const bool hasLanded = hitType != EHitType::Miss;
     // A miss is felt too: the target flinches at every blow it survives.
     if (survives && _damageFeedback) _damageFeedback->Play();
     if (IsFloatingTextFeedback) SpawnFloatingText(damage, hitType);
     if (_loser->_bar) _loser->_bar->ShowBar(true);
     for (const TypedDamage& typed : blow.TypedDamages) {
-        if (hasLanded && !Resistances.IsImmuneTo(typed)) _loser->OnAfflicted.Emit(typed);
+        if (!Resistances.IsImmuneTo(typed)) _loser->OnAfflicted.Emit(typed);
     }
     if (!survives) _loser->Kill();
 }
