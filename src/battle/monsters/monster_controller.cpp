@@ -62,7 +62,6 @@ void MonsterController::Init(int id, int mobID, const MonsterDataField& row, boo
     if (const auto* settings = GameSettingSystem::TryGetInstance()) {
         _bindings.Observe(settings->IsDamage, [this](bool isOn) { _health.IsFloatingTextFeedback = isOn; });
     }
-    if (isBoss) _bindings.Observe(_health.OnHit, [this] { OnBossHit(); });
 
     _health.InitialHealth = _health.MaximumHealth = HealthOf(row);
     _bindings.Observe(_health.OnDeath, [this] { Health_OnDeath(); });
@@ -86,6 +85,7 @@ void MonsterController::SetAI(bool isBoss) {
     _character.SetBrain(isBoss ? _bossBrain : _normalBrain);
     _character.UnFreeze();
     HoldInPlace(!isBoss);
+    if (isBoss) _bindings.Observe(_health.OnHit, [this] { Health_OnHit(); });
 }
 
 void MonsterController::AttachModel() {
@@ -122,7 +122,7 @@ void MonsterController::Health_OnDeath() {
     if (_isBoss) _bindings.Clear();
 }
 
-void MonsterController::OnBossHit() {
+void MonsterController::Health_OnHit() {
     TriggerEvent(spawner_events::OnBossHpChanged(_health.CurrentHealth(), _health.MaximumHealth));
 }
 

@@ -39,7 +39,7 @@ private:
     void OnEnable() override;
     void FixedUpdate() override;
     void Health_OnDeath();
-    void OnBossHit();
+    void Health_OnHit();
     Task<> ArmWeapon();
     void HoldInPlace(bool isHeld);
 
