@@ -14,6 +14,7 @@
 #include "kit/characters/character_movement.h"
 #include "kit/damage/damage_on_touch.h"
 #include "kit/weapons/character_handle_weapon.h"
+#include "kit/weapons/melee_weapon.h"
 
 namespace lf {
 namespace {
@@ -70,11 +71,11 @@ void MonsterController::Init(int id, int mobID, const MonsterDataField& row, boo
     _weapon.TimeBetweenUses = static_cast<float>(row.ATKCooltime) * Thousandth;
     _movement.WalkSpeed = _movement.MovementSpeed = static_cast<float>(row.MoveSpeed) * Thousandth;
 
+    _currentAttackSpeed = static_cast<float>(row.ATKSpeed) * Thousandth;
+    _currentMoveSpeed = _movement.MovementSpeed;
+
     if (!_character.GetAnimator()) AttachModel();
-    if (Animator* animator = _character.GetAnimator()) {
-        animator->SetFloat(AttackSpeedParameter, static_cast<float>(row.ATKSpeed) * Thousandth);
-        animator->SetFloat(MoveSpeedParameter, _movement.MovementSpeed);
-    }
+    WriteSpeeds();
     SetAI(isBoss);
     Object().LocalScale = _fullScale;
     Object().LocalPosition.y = 0;
@@ -101,6 +102,15 @@ void MonsterController::OnEnable() {
     use.Listen<OnCutsceneStarted>([this](const OnCutsceneStarted& event) { BeginEntrance(event.CutsceneType); });
     use.Listen<OnCutsceneCompleted>([this] { EndEntrance(); });
     use.Listen<OnRequestMonsterBigger>([this] { WhileEnabled().Run(GrowAndLand()); });
+}
+
+void MonsterController::Update() { WriteSpeeds(); }
+
+void MonsterController::WriteSpeeds() const {
+    Animator* animator = _character.GetAnimator();
+    if (!animator) return;
+    animator->SetFloat(AttackSpeedParameter, _currentAttackSpeed);
+    animator->SetFloat(MoveSpeedParameter, _currentMoveSpeed);
 }
 
 void MonsterController::FixedUpdate() {
@@ -135,7 +145,10 @@ Task<> MonsterController::ArmWeapon() {
     co_await NextFrame();
     if (_isBoss) _weapon.DelayBeforeUse = 0;
     const MonsterDataField* row = FindRow<MonsterDataTable>(_mobID);
-    if (row && _weapon.DamageArea()) Arm(*_weapon.DamageArea(), *row);
+    if (!row || !_weapon.DamageArea()) co_return;
+    // The weapon shows its area only for the moment of a blow.
+    if (auto* melee = dynamic_cast<MeleeWeapon*>(&_weapon)) melee->DisableDamageArea();
+    Arm(*_weapon.DamageArea(), *row);
 }
 
 // It neither fights nor can be found while the camera is on it.
