@@ -8,6 +8,7 @@
 #include "contracts/stage_events.h"
 #include "engine/core/waits.h"
 #include "engine/world/particle_system.h"
+#include "growth/stats/stat_system.h"
 #include "kit/brains/ai_brain.h"
 #include "kit/damage/damage_on_touch.h"
 
@@ -34,6 +35,13 @@ void CharacterPlayerAIDash::Awake() {
     Life().Listen<stage_events::OnStageChanged>([this] { PauseBetweenStages(); });
     Life().Listen<stage_events::OnStageEnded>([this] { PauseBetweenStages(); });
     Life().Listen<OnWaveChanged>([this](const OnWaveChanged& wave) { _isBoss = wave.IsLastWave; });
+    Life().Listen<StatSystem::OnUpdateStat>([this] { ArmWithHeroStats(_dashDamageArea); });
+}
+
+// Once at the start as well: a hero whose stats do not change in this scene would otherwise dash through his foes for
+// nothing.
+void CharacterPlayerAIDash::Start() {
+    if (StatSystem::HasInstance()) ArmWithHeroStats(_dashDamageArea);
 }
 
 void CharacterPlayerAIDash::LateProcessAbility() {
@@ -66,7 +74,6 @@ void CharacterPlayerAIDash::ShowDashEffect() const {
 
 void CharacterPlayerAIDash::EnableDashCollider() {
     _colliderSwitchOff = {};
-    ArmWithHeroStats(_dashDamageArea);
     _dashDamageArea.Area().SetEnabled(true);
 }
 

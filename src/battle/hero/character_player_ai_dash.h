@@ -23,6 +23,7 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
     void LateProcessAbility() override;
     void PauseBetweenStages();
     Vec3 Destination() const;

@@ -83,8 +83,10 @@ void CharacterPlayerStat::UpdateAnimator(Animator& animator) {
 
 void CharacterPlayerStat::OnStageChanged() {
     _health.Revive();
+    _health.ResetHealthToMaxHealth();
     InitializeStat();
     _health.UpdateHealthBar(true);
+    _health.SetHealth(_health.CurrentHealth());
 }
 
 void CharacterPlayerStat::OnStageEnded() {

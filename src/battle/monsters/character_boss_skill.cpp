@@ -71,6 +71,7 @@ Task<> CharacterBossSkill::Bite() {
     _meleeCollider->SetEnabled(true);
     co_await Delay(BiteSeconds);
     _meleeCollider->SetEnabled(false);
+    HideDecal();
 }
 
 Task<> CharacterBossSkill::Breathe() {

@@ -14,6 +14,7 @@
 #include "kit/characters/character_movement.h"
 #include "kit/damage/damage_on_touch.h"
 #include "kit/weapons/character_handle_weapon.h"
+#include "kit/weapons/melee_weapon.h"
 
 namespace lf {
 namespace {
@@ -62,7 +63,6 @@ void MonsterController::Init(int id, int mobID, const MonsterDataField& row, boo
     if (const auto* settings = GameSettingSystem::TryGetInstance()) {
         _bindings.Observe(settings->IsDamage, [this](bool isOn) { _health.IsFloatingTextFeedback = isOn; });
     }
-    if (isBoss) _bindings.Observe(_health.OnHit, [this] { OnBossHit(); });
 
     _health.InitialHealth = _health.MaximumHealth = HealthOf(row);
     _bindings.Observe(_health.OnDeath, [this] { Health_OnDeath(); });
@@ -71,11 +71,11 @@ void MonsterController::Init(int id, int mobID, const MonsterDataField& row, boo
     _weapon.TimeBetweenUses = static_cast<float>(row.ATKCooltime) * Thousandth;
     _movement.WalkSpeed = _movement.MovementSpeed = static_cast<float>(row.MoveSpeed) * Thousandth;
 
+    _currentAttackSpeed = static_cast<float>(row.ATKSpeed) * Thousandth;
+    _currentMoveSpeed = _movement.MovementSpeed;
+
     if (!_character.GetAnimator()) AttachModel();
-    if (Animator* animator = _character.GetAnimator()) {
-        animator->SetFloat(AttackSpeedParameter, static_cast<float>(row.ATKSpeed) * Thousandth);
-        animator->SetFloat(MoveSpeedParameter, _movement.MovementSpeed);
-    }
+    WriteSpeeds();
     SetAI(isBoss);
     Object().LocalScale = _fullScale;
     Object().LocalPosition.y = 0;
@@ -86,6 +86,7 @@ void MonsterController::SetAI(bool isBoss) {
     _character.SetBrain(isBoss ? _bossBrain : _normalBrain);
     _character.UnFreeze();
     HoldInPlace(!isBoss);
+    if (isBoss) _bindings.Observe(_health.OnHit, [this] { Health_OnHit(); });
 }
 
 void MonsterController::AttachModel() {
@@ -101,6 +102,15 @@ void MonsterController::OnEnable() {
     use.Listen<OnCutsceneStarted>([this](const OnCutsceneStarted& event) { BeginEntrance(event.CutsceneType); });
     use.Listen<OnCutsceneCompleted>([this] { EndEntrance(); });
     use.Listen<OnRequestMonsterBigger>([this] { WhileEnabled().Run(GrowAndLand()); });
+}
+
+void MonsterController::Update() { WriteSpeeds(); }
+
+void MonsterController::WriteSpeeds() const {
+    Animator* animator = _character.GetAnimator();
+    if (!animator) return;
+    animator->SetFloat(AttackSpeedParameter, _currentAttackSpeed);
+    animator->SetFloat(MoveSpeedParameter, _currentMoveSpeed);
 }
 
 void MonsterController::FixedUpdate() {
@@ -122,7 +132,7 @@ void MonsterController::Health_OnDeath() {
     if (_isBoss) _bindings.Clear();
 }
 
-void MonsterController::OnBossHit() {
+void MonsterController::Health_OnHit() {
     TriggerEvent(spawner_events::OnBossHpChanged(_health.CurrentHealth(), _health.MaximumHealth));
 }
 
@@ -135,7 +145,10 @@ Task<> MonsterController::ArmWeapon() {
     co_await NextFrame();
     if (_isBoss) _weapon.DelayBeforeUse = 0;
     const MonsterDataField* row = FindRow<MonsterDataTable>(_mobID);
-    if (row && _weapon.DamageArea()) Arm(*_weapon.DamageArea(), *row);
+    if (!row || !_weapon.DamageArea()) co_return;
+    // The weapon shows its area only for the moment of a blow.
+    if (auto* melee = dynamic_cast<MeleeWeapon*>(&_weapon)) melee->DisableDamageArea();
+    Arm(*_weapon.DamageArea(), *row);
 }
 
 // It neither fights nor can be found while the camera is on it.

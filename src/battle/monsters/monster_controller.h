@@ -37,9 +37,12 @@ public:
 
 private:
     void OnEnable() override;
+    void Update() override;
     void FixedUpdate() override;
+    // The animator takes them again every frame.
+    void WriteSpeeds() const;
     void Health_OnDeath();
-    void OnBossHit();
+    void Health_OnHit();
     Task<> ArmWeapon();
     void HoldInPlace(bool isHeld);
 
@@ -62,6 +65,8 @@ private:
     int _mobID = 0;
     bool _isBoss = false;
     Vec3 _initialPosition{0};
+    float _currentAttackSpeed = 1;
+    float _currentMoveSpeed = 1;
     // Counts up while a new monster waits on its spawn point.
     std::optional<float> _secondsHeld;
     // What Init has subscribed to.

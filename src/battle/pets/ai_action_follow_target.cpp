@@ -11,6 +11,14 @@ constexpr float SpotReachedDistance = 0.5f;
 // A spot beyond the map's edge, or under another pet, is never reached.
 constexpr float LongestStrollSeconds = 2;
 
+// The ground under a point drawn evenly from the unit ball: spots near the middle come up more often than at the rim.
+Vec2 UnderAPointInTheUnitBall() {
+    while (true) {
+        const Vec3 point(Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f));
+        if (glm::dot(point, point) <= 1) return VectorUtils::XZ(point);
+    }
+}
+
 }  // namespace
 
 AIActionFollowTarget::AIActionFollowTarget(const Props& props)
@@ -35,7 +43,7 @@ void AIActionFollowTarget::PerformAction() {
         case State::Following:
             if (isLeftBehind) return Steer(Normalized(target - position));
             _currentState = State::MovingToRandomPosition;
-            _randomPosition = target + Random::InsideUnitCircle() * _randomRadius;
+            _randomPosition = target + UnderAPointInTheUnitBall() * _randomRadius;
             _waitTimer = LongestStrollSeconds;
             return;
         case State::MovingToRandomPosition:

@@ -30,6 +30,7 @@ public:
 private:
     void Awake() override;
     void Initialization() override;
+    void Start() override { LockSkill.Set(false); }
     void LateProcessAbility() override;
     void Hold();
     Task<> Release();

@@ -9,6 +9,7 @@
 #include "engine/world/figure.h"
 #include "growth/cosmetics/character_adorn_system.h"
 #include "kit/characters/character_controller.h"
+#include "kit/damage/damage_on_touch.h"
 #include "kit/feedbacks.h"
 
 namespace lf {
@@ -114,6 +115,16 @@ TEST_F(TheHero, ADashHurtsWhatItPassesOnceAndThenCoolsDown) {
     EXPECT_EQ(hits, 1);
     dash.DashStart({0, 0, 0});
     EXPECT_FALSE(dash.IsDashing());
+}
+
+TEST_F(TheHero, HisDashStrikesWithHisFinalDamageBeforeHisFirstDashAndAfterEachChange) {
+    const auto& area = Hero().Object().Require<DamageOnTouch>("DashDamageArea");
+    const BigWrapper before = StatSystem::Instance().FinalDamage().Value();
+    EXPECT_EQ(area.MinDamageCaused, before);
+    AddStat(EStats::ATK, 5000);
+    ASSERT_GT(StatSystem::Instance().FinalDamage().Value(), before);
+    EXPECT_EQ(area.MinDamageCaused, StatSystem::Instance().FinalDamage().Value());
+    EXPECT_EQ(area.MaxDamageCaused, StatSystem::Instance().FinalDamage().Value());
 }
 
 TEST_F(TheHero, FlinchesOnlyNowAndThenUnderARainOfBlows) {
