@@ -195,6 +195,7 @@ void DrawingSystem::ReSeedRandomPickers() {
 void DrawingSystem::Serve(const drawing_events::DrawingOrder& order) {
     const Type type = order.DrawingItemTypes;
     WeightedRandomPicker<int>& picker = _randomPickers.at(type);
+    // A row missing from the drawing table gives -1 items, which must not take EXP away.
     const int count = std::max(GetCountByDrawingType(type, order.DrawingType, order.AltarGrade), 0);
     ItemCounts items;
     for (int key : picker.GetRandomPick(count)) AddCount(items, key, 1);
