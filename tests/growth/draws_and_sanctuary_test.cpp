@@ -62,6 +62,28 @@ TEST_F(DrawsTest, FreeDrawsRunOutUntilTheNextDay) {
     }
 }
 
+// The advertisement draws are refilled and announced before the free draws.
+TEST_F(DrawsTest, ANewDayRefillsTheAdvertisementDrawsFirst) {
+    EditRow<DrawingDataTable>(1, [](auto& row) {
+        row.FreeCount = 2;
+        row.AdsCount = 3;
+    });
+    StartScene();
+    engine->StepFor(1.1);
+    TriggerEvent(DrawingSystem::OnRequestFreeDrawing{Type::Weapon, Gacha_1});
+    TriggerEvent(DrawingSystem::OnRequestAdsDrawing{Type::Weapon, Gacha_1});
+    RestartGame(24h);
+
+    std::vector<std::pair<int, int>> seen;  // {advertisement, free} draws left at each announcement
+    const auto record = [&] {
+        seen.emplace_back(Draws().GetAdsDrawCount(Type::Weapon), Draws().GetFreeDrawCount(Type::Weapon));
+    };
+    const Subscription ads = EventBus::Listen<DrawingSystem::OnRefreshAdsDraw>(record);
+    const Subscription free = EventBus::Listen<DrawingSystem::OnRefreshFreeDraw>(record);
+    engine->StepFor(1.1);
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{3, 1}, {3, 2}}));
+}
+
 // Single draws are the harder case: each is the first value after a fresh 16-bit seed.
 TEST_F(DrawsTest, FrequenciesMatchTheOddsShown) {
     const int top = DrawingSystem::GetDrawingMaxLevel();

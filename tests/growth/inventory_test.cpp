@@ -95,10 +95,18 @@ TEST_F(InventoryTest, OnlyWhatIsWornCounts) {
     Inventory().EquipItem(Item(Sword));
     EXPECT_EQ(Bonus(EStats::ATK), bare + Item(Sword).GetStatValue(EStats::ATK));
     for (int key : {Ring, Ring, Ring + 1, Ring + 2, Ring + 3}) Inventory().EquipItem(Item(key));
+    {
+        Heard<Inv::OnItemEquipped> equipped;
+        Inventory().EquipItem(Ring + 3);
+        EXPECT_TRUE(equipped.empty()) << "a ring that finds the list full is not worn";
+    }
     Inventory().UnequipItem(Ring + 1);
 
     RestartGame();
     EXPECT_THAT(Inventory().GetEquippedKeys(), ElementsAre(Sword, 0, 0, 0, Ring, Ring + 2));
+    EXPECT_EQ(Bonus(EStats::ATK), bare + Item(Sword).GetStatValue(EStats::ATK));
+    Inventory().UnequipItem(Dagger);
+    EXPECT_EQ(Inventory().PlayerWeapon().Value(), Sword) << "only the worn weapon leaves the slot";
     EXPECT_EQ(Bonus(EStats::ATK), bare + Item(Sword).GetStatValue(EStats::ATK));
     Inventory().UnequipItem(Sword);
     EXPECT_EQ(Bonus(EStats::ATK), bare);

@@ -16,6 +16,11 @@ struct DrawingOrder {
     // From the number of items that the draw gives.
     DrawingOrder(EDrawingItemTypes type, int itemCount, EAltarGrade grade = EAltarGrade::None)
         : DrawingOrder(type, CountTypeOf(itemCount), grade) {}
+    // From the type's number, as the drawing table names it.
+    DrawingOrder(int type, EDrawingCountType countType, EAltarGrade grade = EAltarGrade::None)
+        : DrawingOrder(static_cast<EDrawingItemTypes>(type), countType, grade) {}
+    DrawingOrder(int type, int itemCount, EAltarGrade grade = EAltarGrade::None)
+        : DrawingOrder(static_cast<EDrawingItemTypes>(type), CountTypeOf(itemCount), grade) {}
 
     static constexpr EDrawingCountType CountTypeOf(int itemCount) {
         switch (itemCount) {

@@ -158,13 +158,26 @@ void DrawingSystem::CaptureState() const {
 // Only a later day counts, or setting the clock back and forth would give draws without end.
 void DrawingSystem::RefreshAtNewDay() {
     if (DateTime::Now().Date() <= _lastFreeDrawingTime.Value().Date()) return;
+    AdsDrawingRefresh();
+    FreeDrawingRefresh();
+}
+
+// Each allowance is refilled and announced on its own, the advertisement draws first.
+void DrawingSystem::AdsDrawingRefresh() {
     _lastFreeDrawingTime.Set(DateTime::Now());
     for (const auto& [key, row] : Table<DrawingDataTable>().Fields) {
         SetDrawsLeft(_adsDrawingRemain, row.DrawingList, row.AdsCount);
-        SetDrawsLeft(_freeDrawingRemain, row.DrawingList, row.FreeCount);
     }
     CaptureState();
     TriggerEvent(OnRefreshAdsDraw{});
+}
+
+void DrawingSystem::FreeDrawingRefresh() {
+    _lastFreeDrawingTime.Set(DateTime::Now());
+    for (const auto& [key, row] : Table<DrawingDataTable>().Fields) {
+        SetDrawsLeft(_freeDrawingRemain, row.DrawingList, row.FreeCount);
+    }
+    CaptureState();
     TriggerEvent(OnRefreshFreeDraw{});
 }
 
@@ -182,6 +195,7 @@ void DrawingSystem::ReSeedRandomPickers() {
 void DrawingSystem::Serve(const drawing_events::DrawingOrder& order) {
     const Type type = order.DrawingItemTypes;
     WeightedRandomPicker<int>& picker = _randomPickers.at(type);
+    // A row missing from the drawing table gives -1 items, which must not take EXP away.
     const int count = std::max(GetCountByDrawingType(type, order.DrawingType, order.AltarGrade), 0);
     ItemCounts items;
     for (int key : picker.GetRandomPick(count)) AddCount(items, key, 1);

@@ -80,6 +80,8 @@ private:
     void RestoreState();
     void CaptureState() const;
     void RefreshAtNewDay();
+    void AdsDrawingRefresh();
+    void FreeDrawingRefresh();
     void PopulateRandomPickers();
     void ReSeedRandomPickers();
 

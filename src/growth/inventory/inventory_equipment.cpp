@@ -86,11 +86,14 @@ void InventorySystem::EquipItem(const BaseItem& item) {
     if (PutOn(item)) AnnounceEquipped(item);
 }
 
+// An accessory that found its list full is not worn, and so must not push its stats.
 void InventorySystem::EquipItem(int key) {
     const BaseItem* item = SafeGetItem(key);
     if (item && (PutOn(*item) || IsEquip(key))) AnnounceEquipped(*item);
 }
 
+// A single slot is emptied only for the item it holds: emptying it for another would leave the worn item's stats in
+// force with nothing worn.
 void InventorySystem::UnequipItem(const BaseItem& item) {
     const int key = item.Key();
     if (Reactive<int>* slot = SingleSlot(item.ItemType()); slot && slot->Value() == key) {

@@ -26,6 +26,7 @@ public:
     const LevelUpStatDataField& Peek() const { return _row; }
     EStats GetStats() const { return _row.Stat_Type; }
     const Reactive<int>& Level() const { return _level; }
+    // Multiplied as big numbers: a 32-bit product of a high level and a large step would wrap to a negative bonus.
     BigWrapper StatValue() const { return BigWrapper(_level.Value()) * _row.LevelUp_Stat; }
     // Both the save key and the modifier's id.
     std::string UniqueIdentifier() const;
