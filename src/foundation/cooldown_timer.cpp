@@ -42,7 +42,8 @@ void CooldownTimer::Start() {
     if (_duration == 0) return;
     _state = EState::Running;
     ClearTime();
-    _run = StartAsync();
+    std::erase_if(_runs, [](const Task<>& run) { return !run.IsRunning(); });
+    _runs.push_back(StartAsync());
 }
 
 void CooldownTimer::Pause() {
@@ -64,7 +65,7 @@ void CooldownTimer::ClearTime() {
 }
 
 void CooldownTimer::Dispose() {
-    _run.Cancel();
+    _runs.clear();
     _lifetime.reset();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/task.h"
 
@@ -34,7 +35,8 @@ public:
     void SetSpeed(float speed);
 
     // Counts from zero. Does nothing at all when the duration is 0. A disposed timer is left Running with its counts
-    // reset, and nothing polls it.
+    // reset, and nothing polls it. Starting a running timer adds a run: the earlier one goes on polling the same
+    // timer, and both end when it stops.
     void Start();
     void Stop() { _state = EState::Stopped; }
     void Pause();
@@ -56,7 +58,7 @@ private:
     float _speed = 1;
     EState _state = EState::Stopped;
     std::shared_ptr<const void> _lifetime = std::make_shared<char>();
-    Task<> _run;
+    std::vector<Task<>> _runs;
 };
 
 // What owners hand to screens, by reference.

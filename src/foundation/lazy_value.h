@@ -10,7 +10,9 @@ namespace lf {
 template <class T>
 class LazyValue {
 public:
-    explicit LazyValue(std::function<T()> initializer) : _initializer(std::move(initializer)) {}
+    using InitializerDelegate = std::function<T()>;
+
+    explicit LazyValue(InitializerDelegate initializer) : _initializer(std::move(initializer)) {}
 
     void ForceInit() {
         if (!_value) _value = _initializer();
@@ -24,7 +26,7 @@ public:
 
 private:
     std::optional<T> _value;
-    std::function<T()> _initializer;
+    InitializerDelegate _initializer;
 };
 
 }  // namespace lf

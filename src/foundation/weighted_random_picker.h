@@ -32,7 +32,8 @@ public:
             place = _freePlaces.back();
             _freePlaces.pop_back();
         }
-        _entries.emplace(_entries.begin() + place, item, std::max(weight, 0.0));
+        CheckValidWeight(weight);
+        _entries.emplace(_entries.begin() + place, item, weight);
         _isDirty = true;
     }
 
@@ -40,7 +41,8 @@ public:
     void ModifyWeight(const T& item, double weight) {
         const std::size_t place = PlaceOf(item);
         if (place == _entries.size()) return Add(item, weight);
-        _entries[place].second = std::max(weight, 0.0);
+        CheckValidWeight(weight);
+        _entries[place].second = weight;
         _isDirty = true;
     }
 
@@ -66,19 +68,15 @@ public:
     double GetNormalizedWeight(const T& item) const { return GetWeight(item) / SumOfWeights(); }
 
     double SumOfWeights() const {
-        if (std::exchange(_isDirty, false)) {
-            _sumOfWeights = 0;
-            for (const auto& entry : _entries) _sumOfWeights += entry.second;
-        }
+        CalculateSumIfDirty();
         return _sumOfWeights;
     }
 
     const Entries& GetItemDictReadonly() const { return _entries; }
-    // Each weight divided by the sum, in entry order: a copy that later changes leave alone.
-    Entries GetNormalizedItemDictReadonly() const {
-        Entries shares = _entries;
-        for (auto& entry : shares) entry.second /= SumOfWeights();
-        return shares;
+    // Each weight divided by the sum, in entry order, as of the last recalculation; all NaN when the sum is 0.
+    const Entries& GetNormalizedItemDictReadonly() const {
+        CalculateSumIfDirty();
+        return _normalizedEntries;
     }
 
     // Throws std::runtime_error when no item has any weight.
@@ -109,6 +107,20 @@ public:
     }
 
 private:
+    static void CheckValidWeight(double& weight) { weight = std::max(weight, 0.0); }
+
+    void CalculateSumIfDirty() const {
+        if (!std::exchange(_isDirty, false)) return;
+        _sumOfWeights = 0;
+        for (const auto& entry : _entries) _sumOfWeights += entry.second;
+        UpdateNormalizedDict();
+    }
+
+    void UpdateNormalizedDict() const {
+        _normalizedEntries = _entries;
+        for (auto& entry : _normalizedEntries) entry.second /= _sumOfWeights;
+    }
+
     std::size_t PlaceOf(const T& item) const {
         std::size_t place = 0;
         while (place < _entries.size() && !(_entries[place].first == item)) ++place;
@@ -118,6 +130,7 @@ private:
     std::mt19937_64 _generator;
     Entries _entries;
     std::vector<std::size_t> _freePlaces;
+    mutable Entries _normalizedEntries;
     mutable double _sumOfWeights = 0;
     mutable bool _isDirty = true;
 };

@@ -44,6 +44,16 @@ TEST_F(CooldownTimerTest, SpeedCountsFromItsChangeAndAPauseNotAtAll) {
     EXPECT_NEAR(StopTime(), 13.05, 0.06);
 }
 
+// A restart counts from zero, but the earlier run still polls: the timer stops at whichever poll finds it done first.
+TEST_F(CooldownTimerTest, ARestartKeepsTheEarlierRunPolling) {
+    timer.SetDuration(1.02f);
+    timer.Start();
+    engine.StepFor(0.05);
+    timer.Start();
+    EXPECT_NEAR(StopTime(), 1.1, 0.02);
+    EXPECT_NEAR(timer.CurrentTime(), 1.05, 0.02);
+}
+
 TEST_F(CooldownTimerTest, AWaiterFailsWhenTheTimerEndsBeforeItStops) {
     auto doomed = std::make_unique<CooldownTimer>(5);
     doomed->Start();

@@ -28,7 +28,12 @@ TEST(WeightedRandomPickerTest, ScansCumulativeWeights) {
 TEST(WeightedRandomPickerTest, NormalizedWeightsAreASnapshotInEntryOrder) {
     auto picker = MakePicker();
     const auto shares = picker.GetNormalizedItemDictReadonly();
+    const auto& view = picker.GetNormalizedItemDictReadonly();
     picker.ModifyWeight('A', 4);
+    // The view moves only at the next recalculation.
+    EXPECT_EQ(view[1].second, 0.25);
+    EXPECT_EQ(picker.SumOfWeights(), 7);
+    EXPECT_EQ(view[1].second, 4.0 / 7);
     EXPECT_THAT(shares, testing::ElementsAre(testing::Pair('Z', 0), testing::Pair('A', 0.25), testing::Pair('B', 0.25),
                                              testing::Pair('C', 0.5)));
     EXPECT_EQ(picker.GetNormalizedItemDictReadonly()[1].second, 4.0 / 7);

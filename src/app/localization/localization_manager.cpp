@@ -24,6 +24,8 @@ struct State {
 int DeviceLanguage() {
     const std::string& locale = Device::Get().Locale;
     const auto has = [&locale](std::string_view part) { return locale.contains(part); };
+    // A simplified-Chinese system reports no language of its own among ours: it is given the Chinese column, where the
+    // simplified texts are, rather than English.
     if (locale.starts_with("zh")) {
         const bool isTraditional = has("Hant") || (!has("Hans") && (has("TW") || has("HK") || has("MO")));
         return isTraditional ? languages::ChineseTraditional : languages::Chinese;

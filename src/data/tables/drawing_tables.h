@@ -36,6 +36,8 @@ BOOST_DESCRIBE_STRUCT(GradePercent, (), (RealPercent, DisplayPercent))
 
 // A drawing level. The keys run from 1 without gaps.
 struct DrawingLevelDataField {
+    using Percent = GradePercent;
+
     int Key = 0;
     int Exp = 0;  // draws that fill this level
     int RewardItemID_Weapon = 0;
