@@ -45,6 +45,8 @@ public:
     int RealValue() const { return _value; }
     int RealGoal() const { return _goal; }
     void SetValue(int value);
+    // The best stage has become `stage`: what a tracker of the first clear of a stage takes on.
+    void OnnBestStageUpdated(int stage) { SetValue(stage); }
 
     const Reactive<bool>& IsGoal() const { return _isGoal; }
     // Every setting of the value, also an equal one. It comes just before IsGoal follows.
@@ -66,6 +68,7 @@ private:
     bool IsGoalInternal() const { return _value >= _goal; }
     int StartValue() const;
     void ListenToSource();
+    void StartTimer();
 
     int _value = 0;
     int _goal = 0;

@@ -107,8 +107,9 @@ void CompletionChecker::ListenToSource() {
                 return event.StageEndType == EStageEndType::Clear && (event.IsFirst || type == StageClearWithRepeat);
             });
         case StageClearWithFirst:
-            return Follow<StageRewardSystem::OnBestStageChanged>(*this, _listeners,
-                                                                 &StageRewardSystem::OnBestStageChanged::BestStage);
+            return _listeners.Listen<StageRewardSystem::OnBestStageChanged>([this](const auto& event) {
+                if (_isObserve) OnnBestStageUpdated(event.BestStage);
+            });
         case DungeonClearAtTreasure:
         case DungeonClearAtEnchant:
         case DungeonClearAtMagic:
@@ -124,7 +125,7 @@ void CompletionChecker::ListenToSource() {
             return Count<spawner_events::OnMonsterDead>(
                 *this, _listeners, [type](const auto& event) { return event.IsBoss == (type == HuntBoss); });
         case PlayGame:
-            return _listeners.Run(Every(PlayTickSeconds, [this] { SetValue(_value + 1); }));
+            return StartTimer();
         case PlayAds:
             return Count<ads_events::OnAdsWatched>(*this, _listeners, [](const auto&) { return 1; });
         case SummonWeapon:
@@ -170,6 +171,11 @@ void CompletionChecker::ListenToSource() {
             return Count<SkillSystem::OnCompleteSkillDeckConfirm>(
                 *this, _listeners, [](const auto& event) { return HoldsASkill(event.SkillDeckIndex); });
     }
+}
+
+// One more for each full minute of play; the wait follows the game's time scale, so a pause counts nothing.
+void CompletionChecker::StartTimer() {
+    _listeners.Run(Every(PlayTickSeconds, [this] { SetValue(_value + 1); }));
 }
 
 }  // namespace lf

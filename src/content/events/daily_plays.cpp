@@ -11,6 +11,7 @@ void DailyPlays::Refill() {
 
 bool DailyPlays::TryPay(EPlayType type, int coinKey) {
     if (type == EPlayType::Normal) return InventorySystem::Instance().TrySubtractItem(coinKey, 1);
+    if (type != EPlayType::Ads && type != EPlayType::Free) return true;  // a kind of play that costs nothing
     Reactive<int>& left = type == EPlayType::Ads ? Ads : Free;
     if (left.Value() <= 0) return false;
     left.Set(left.Value() - 1);

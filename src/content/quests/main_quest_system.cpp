@@ -70,6 +70,10 @@ void MainQuestSystem::Awake() {
     _onLoadCompleted = EventBus::Listen<save_events::OnLoadCompleted>([this] { Continue(); });
 }
 
+void MainQuestSystem::OnDisable() {
+    if (_completionChecker) _completionChecker->Dispose();
+}
+
 void MainQuestSystem::Restore() {
     _onLoaded.Dispose();
     Life().Add(SaveUtils::GetOrSetAndObserve(_currentKey, save_keys::MainQuestCurrentKey));

@@ -35,6 +35,8 @@ public:
 
 private:
     void Awake() override;
+    // The end of the run: the tracker stops counting.
+    void OnDisable() override;
 
     void Restore();
     void Continue();

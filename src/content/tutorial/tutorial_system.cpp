@@ -78,6 +78,8 @@ Task<> TutorialSystem::Run(int guideKey, int mainQuestKey) {
         return (quests.CurrentKey().Value() != mainQuestKey || quests.IsAllCleared()) && isScreenClear();
     };
 
+    // The scene's first wait comes before the wait for the running guide, not after it: the other way round, two guides
+    // that fall due during that first wait would both find none running, wait it out together and then point at once.
     if (_isFirst) {
         co_await NextFrame();
         co_await WaitUntil(isScreenClear);

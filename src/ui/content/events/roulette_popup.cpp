@@ -43,6 +43,8 @@ Task<> RoulettePopupPresenter::Spin(EPlayType spinType) {
         co_await WhenAny(Tasks(TurnTo(key), WaitUntil([this] { return !IsViewInSight(); })));
     } while (View().Buttons.Repeat.IsOn() && spinType != EPlayType::Ads);
 
+    // A run that made no spin says why instead of opening the reward summary with nothing in it, which would report a
+    // refused spin as a win.
     if (spins > 0) {
         Roulette().EndCollectReward();
     } else if (spinType == EPlayType::Ads && Roulette().LeftAdSpinCount().Value() > 0) {
