@@ -215,3 +215,30 @@ TEST(FullStorage, AStartWithNoRoomSaysSoOnceAndLosesNothingOnceThereIsRoom) {
 
 }  // namespace
 }  // namespace lf::playtest
+namespace lf::playtest {
+namespace {
+
+// A first start on a device with no room: the sign-in cannot be remembered, but it holds for this run. The player is
+// told why, once, and plays; nothing else is refused.
+TEST(FullStorage, ANewPlayerOnAFullDeviceIsToldOnceAndPlays) {
+    for (const bool isGuest : {false, true}) {
+        DriverOptions options;
+        options.OnLaunch = [] {
+            Files::SetFaultInjector([](EFileStep step, auto) { return step == EFileStep::Write; }, ENOSPC);
+        };
+        Driver game(options);
+        isGuest ? SignInAsGuest(game) : SignIn(game, "mira");
+        game.WaitFor(Notice);
+        EXPECT_THAT(game.TextOf(Notice), HasSubstr("storage is full")) << isGuest;
+        game.Tap("WindowOkNoView/Button_Ok");
+        game.WaitUntilGone(Notice, Driver::Patience);
+        StartGame(game, "mira");
+        RunScript(game, "grant 100003 2\nwait 5");
+        EXPECT_EQ(InventorySystem::Instance().GetItem(GrantedItem).Quantity().Value().ToI32(), 2);
+        EXPECT_FALSE(game.IsVisible(Notice));
+        EXPECT_THAT(game.Errors(), testing::IsEmpty()) << isGuest;
+    }
+}
+
+}  // namespace
+}  // namespace lf::playtest
