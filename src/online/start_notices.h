@@ -11,7 +11,6 @@
 
 namespace lf {
 
-// What the start-up has to tell the player before any screen can: the title shows each once, as its first dialogs.
 constexpr int StorageFullText = 1100082;
 
 // Tells the player that the device's storage is full, unless the run has told them already; play goes on.
@@ -21,6 +20,7 @@ inline void TellStorageFull() {
     }
 }
 
+// What the start-up has to tell the player before any screen can: the title shows each once, as its first dialogs.
 struct StartNotices {
     std::vector<LthEntry> Pending;
     // The text that says why the start fails, when the start-up knows better than the title does.
