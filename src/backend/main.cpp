@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QUrl>
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -40,13 +42,22 @@ int main(int argc, char** argv) {
         HandlerOptions options{.DatabaseLocation = parser.value(database).toStdString()};
         if (options.DatabaseLocation.empty()) throw std::runtime_error("--database takes a file or a URL");
         // A damaged file is refused by name; opening it would only fail later, or start a new database beside it.
-        if (!options.DatabaseLocation.starts_with("postgres://") &&
-            !options.DatabaseLocation.starts_with("postgresql://")) {
-            CheckDatabaseFile(options.DatabaseLocation);
-        }
+        const bool isFile = !options.DatabaseLocation.starts_with("postgres://") &&
+                            !options.DatabaseLocation.starts_with("postgresql://");
+        if (isFile) CheckDatabaseFile(options.DatabaseLocation);
         if (parser.isSet(settings)) options.Config = Settings::Load(parser.value(settings).toStdString());
-        RequestHandler handler(std::move(options));
-        const HttpServer server(handler, address.host().toStdString(), static_cast<std::uint16_t>(address.port()));
+        const std::string location = options.DatabaseLocation;
+        std::optional<RequestHandler> handler;
+        try {
+            handler.emplace(std::move(options));
+        } catch (const DatabaseError& error) {
+            // A URL may hold a password, so only a file is named.
+            if (isFile && !std::string_view(error.what()).starts_with(location)) {
+                throw DatabaseError(fmt::format("{}: {}", location, error.what()));
+            }
+            throw;
+        }
+        const HttpServer server(*handler, address.host().toStdString(), static_cast<std::uint16_t>(address.port()));
 
         address.setPort(server.Port());
         fmt::print("Listening on {}\n", address.toString().toStdString());

@@ -80,7 +80,9 @@ Task<std::optional<GameManager::Failure>> GameManager::Prepare(std::string scene
     _systemsAssemble->Assemble();
     co_await _systemsAssemble->Assembling();
 
-    const auto load = co_await SaveManager::StartLoadProcess(AuthSaveFile::LoadData());
+    // A record that a full disk kept from being written is still the hub's, for this run.
+    const auto load =
+        co_await SaveManager::StartLoadProcess(AuthSaveFile::TryLoadData().value_or(ClientManager::Instance().Auth));
     co_await SaveManager::SendLoadingEvents(load.Result);
     // The dialog is bound already. The other screens would only stumble over systems that have no save.
     if (load.IsError()) co_return Failure{static_cast<int>(load.Result), load.Text, load.Text, load.KeptFile};

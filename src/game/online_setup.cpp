@@ -113,7 +113,7 @@ std::unique_ptr<backend::Connection> ConnectToBuiltInBackend() {
     // Then the backend fails too, and the title could only blame the connection.
     std::error_code unknown;
     if (std::filesystem::space(Application::DataFolder(), unknown).available < LeastFreeBytes && !unknown) {
-        StartNotices::Get().Pending.push_back(LthEntry::New(texts::StorageFull));
+        if (Files::ShouldTellStorageFull()) StartNotices::Get().Pending.push_back(LthEntry::New(texts::StorageFull));
         StartNotices::Get().FailureText = texts::StorageFullAtStart;
     }
     RepairDatabase(options);

@@ -4,6 +4,7 @@
 #include "data/save/auth_save_file.h"
 #include "data/save/save_manager.h"
 #include "engine/core/log.h"
+#include "engine/platform/files.h"
 #include "online/library/backend_exceptions.h"
 #include "online/start_notices.h"
 
@@ -108,7 +109,14 @@ Task<ELoginResult> ClientManager::LoginGuest() { co_return FinishLogin(co_await 
 ELoginResult ClientManager::FinishLogin(const NetResult<AuthSave>& result) {
     if (result.IsError()) return RefuseLogin(result.E());
     Auth = result.Value();
-    AuthSaveFile::Save(Auth);
+    try {
+        AuthSaveFile::Save(Auth);
+    } catch (const std::runtime_error& error) {
+        // The player plays on signed in; only the next start has no record of it.
+        if (!Files::WasStorageFull()) throw;
+        Log::Warning(error.what());
+        TellStorageFull();
+    }
     return ELoginResult::SignedIn;
 }
 

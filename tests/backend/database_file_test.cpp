@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "backend/backend_fixture.h"
 
 namespace lf::backend {
@@ -88,6 +90,42 @@ TEST_F(DatabaseFile, TheServerRefusesADamagedFileByNameAndLeavesItAsItWas) {
     EXPECT_EQ(Contents(file), damaged);
     // Nor is a new database begun beside it.
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace lf::backend
+
+namespace lf::backend {
+namespace {
+
+// What SQLite would only call "unable to open database file", or a read-only database, is named with its file.
+TEST_F(DatabaseFile, AFileTheServerCannotWriteIsRefusedByNameAndWhy) {
+    const fs::path root = _folder.path().toStdString();
+    const fs::path locked = root / "locked.sqlite";
+    std::ofstream(locked).put('x');
+    const fs::path stub = root / "stub.sqlite";
+    std::ofstream(stub).put('x');
+    fs::permissions(locked, fs::perms::owner_read);
+    const std::pair<fs::path, std::string> cases[] = {
+        {root / "absent" / "lanternfall.sqlite", "the folder " + (root / "absent").string() + " does not exist"},
+        {root, "cannot be written"},
+        // Root passes every permission check, and then meets a file that is no database.
+        {locked, ::geteuid() == 0 ? "is shorter than" : "cannot be written: Permission denied"},
+        // SQLite would take it for a new database and write one over it.
+        {stub, "is shorter than a database's header"},
+    };
+    for (const auto& [file, reason] : cases) {
+        try {
+            CheckDatabaseFile(file.string());
+            ADD_FAILURE() << file << " passed";
+        } catch (const DatabaseError& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith(file.string() + ": "));
+            EXPECT_THAT(error.what(), HasSubstr(reason));
+        }
+    }
+    EXPECT_EQ(fs::file_size(stub), 1U);
+    EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 2);
+    EXPECT_NO_THROW(CheckDatabaseFile((root / "new.sqlite").string()));
 }
 
 }  // namespace

@@ -90,6 +90,18 @@ TEST_P(Services, BadRequestsChangeNothing) {
                 HasSubstr("'minAge' must be from -9007199254740992 to 9007199254740992"));
     EXPECT_THAT(message("cloud.save", {{"items", {{"a", {{"b", {1, "\uFFFF"}}}}}}}),
                 HasSubstr("'args.items.a.b[1]' must be free of U+FFFE and U+FFFF"));
+    // So does the refusal of a number that no argument could hold, wherever it stands.
+    const auto raw = [&](const std::string& args) {
+        const std::string request = R"({"op":"cloud.save","token":")" + mira.Token + R"(","args":)" + args + "}";
+        return json::parse(Handler->Handle(request).Body).value("/error/message"_json_pointer, "");
+    };
+    EXPECT_THAT(raw(R"({"items":{"a":[1,{"b":[0,18446744073709551616]}]}})"),
+                HasSubstr("'args.items.a[1].b[1]' must be a whole number from -9223372036854775808 to "
+                          "18446744073709551615"));
+    EXPECT_THAT(raw(R"({"minAge":-9223372036854775809})"), HasSubstr("'args.minAge' must be a whole number"));
+    EXPECT_THAT(raw(R"({"items":{"a":[1e400]}})"), HasSubstr("'args.items.a[0]' is not JSON"));
+    EXPECT_THAT(raw(R"({"items":{"a":1})"), HasSubstr("is not JSON"));
+    EXPECT_TRUE(Ok("cloud.load", {}, mira).empty());
     EXPECT_TRUE(Ok("chat.poll", {{"channel", "c"}, {"after", 0}}, mira).empty());
     // Numbers that fit are kept exactly.
     const json exact = {{"a", {18446744073709551615ULL, -9223372036854775807LL - 1, 0.1, 1e300}}};

@@ -165,3 +165,80 @@ TEST(FullStorage, SaysSoOnceLetsPlayGoOnAndLosesNothingOnceThereIsRoom) {
 
 }  // namespace
 }  // namespace lf::playtest
+
+namespace lf::playtest {
+namespace {
+
+// A start on a device with no room for the save store's files, through the file seam: the built-in backend still has
+// the room it had, so the start goes through, and the player is told why nothing is saved on the device, once.
+TEST(FullStorage, AStartWithNoRoomSaysSoOnceAndLosesNothingOnceThereIsRoom) {
+    const TemporaryFolder folder;
+    DriverOptions options;
+    options.Game.Engine.DataFolder = folder.Path();
+    std::optional<Driver> game;
+    const auto startAgain = [&](bool isFull) -> Driver& {
+        game.reset();
+        ++options.Game.Engine.Seed;
+        options.OnLaunch = [isFull] {
+            if (isFull) Files::SetFaultInjector([](EFileStep step, auto) { return step == EFileStep::Write; }, ENOSPC);
+        };
+        StartGame(game.emplace(options), "mira");
+        return *game;
+    };
+    {
+        Driver first(options);
+        StartGame(first, "mira");
+        RunScript(first, "grant 100003 3\nwait 3");
+        EXPECT_THAT(first.Errors(), testing::IsEmpty());
+    }
+    {
+        Driver& full = startAgain(true);
+        RunScript(full, "grant 100003 4\nwait 3");
+        full.WaitFor(Notice);
+        EXPECT_THAT(full.TextOf(Notice), HasSubstr("storage is full"));
+        EXPECT_THAT(full.TextOf(Notice), testing::Not(HasSubstr("connection")));
+        full.Tap("WindowOkNoView/Button_Ok");
+        full.WaitUntilGone(Notice, Driver::Patience);
+        RunScript(full, "grant 100003 5\nwait 5");
+        EXPECT_FALSE(full.IsVisible(Notice));
+        EXPECT_EQ(InventorySystem::Instance().GetItem(GrantedItem).Quantity().Value().ToI32(), 12);
+        EXPECT_THAT(full.Errors(), testing::IsEmpty());
+    }
+    Driver& roomy = startAgain(false);
+    EXPECT_EQ(InventorySystem::Instance().GetItem(GrantedItem).Quantity().Value().ToI32(), 12);
+    EXPECT_FALSE(roomy.IsVisible(Notice));
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        EXPECT_FALSE(entry.path().string().contains(".damaged")) << entry.path();
+    }
+    EXPECT_THAT(roomy.Errors(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace lf::playtest
+namespace lf::playtest {
+namespace {
+
+// A first start on a device with no room: the sign-in cannot be remembered, but it holds for this run. The player is
+// told why, once, and plays; nothing else is refused.
+TEST(FullStorage, ANewPlayerOnAFullDeviceIsToldOnceAndPlays) {
+    for (const bool isGuest : {false, true}) {
+        DriverOptions options;
+        options.OnLaunch = [] {
+            Files::SetFaultInjector([](EFileStep step, auto) { return step == EFileStep::Write; }, ENOSPC);
+        };
+        Driver game(options);
+        isGuest ? SignInAsGuest(game) : SignIn(game, "mira");
+        game.WaitFor(Notice);
+        EXPECT_THAT(game.TextOf(Notice), HasSubstr("storage is full")) << isGuest;
+        game.Tap("WindowOkNoView/Button_Ok");
+        game.WaitUntilGone(Notice, Driver::Patience);
+        StartGame(game, "mira");
+        RunScript(game, "grant 100003 2\nwait 5");
+        EXPECT_EQ(InventorySystem::Instance().GetItem(GrantedItem).Quantity().Value().ToI32(), 2);
+        EXPECT_FALSE(game.IsVisible(Notice));
+        EXPECT_THAT(game.Errors(), testing::IsEmpty()) << isGuest;
+    }
+}
+
+}  // namespace
+}  // namespace lf::playtest

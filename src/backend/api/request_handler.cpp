@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -82,19 +84,96 @@ bool IsNestedTooDeeply(std::string_view text) {
     return false;
 }
 
+// A long name is cut to a few characters, but never inside one.
+std::string Shortened(const std::string& name) {
+    if (name.size() <= MaxNameBytes) return name;
+    std::size_t end = MaxNameBytes;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+    return name.substr(0, end) + "...";
+}
+
 // Builds the request as the library would, but refuses a whole number that it would turn into an inexact fraction
-// because it does not fit in 64 bits: stored, it would come back as another number.
+// because it does not fit in 64 bits: stored, it would come back as another number. The refusal names the member.
 class ExactNumbers : public nlohmann::detail::json_sax_dom_parser<json> {
 public:
     explicit ExactNumbers(json& result) : json_sax_dom_parser(result, false) {}
 
+    bool null() { return Value() && json_sax_dom_parser::null(); }
+    bool boolean(bool value) { return Value() && json_sax_dom_parser::boolean(value); }
+    bool number_integer(json::number_integer_t value) { return Value() && json_sax_dom_parser::number_integer(value); }
+    bool number_unsigned(json::number_unsigned_t value) {
+        return Value() && json_sax_dom_parser::number_unsigned(value);
+    }
+    bool string(json::string_t& value) { return Value() && json_sax_dom_parser::string(value); }
+    bool binary(json::binary_t& value) { return Value() && json_sax_dom_parser::binary(value); }
+    bool start_object(std::size_t count) { return Open(false) && json_sax_dom_parser::start_object(count); }
+    bool start_array(std::size_t count) { return Open(true) && json_sax_dom_parser::start_array(count); }
+    bool end_object() { return Close() && json_sax_dom_parser::end_object(); }
+    bool end_array() { return Close() && json_sax_dom_parser::end_array(); }
+    bool key(json::string_t& name) {
+        _path.back().Name = Shortened(name);
+        return json_sax_dom_parser::key(name);
+    }
+
     bool number_float(double value, const std::string& literal) {
+        Value();
         if (literal.find_first_of(".eE") == std::string::npos) {
-            throw Refusal(RefusalKind::Invalid,
-                          fmt::format("The whole number {} is beyond 64 bits", literal.substr(0, MaxNameBytes)));
+            throw Refusal(RefusalKind::Invalid, fmt::format("'{}' must be a whole number from {} to {}", Path(),
+                                                            std::numeric_limits<std::int64_t>::min(),
+                                                            std::numeric_limits<std::uint64_t>::max()));
         }
         return json_sax_dom_parser::number_float(value, literal);
     }
+
+    // Such as a number too large for a double, which the library cannot read.
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string&, const Exception&) {
+        // The value that could not be read is counted as the one it fails at.
+        Value();
+        const std::string path = Path();
+        throw Refusal(RefusalKind::Invalid, path.empty()
+                                                ? fmt::format("The request is not JSON (at byte {})", position)
+                                                : fmt::format("'{}' is not JSON (at byte {})", path, position));
+    }
+
+private:
+    // Where the parser is: a member's name, or an element's index.
+    struct Step {
+        bool IsList = false;
+        std::string Name;
+        std::size_t Index = 0;
+    };
+
+    bool Value() {
+        if (!_path.empty() && _path.back().IsList) ++_path.back().Index;
+        return true;
+    }
+    bool Open(bool isList) {
+        Value();
+        _path.push_back({.IsList = isList});
+        return true;
+    }
+    bool Close() {
+        _path.pop_back();
+        return true;
+    }
+
+    // As the arguments' own refusals name a member: "args.items.a[0]".
+    std::string Path() const {
+        std::string path;
+        for (const Step& step : _path) {
+            if (step.IsList) {
+                path += fmt::format("[{}]", step.Index - 1);
+            } else if (&step != &_path.front()) {
+                path += "." + step.Name;
+            } else {
+                path += step.Name;
+            }
+        }
+        return path;
+    }
+
+    std::vector<Step> _path;
 };
 
 json Parse(std::string_view text) {
@@ -102,7 +181,7 @@ json Parse(std::string_view text) {
     if (IsNestedTooDeeply(text)) throw Refusal(RefusalKind::Invalid, "The request is nested too deeply");
     json request;
     ExactNumbers builder(request);
-    if (!json::sax_parse(text, &builder)) request = json(json::value_t::discarded);
+    if (!json::sax_parse(text, &builder)) throw Refusal(RefusalKind::Invalid, "The request is not JSON");
     if (!request.is_object()) throw Refusal(RefusalKind::Invalid, "The request is not a JSON object");
     return request;
 }

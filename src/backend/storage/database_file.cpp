@@ -5,9 +5,13 @@
 #include <QSqlQuery>
 #include <QUuid>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 namespace lf::backend {
 namespace {
@@ -32,7 +36,14 @@ bool IsDamage(const QSqlError& error) {
     throw DatabaseError(fmt::format("{}: {}", file, reason));
 }
 
+// A database begins with a header of this size; SQLite takes a file of a single byte for a new database.
+constexpr std::uintmax_t HeaderBytes = 100;
+
 void CheckIntegrity(const std::string& file) {
+    std::error_code error;
+    if (const auto size = fs::file_size(file, error); !error && size > 0 && size < HeaderBytes) {
+        throw DamagedDatabase(fmt::format("{}: is shorter than a database's header", file));
+    }
     const QString name = QUuid::createUuid().toString();
     {
         QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", name);
@@ -82,9 +93,23 @@ std::string SetAside(const std::string& file, bool withMain) {
 
 void CheckDatabaseFile(const std::string& file) {
     std::error_code error;
-    if (!fs::exists(file, error)) {
-        if (error) throw DatabaseError(fmt::format("{}: {}", file, error.message()));
-        return;
+    const bool exists = fs::exists(file, error);
+    if (error) throw DatabaseError(fmt::format("{}: {}", file, error.message()));
+    // SQLite would only say that it cannot open the file, or that it is read-only, and not which.
+    const fs::path folder = fs::absolute(file, error).parent_path();
+    if (!fs::is_directory(folder, error)) {
+        throw DatabaseError(fmt::format("{}: the folder {} does not exist", file, folder.string()));
+    }
+    // The journal is made beside the file.
+    if (::access(folder.c_str(), W_OK) != 0) {
+        throw DatabaseError(
+            fmt::format("{}: the folder {} cannot be written: {}", file, folder.string(), std::strerror(errno)));
+    }
+    if (!exists) return;
+    if (const int descriptor = ::open(file.c_str(), O_RDWR | O_CLOEXEC); descriptor >= 0) {
+        ::close(descriptor);
+    } else {
+        throw DatabaseError(fmt::format("{}: cannot be written: {}", file, std::strerror(errno)));
     }
     CheckIntegrity(file);
 }

@@ -12,8 +12,9 @@ struct DamagedDatabase : DatabaseError {
 };
 
 // Checks a SQLite file before a backend opens it, so that a damaged one is never taken for an empty database.
-// Throws DamagedDatabase, or DatabaseError for a file that cannot be read for another reason (access, a full disk);
-// both messages name the file. A missing file passes: opening it makes a new database.
+// Throws DamagedDatabase, or DatabaseError for a file that cannot be read or written for another reason (access, a
+// read-only disk, a missing folder, a full disk); both messages name the file. A missing file passes if its folder can
+// be written: opening it makes a new database.
 void CheckDatabaseFile(const std::string& file);
 
 // What the built-in backend found before it opened its database.

@@ -101,7 +101,7 @@ bool SaveState::WriteLocal(const SavedValues& values) const {
         Log::Error(written.error());
     } else {
         Log::Warning(written.error());
-        if (!std::exchange(HasToldStorageFull, true)) {
+        if (!std::exchange(HasToldStorageFull, true) && Files::ShouldTellStorageFull()) {
             TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(StorageFullText)});
         }
     }

@@ -134,6 +134,13 @@ void Files::SetFaultInjector(std::function<bool(EFileStep, std::string_view)> sh
     PerRun<FaultInjector>().error = error;
 }
 
+bool Files::ShouldTellStorageFull() {
+    struct Told {
+        bool isTold = false;
+    };
+    return !std::exchange(PerRun<Told>().isTold, true);
+}
+
 bool Files::WasStorageFull() {
     const int error = PerRun<FaultInjector>().lastError;
     return error == ENOSPC || error == EDQUOT;

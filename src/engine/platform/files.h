@@ -34,6 +34,8 @@ FileResult<std::string> KeepAside(std::string_view name);
 void SetFaultInjector(std::function<bool(EFileStep, std::string_view name)> shouldFail, int error = EIO);
 // Whether the latest step that failed did so because the device's storage is full.
 bool WasStorageFull();
+// The player hears once a run that the device's storage is full: true for the first to ask, false after.
+bool ShouldTellStorageFull();
 
 }  // namespace Files
 

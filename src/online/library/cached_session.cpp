@@ -2,6 +2,8 @@
 
 #include "data/save/save_file.h"
 #include "engine/core/log.h"
+#include "engine/platform/files.h"
+#include "online/start_notices.h"
 
 namespace lf::CachedSession {
 namespace {
@@ -38,7 +40,12 @@ void Remember(const std::string& serverUrl, std::string_view what, const std::st
 void Save(const std::string& serverUrl, const std::string& token) {
     SavedValues tokens = Tokens();
     tokens.insert_or_assign(KeyOf(serverUrl), SavedValue::From(token));
-    if (const auto written = File().Write(tokens); !written) throw std::runtime_error(written.error());
+    if (const auto written = File().Write(tokens); !written) {
+        // The session holds for this run, and the next start asks for a sign-in again: no reason to refuse it.
+        if (!Files::WasStorageFull()) throw std::runtime_error(written.error());
+        Log::Warning(written.error());
+        TellStorageFull();
+    }
 }
 
 void Delete(const std::string& serverUrl) {
