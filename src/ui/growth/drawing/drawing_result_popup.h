@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "growth/drawing/drawing_events.h"
 #include "ui/framework/controls/cost_button.h"
 #include "ui/framework/screen.h"
@@ -44,7 +42,10 @@ private:
 class DrawingResultPopupPresenter : public Presenter<DrawingResultPopupView> {
 private:
     void OnInitialize() override;
-    void Open(DrawOffer offer);
+    void Open(EDrawingItemTypes type, EAltarGrade altarGrade);
+    bool IsOpen() const { return _currentDrawingType != EDrawingItemTypes::None; }
+    // The draw that the buttons sell.
+    DrawOffer CurrentOffer() const { return {_currentDrawingType, _currentAltarGrade}; }
     void SetupButtons() const;
     // In the goods of the open draw's row.
     int GetPrice(EDrawingItemTypes type, EDrawingCountType countType) const;
@@ -52,10 +53,12 @@ private:
     void DrawAgain(EDrawingCountType countType);
     void StopDrawing();
 
-    // Nothing while the popup is closed.
-    std::optional<DrawOffer> _offer;
+    // The draw the popup opened on, kept until it closes; None while it is closed.
+    EDrawingItemTypes _currentDrawingType = EDrawingItemTypes::None;
+    EAltarGrade _currentAltarGrade = EAltarGrade::None;
     // The size that continuous drawing repeats.
     EDrawingCountType _currentCountType = EDrawingCountType::None;
+    bool _isPlayingDrawEffect = false;
     bool _canRequestDrawing = false;
     Scope _whileOpen;
 };
