@@ -92,7 +92,8 @@ void DrawingResultPopupPresenter::OnInitialize() {
     AddDisposable(Subscription([this] { _whileOpen.Clear(); }));
     Listen<DrawingSystem::OnDrawn>([this](const auto& drawn) { _whileOpen.Run(Reveal(drawn)); });
     for (const EDrawingCountType countType : CountTypes) {
-        OnClick(View().ButtonOf(countType), [this, countType] { DrawAgain(countType); });
+        OnClick(View().ButtonOf(countType),
+                [this, countType] { DrawAgain(countType, CurrentOffer().Data().DrawingList); });
     }
     // At the tap already: a draw during the closing motion would be paid for and never seen.
     OnClick(*View().CloseButton(), [this] { StopDrawing(); });
@@ -145,13 +146,13 @@ Task<> DrawingResultPopupPresenter::Reveal(drawing_events::OnDrawn drawn) {
     _canRequestDrawing = true;
     SetupButtons();
     View().SetIntractableDrawingButtons(true);
-    if (isContinuous) DrawAgain(_currentCountType);
+    if (isContinuous) DrawAgain(_currentCountType, drawn.ItemType);
 }
 
-void DrawingResultPopupPresenter::DrawAgain(EDrawingCountType countType) {
+void DrawingResultPopupPresenter::DrawAgain(EDrawingCountType countType, EDrawingItemTypes spentFor) {
     if (_isPlayingDrawEffect || !_canRequestDrawing || !IsOpen()) return;
     _currentCountType = countType;
-    if (CurrentOffer().TryBuy(countType)) return;
+    if (CurrentOffer().TryBuy(countType, spentFor)) return;
 
     if (CurrentOffer().Data().UseGoods != item_keys::Diamond)
         return ApplicationUtils::ShowNotice(item_notices::NotEnoughMaterials);

@@ -50,7 +50,8 @@ private:
     // In the goods of the open draw's row.
     int GetPrice(EDrawingItemTypes type, EDrawingCountType countType) const;
     Task<> Reveal(drawing_events::OnDrawn drawn);
-    void DrawAgain(EDrawingCountType countType);
+    // A press books the spending under the row's kind of items, a continuous draw under the kind just drawn.
+    void DrawAgain(EDrawingCountType countType, EDrawingItemTypes spentFor);
     void StopDrawing();
 
     // The draw the popup opened on, kept until it closes; None while it is closed.
