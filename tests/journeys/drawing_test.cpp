@@ -105,6 +105,24 @@ TEST_F(SummonTab, AResultOfAnySizeGetsItsSlots) {
     EXPECT_TRUE(IsVisible("DrawingResultPopupView/Slot[400]"));
 }
 
+TEST_F(SummonTab, AResultWhileOpenKeepsTheButtonsOnTheDrawTheyOpenedOn) {
+    const auto petResult = [] {
+        TriggerEvent(DrawingSystem::OnDrawn{.ItemType = EDrawingItemTypes::Pet, .DrawingResult = {{501, 1}}});
+    };
+    Tap("Card_Weapon/Button_Drawing01_Free");
+    Tap("Toggle_Skip");
+    Wait(1);
+    const std::string weaponTitle = TextOf("Button_Gacha_10");
+    petResult();
+    Wait(1);
+    EXPECT_EQ(TextOf("Button_Gacha_10"), weaponTitle);
+
+    CloseResult();
+    petResult();
+    Wait(1);
+    EXPECT_NE(TextOf("Button_Gacha_10"), weaponTitle);
+}
+
 TEST_F(SummonTab, TheResultGridHasARowMoreThanItsFullRows) {
     Tap("Card_Weapon/Button_Drawing01_Free");
     Tap("Toggle_Skip");

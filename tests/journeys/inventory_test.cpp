@@ -79,6 +79,26 @@ TEST_F(Inventory, TheTabKnowsItsShownSlotsAndItsPlaces) {
     EXPECT_EQ(view.GetEquipSlot(EItemTypes::Weapon, 0), nullptr);
 }
 
+TEST_F(Inventory, TakingARingOffLeavesTheDotsUntilARingIsGainedOrPutOn) {
+    OpenEverything();
+    Give({{501, 1}, {502, 1}, {503, 1}});
+    TapAll({"Toggle_Inventory", "Toggle_Ring", "Item_502", "Button_Equip"});
+    EXPECT_FALSE(IsLit("INVENTORY_SLOT_501") || IsLit("INVENTORY_SLOT_502"));
+    EXPECT_TRUE(IsLit("INVENTORY_SLOT_503"));
+
+    Tap("Worn[0]/Button_Close");
+    EXPECT_TRUE(InventorySystem::Instance().GetEquippedKeys(EItemTypes::Ring).empty());
+    EXPECT_FALSE(IsLit("INVENTORY_SLOT_501") || IsLit("INVENTORY_SLOT_502"));
+    // A weapon gained judges only the weapons; a ring gained judges all rings again, now with none worn.
+    Give({{1, 1}});
+    EXPECT_FALSE(IsLit("INVENTORY_SLOT_501") || IsLit("INVENTORY_SLOT_502"));
+    Give({{504, 1}});
+    EXPECT_TRUE(IsLit("INVENTORY_SLOT_501") && IsLit("INVENTORY_SLOT_502") && IsLit("INVENTORY_SLOT_504"));
+    // So does a ring put on.
+    TapAll({"Item_504", "Button_Equip"});
+    EXPECT_FALSE(IsLit("INVENTORY_SLOT_501") || IsLit("INVENTORY_SLOT_502") || IsLit("INVENTORY_SLOT_504"));
+}
+
 TEST_F(Inventory, HoldingEnchantWithoutStonesIsRefusedOnce) {
     Give({{12, 1}});
     TapAll({"Toggle_Inventory", "Item_12", "Button_Enchant"});

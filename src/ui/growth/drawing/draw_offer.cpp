@@ -16,8 +16,8 @@ int DrawOffer::PriceOf(EDrawingCountType countType) const {
     return Data().PriceList.at(DrawingSystem::GetPriceIndex(countType)).first;
 }
 
-bool DrawOffer::TryBuy(EDrawingCountType countType) const {
-    if (!InventorySystem::Instance().RemoveItems(Data().UseGoods, PriceOf(countType), "drawing_" + ToText(Type))) {
+bool DrawOffer::TryBuy(EDrawingCountType countType, EDrawingItemTypes spentFor) const {
+    if (!InventorySystem::Instance().RemoveItems(Data().UseGoods, PriceOf(countType), "drawing_" + ToText(spentFor))) {
         return false;
     }
     TriggerEvent(DrawingSystem::OnRequestDrawing(Type, countType, AltarGrade));

@@ -14,8 +14,10 @@ struct DrawOffer {
     const DrawingDataField& Data() const;
     // In the row's UseGoods.
     int PriceOf(EDrawingCountType countType) const;
-    // Takes the price and draws. False, with nothing taken, when the player has too little.
-    bool TryBuy(EDrawingCountType countType) const;
+    // Takes the price and draws. False, with nothing taken, when the player has too little. The spending is booked
+    // under the kind `spentFor`, the offer's own type unless given.
+    bool TryBuy(EDrawingCountType countType) const { return TryBuy(countType, Type); }
+    bool TryBuy(EDrawingCountType countType, EDrawingItemTypes spentFor) const;
 };
 
 }  // namespace lf

@@ -92,20 +92,23 @@ void DrawingResultPopupPresenter::OnInitialize() {
     AddDisposable(Subscription([this] { _whileOpen.Clear(); }));
     Listen<DrawingSystem::OnDrawn>([this](const auto& drawn) { _whileOpen.Run(Reveal(drawn)); });
     for (const EDrawingCountType countType : CountTypes) {
-        OnClick(View().ButtonOf(countType), [this, countType] { DrawAgain(countType); });
+        OnClick(View().ButtonOf(countType),
+                [this, countType] { DrawAgain(countType, CurrentOffer().Data().DrawingList); });
     }
     // At the tap already: a draw during the closing motion would be paid for and never seen.
     OnClick(*View().CloseButton(), [this] { StopDrawing(); });
     OnHidden([this] {
         StopDrawing();
         View().ClearAll();
-        _offer.reset();
+        _currentDrawingType = EDrawingItemTypes::None;
+        _currentAltarGrade = EAltarGrade::None;
     });
 }
 
-void DrawingResultPopupPresenter::Open(DrawOffer offer) {
-    _offer = offer;
-    const DrawingDataField& row = offer.Data();
+void DrawingResultPopupPresenter::Open(EDrawingItemTypes type, EAltarGrade altarGrade) {
+    _currentDrawingType = type;
+    _currentAltarGrade = altarGrade;
+    const DrawingDataField& row = CurrentOffer().Data();
     View().Title.SetLocalizeID(row.Name);
     View().GoodsIcon.SetPicture(Row<ItemDataTable>(row.UseGoods).Icon);
     const auto& goods = InventorySystem::Instance().GetItem(row.UseGoods).Quantity();
@@ -114,41 +117,44 @@ void DrawingResultPopupPresenter::Open(DrawOffer offer) {
 }
 
 void DrawingResultPopupPresenter::SetupButtons() const {
-    const DrawingDataField& row = _offer->Data();
+    const DrawingDataField& row = CurrentOffer().Data();
     for (const EDrawingCountType countType : CountTypes) {
         View().SetButtonTitle(countType, row.DrawingList);
-        View().SetButtonDetails(countType, row.UseGoods, GetPrice(_offer->Type, countType),
-                                DrawingSystem::Instance().CanUnLockDrawingButton(_offer->Type, countType));
+        View().SetButtonDetails(countType, row.UseGoods, GetPrice(_currentDrawingType, countType),
+                                DrawingSystem::Instance().CanUnLockDrawingButton(_currentDrawingType, countType));
     }
 }
 
 int DrawingResultPopupPresenter::GetPrice(EDrawingItemTypes type, EDrawingCountType countType) const {
-    return DrawOffer{type, _offer ? _offer->AltarGrade : EAltarGrade::None}.PriceOf(countType);
+    return DrawOffer{type, _currentAltarGrade}.PriceOf(countType);
 }
 
 Task<> DrawingResultPopupPresenter::Reveal(drawing_events::OnDrawn drawn) {
-    const bool isFirst = !_offer;
-    if (isFirst) Open({drawn.ItemType, drawn.AltarGrade});
+    // A result that comes while the popup is open leaves the buttons on the draw it opened on.
+    const bool isFirst = !IsOpen();
+    if (isFirst) Open(drawn.ItemType, drawn.AltarGrade);
     _canRequestDrawing = false;
     SetupButtons();
     View().SetIntractableDrawingButtons(false);
 
+    _isPlayingDrawEffect = true;
     co_await View().ShowEffect(drawn.ItemType, std::move(drawn.DrawingResult), View().Toggle_SkipEffect.IsOn());
+    _isPlayingDrawEffect = false;
     const bool isContinuous = !isFirst && _currentCountType != None && View().Toggle_Continouos.IsOn();
     co_await Delay(SecondsBetweenDraws);
 
     _canRequestDrawing = true;
     SetupButtons();
     View().SetIntractableDrawingButtons(true);
-    if (isContinuous) DrawAgain(_currentCountType);
+    if (isContinuous) DrawAgain(_currentCountType, drawn.ItemType);
 }
 
-void DrawingResultPopupPresenter::DrawAgain(EDrawingCountType countType) {
-    if (!_canRequestDrawing) return;
+void DrawingResultPopupPresenter::DrawAgain(EDrawingCountType countType, EDrawingItemTypes spentFor) {
+    if (_isPlayingDrawEffect || !_canRequestDrawing || !IsOpen()) return;
     _currentCountType = countType;
-    if (_offer->TryBuy(countType)) return;
+    if (CurrentOffer().TryBuy(countType, spentFor)) return;
 
-    if (_offer->Data().UseGoods != item_keys::Diamond)
+    if (CurrentOffer().Data().UseGoods != item_keys::Diamond)
         return ApplicationUtils::ShowNotice(item_notices::NotEnoughMaterials);
     dialog_events::OnRequestShow::RequestShowPaymentRecommendation([view = Ref(View())] {
         if (view) view->Hide();
@@ -157,6 +163,8 @@ void DrawingResultPopupPresenter::DrawAgain(EDrawingCountType countType) {
 
 void DrawingResultPopupPresenter::StopDrawing() {
     _whileOpen.Clear();
+    // The reveal under way ends with the scope.
+    _isPlayingDrawEffect = false;
     _canRequestDrawing = false;
     View().Toggle_Continouos.SetIsOn(false);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "growth/drawing/drawing_events.h"
 #include "ui/framework/controls/cost_button.h"
 #include "ui/framework/screen.h"
@@ -44,18 +42,24 @@ private:
 class DrawingResultPopupPresenter : public Presenter<DrawingResultPopupView> {
 private:
     void OnInitialize() override;
-    void Open(DrawOffer offer);
+    void Open(EDrawingItemTypes type, EAltarGrade altarGrade);
+    bool IsOpen() const { return _currentDrawingType != EDrawingItemTypes::None; }
+    // The draw that the buttons sell.
+    DrawOffer CurrentOffer() const { return {_currentDrawingType, _currentAltarGrade}; }
     void SetupButtons() const;
     // In the goods of the open draw's row.
     int GetPrice(EDrawingItemTypes type, EDrawingCountType countType) const;
     Task<> Reveal(drawing_events::OnDrawn drawn);
-    void DrawAgain(EDrawingCountType countType);
+    // A press books the spending under the row's kind of items, a continuous draw under the kind just drawn.
+    void DrawAgain(EDrawingCountType countType, EDrawingItemTypes spentFor);
     void StopDrawing();
 
-    // Nothing while the popup is closed.
-    std::optional<DrawOffer> _offer;
+    // The draw the popup opened on, kept until it closes; None while it is closed.
+    EDrawingItemTypes _currentDrawingType = EDrawingItemTypes::None;
+    EAltarGrade _currentAltarGrade = EAltarGrade::None;
     // The size that continuous drawing repeats.
     EDrawingCountType _currentCountType = EDrawingCountType::None;
+    bool _isPlayingDrawEffect = false;
     bool _canRequestDrawing = false;
     Scope _whileOpen;
 };

@@ -19,16 +19,16 @@ InventorySystem& Inventory() { return InventorySystem::Instance(); }
 
 std::string SlotDot(int itemKey) { return fmt::format("INVENTORY_SLOT_{:03}", itemKey); }
 
-// Within a kind, a higher key is a better item.
-void RefreshRedDots(const ItemPage& page) {
-    const std::vector<int> worn = Inventory().GetEquippedKeys(page.Kind);
+// Within a kind, a higher key is a better item. Unworn, owned and better than the weakest piece worn of the kind.
+void RefreshRedDot(EItemTypes kind, int key) {
+    const std::vector<int> worn = Inventory().GetEquippedKeys(kind);
     const int weakest = worn.empty() ? 0 : std::ranges::min(worn);
-    for (const InventoryItemSlot* slot : page.Slots.Shown()) {
-        const int key = slot->ItemKey();
-        const bool isOwned = Inventory().GetItem(key).CanUse().Value();
-        SetRedDot(SlotDot(key), isOwned && key > weakest && std::ranges::count(worn, key) == 0);
-    }
+    const bool isOwned = Inventory().GetItem(key).CanUse().Value();
+    SetRedDot(SlotDot(key), isOwned && key > weakest && std::ranges::count(worn, key) == 0);
 }
+
+// The keys of a kind share their hundreds.
+constexpr int KeyGroup(int key) { return key / 100; }
 
 void RefreshEquipSlots(const ItemPage& page) {
     const std::vector<int> worn = Inventory().GetEquippedKeys(page.Kind);
@@ -63,7 +63,7 @@ void InventoryTabPresenter::OnInitialize() {
     ShowStock("Chip_SmeltingStone", item_keys::SmeltingStone);
 
     Listen<InventorySystem::OnItemEquipped>([this](const auto& event) {
-        if (const ItemPage* page = RefreshWorn(event.Key)) RefreshRedDots(*page);
+        if (RefreshWorn(event.Key)) _equipSubject.Emit(event.Key);
     });
     Listen<InventorySystem::OnItemUnequipped>([this](const auto& event) { RefreshWorn(event.Key); });
     Listen<reward_events::OnCanceled>([this] {
@@ -81,11 +81,18 @@ void InventoryTabPresenter::OnInitialize() {
         _useAll.Run(box_batches::OpenEveryKind());
     });
 
+    EvaluateRedDotsOnce();
     for (const ItemPage* page : View().Pages) {
         if (page->Kind != EItemTypes::RandomBox) SetBestItem(page->Kind);
     }
     AddTutorialSteps(guides::EquipWeapon, FirstWeapon);
     AddTutorialSteps(guides::EquipArmor, FirstArmor);
+}
+
+void InventoryTabPresenter::OnRelease() {
+    _useAll.End();
+    _equipSubject.RemoveAll();
+    _newSubject.RemoveAll();
 }
 
 void InventoryTabPresenter::SetBestItem(EItemTypes kind) {
@@ -98,9 +105,16 @@ bool InventoryTabPresenter::IsEquipped(const BaseItem& item) const {
 }
 
 void InventoryTabPresenter::SetupWornPage(ItemPage& page) {
-    for (InventoryItemSlot* slot : page.Slots.Shown()) {
-        CreateRedDot(slot->Button, SlotDot(slot->ItemKey()), "INVENTORY_" + ToText(page.Kind));
-        Observe(Inventory().GetItem(slot->ItemKey()).CanUse().Changed(), [&page] { RefreshRedDots(page); });
+    for (const InventoryItemSlot* slot : page.Slots.Shown()) {
+        const int key = slot->ItemKey();
+        CreateRedDot(slot->Button, SlotDot(key), "INVENTORY_" + ToText(page.Kind));
+        // Only a piece put on or an item gained or lost changes the dots; taking a piece off does not.
+        const auto evaluate = [kind = page.Kind, key](int pushed) {
+            if (KeyGroup(pushed) == KeyGroup(key)) RefreshRedDot(kind, key);
+        };
+        Observe(_equipSubject, evaluate);
+        Observe(_newSubject, evaluate);
+        Observe(Inventory().GetItem(key).CanUse().Changed(), [this, key] { _newSubject.Emit(key); });
     }
     for (std::size_t place = 0; place < page.EquipSlots.size(); ++place) {
         OnClick(page.EquipSlots[place]->CloseButton, [kind = page.Kind, place] {
@@ -108,7 +122,6 @@ void InventoryTabPresenter::SetupWornPage(ItemPage& page) {
             if (place < worn.size()) Inventory().UnequipItem(worn[place]);
         });
     }
-    RefreshRedDots(page);
     RefreshEquipSlots(page);
     if (page.EquipSlots.empty()) FollowPageWithSelection(page);
 }
@@ -126,13 +139,30 @@ void InventoryTabPresenter::FollowPageWithSelection(const ItemPage& page) {
     });
 }
 
+void InventoryTabPresenter::EvaluateRedDotsOnce() {
+    // Earrings are keys 601 and up, group 6: the groups up to 5 alone would leave their dots dark at start even with a
+    // better earring owned.
+    constexpr int LastGearGroup = 6;
+    for (int group = 0; group <= LastGearGroup; ++group) {
+        _newSubject.Emit(group * 100 + 1);
+        _equipSubject.Emit(group * 100 + 99);
+    }
+    for (const int key : Inventory().GetEquippedKeys()) _equipSubject.Emit(key);
+}
+
 void InventoryTabPresenter::SetupRandomBoxSlots(const ItemPage& page) {
     for (InventoryItemSlot* slot : page.Slots.Shown()) {
         const BaseItem& box = Inventory().GetItem(slot->ItemKey());
         Observe(box.Quantity(), [this, slot, &box] {
-            slot->SetShow(box.Has(1));
-            if (Selected() == &box && !box.Has(1)) Select(nullptr);
-            const bool holdsAny = !Inventory().GetRandomBoxItemList().empty();
+            const bool isHeld = box.Has(1);
+            slot->SetShow(isHeld);
+            if (Selected() == &box && !isHeld) Select(nullptr);
+            if (isHeld) {
+                _myConsumableItemKeys.insert(box.Key());
+            } else {
+                _myConsumableItemKeys.erase(box.Key());
+            }
+            const bool holdsAny = !_myConsumableItemKeys.empty();
             SetShow(View().ComsumableGuide, !holdsAny);
             SetRedDot(BoxesDot, holdsAny);
         });

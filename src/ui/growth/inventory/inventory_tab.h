@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <unordered_set>
 
 #include "ui/growth/items/item_tab.h"
 
@@ -32,17 +33,28 @@ private:
     InventoryTabView& View() const { return static_cast<InventoryTabView&>(BoundView()); }
 
     void OnInitialize() override;
-    void OnRelease() override { _useAll.End(); }
+    void OnRelease() override;
     bool IsEquipped(const BaseItem& item) const override;
 
     void SetupWornPage(ItemPage& page);
     void FollowPageWithSelection(const ItemPage& page);
     void SetupRandomBoxSlots(const ItemPage& page);
+    // Lets every gear slot judge its red dot once.
+    void EvaluateRedDotsOnce();
     void AddTutorialSteps(int guideKey, int itemKey);
     // The page of the item, or null.
     const ItemPage* RefreshWorn(int itemKey);
 
     std::map<EItemTypes, int> _bestItemKeys;
+    // Keys of pieces put on, and of items gained or lost: each judges again the red dots of its key group.
+    Signal<int> _equipSubject;
+    Signal<int> _newSubject;
+    // The boxes held.
+    std::unordered_set<int> _myConsumableItemKeys = [] {
+        std::unordered_set<int> keys;
+        keys.reserve(256);
+        return keys;
+    }();
     Scope _useAll;
     bool _isStopUse = false;
 };
