@@ -25,10 +25,12 @@ constexpr double FollowSeconds = 0.1;
 // The hand's picture is 128 units square and points up; its fingertip lies this far from the picture's middle.
 constexpr float HandSize = 128;
 constexpr Vec2 FingertipFromMiddle{-18, 57};
+constexpr float Slant = 0.70710678f;  // The sine and cosine of an eighth of a turn.
 // The fingertip just touches the target, and comes no nearer than this to its right end, where a card's button or
 // count is.
 constexpr float FingertipInside = 10;
 constexpr float FingertipFromRight = 90;
+constexpr float FingertipInCorner = 4;
 // What the hidden things weigh: a number most, for it is what a step is about (a price, a level, a reward, an attack
 // value), then a word, then a control.
 constexpr int NumberWeight = 8;
@@ -52,6 +54,15 @@ struct HandPose {
 // or its progress, and one over its right end the count or the price.
 HandPose PoseFor(const Rect& area, HighlighterView::ESide side) {
     using enum HighlighterView::ESide;
+    if (side == AboveLeft) {
+        // Turned three eighths clockwise, the picture points down and to the right, at the target's upper left corner;
+        // the fingertip turns with it.
+        // The corner is the narrowest part of the target, so the fingertip only just reaches into it.
+        const Vec2 tip{area.Min.x + FingertipInCorner, area.Max.y - FingertipInCorner};
+        const Vec2 fingertip =
+            Vec2(-FingertipFromMiddle.x + FingertipFromMiddle.y, FingertipFromMiddle.x - FingertipFromMiddle.y) * Slant;
+        return {tip - fingertip, -135, {1, 1}, Vec2(-Slant, Slant)};
+    }
     if (side == Left) {
         // Turned a quarter clockwise, the picture points right.
         const Vec2 tip{area.Min.x + FingertipInside, area.Center().y};
@@ -126,49 +137,38 @@ SceneObject* FindCloseButton() {
 }  // namespace
 
 void HighlighterView::PointAt(const RectTransform& target, const std::optional<LthEntry>& text,
-                              std::optional<ESide> side) {
+                              std::vector<ESide> sides) {
     const Rect area = target.WorldRect();
     _pointer.Show();
     _highlighter.SetSize(area.Size());
     _highlighter.SetWorldPosition(area.Center());
     // Chosen anew as the screen around the target comes in and changes; a tie keeps the hand where it is.
-    _side = side ? *side : LeastCoveringSide(target, _placedFor == &target ? _side : ESide::Below);
+    const bool isSame = _placedFor == &target;
+    if (sides.empty()) sides = {ESide::Below, ESide::Left, ESide::Above, ESide::AboveLeft};
+    _side = LeastCoveringSide(target, isSame ? _side : sides.front(), sides);
+    if (!isSame) _textBoxPlace.reset();
     _placedFor = &target;
     PlaceHand(area, _side);
 
     SceneObjectUtils::SetShow(_textBox, text.has_value());
     if (!text) return;
     if (_text.Key() != text->Key()) _text.Apply(*text);
-    PlaceTextBox(area);
+    PlaceTextBox(target);
 }
 
-// The side where the hand hides the least of the texts and controls around the target, by weight, and then by the area
-// hidden. The target counts too, so that the hand stays out of it.
-HighlighterView::ESide HighlighterView::LeastCoveringSide(const RectTransform& target, ESide first) const {
-    const Rect area = target.WorldRect();
-    std::vector<std::pair<ESide, Rect>> hands;
-    for (const ESide side : {first, ESide::Below, ESide::Left, ESide::Above}) {
-        const Rect hand = PoseFor(area, side).Bounds();
-        if (IsOnScreen(hand) && std::ranges::find(hands, side, &std::pair<ESide, Rect>::first) == hands.end())
-            hands.emplace_back(side, hand);
-    }
-    if (hands.empty()) return first;
-    const auto nearHand = [&](const Rect& rect) {
-        return std::ranges::any_of(hands, [&](const auto& hand) { return OverlapArea(hand.second, rect) > 0; });
+std::vector<HighlighterView::Hideable> HighlighterView::HideablesNear(const RectTransform& target,
+                                                                      const std::vector<Rect>& places) const {
+    const auto isNear = [&](const Rect& rect) {
+        return std::ranges::any_of(places, [&](const Rect& place) { return OverlapArea(place, rect) > 0; });
     };
-
-    struct Hideable {
-        Rect Area;
-        int Weight;
-    };
-    std::vector<Hideable> hideable{{area, 0}};
+    std::vector<Hideable> hideable{{target.WorldRect(), 0}};
     // Not the target's parts, nor what holds it, such as its card.
     const auto isOther = [&](const SceneObject& object) {
         return !IsWithin(object, target.Object()) && !IsWithin(target.Object(), object) &&
                !IsWithin(object, Object()) && Inspector::IsVisible(object);
     };
     for (const Label* label : Scenes::FindAll<Label>(false)) {
-        if (!nearHand(RectOf(*label).WorldRect()) || !isOther(label->Object())) continue;
+        if (!isNear(RectOf(*label).WorldRect()) || !isOther(label->Object())) continue;
         const std::string text = label->PlainText();
         const Rect drawn = label->TextRect();
         if (text.empty() || IsCovered(label->Object(), drawn.Center())) continue;
@@ -178,9 +178,28 @@ HighlighterView::ESide HighlighterView::LeastCoveringSide(const RectTransform& t
     }
     for (const Selectable* control : Inspector::ReachableControls()) {
         const Rect rect = RectOf(*control).WorldRect();
-        if (nearHand(rect) && isOther(control->Object()) && !IsBackdrop(rect))
-            hideable.push_back({rect, ControlWeight});
+        if (isNear(rect) && isOther(control->Object()) && !IsBackdrop(rect)) hideable.push_back({rect, ControlWeight});
     }
+    return hideable;
+}
+
+// The side where the hand hides the least of the texts and controls around the target, by weight, and then by the area
+// hidden. The target counts too, so that the hand stays out of it.
+HighlighterView::ESide HighlighterView::LeastCoveringSide(const RectTransform& target, ESide first,
+                                                          const std::vector<ESide>& sides) const {
+    const Rect area = target.WorldRect();
+    std::vector<ESide> order{first};
+    for (const ESide side : sides) {
+        if (side != first) order.push_back(side);
+    }
+    std::vector<std::pair<ESide, Rect>> hands;
+    std::vector<Rect> places;
+    for (const ESide side : order) {
+        const Rect hand = PoseFor(area, side).Bounds();
+        if (IsOnScreen(hand)) hands.emplace_back(side, hand), places.push_back(hand);
+    }
+    if (hands.empty()) return first;
+    const std::vector<Hideable> hideable = HideablesNear(target, places);
 
     std::optional<ESide> best;
     std::pair<int, float> least;
@@ -205,16 +224,47 @@ void HighlighterView::PlaceHand(const Rect& area, ESide side) {
     _arrow.SetWorldPosition(_handRest);
 }
 
-// Above the target and the hand when there is room, else below both.
-void HighlighterView::PlaceTextBox(const Rect& area) {
+// Above the target and the hand, or below both, and beside the target's middle, along one of its ends or in the
+// middle of the screen: where it hides
+// the least of the texts and controls around, by weight and then by area, above and in the middle on a tie. A place
+// that it has keeps it until another hides less.
+void HighlighterView::PlaceTextBox(const RectTransform& target) {
+    const Rect area = target.WorldRect();
     const Rect hand = PoseFor(area, _side).Bounds();
     const float top = std::max(area.Max.y, hand.Max.y + ArrowSwing);
     const float bottom = std::min(area.Min.y, hand.Min.y - ArrowSwing);
     const Vec2 half = _textBox.Size() / 2.f;
-    const float above = top + Gap + half.y;
-    const float below = bottom - Gap - half.y;
-    _textBox.SetWorldPosition({std::clamp(area.Center().x, ScreenMargin + half.x, Screen.x - ScreenMargin - half.x),
-                               above + half.y < Screen.y - ScreenMargin ? above : below});
+    const auto onScreenX = [&](float x) {
+        return std::clamp(x, ScreenMargin + half.x, Screen.x - ScreenMargin - half.x);
+    };
+
+    std::vector<Vec2> middles;
+    for (const float y : {top + Gap + half.y, bottom - Gap - half.y}) {
+        if (y + half.y > Screen.y - ScreenMargin || y - half.y < ScreenMargin) continue;
+        for (const float x : {area.Center().x, area.Min.x + half.x, area.Max.x - half.x, Screen.x / 2})
+            middles.emplace_back(onScreenX(x), y);
+    }
+    if (middles.empty()) middles.emplace_back(onScreenX(area.Center().x), bottom - Gap - half.y);
+    if (_textBoxPlace && std::ranges::find(middles, *_textBoxPlace) != middles.end()) {
+        std::erase(middles, *_textBoxPlace);
+        middles.insert(middles.begin(), *_textBoxPlace);
+    }
+
+    std::vector<Rect> places;
+    for (const Vec2 middle : middles) places.push_back({middle - half, middle + half});
+    const std::vector<Hideable> hideable = HideablesNear(target, places);
+    std::optional<Vec2> best;
+    std::pair<int, float> least;
+    for (const Rect& place : places) {
+        std::pair<int, float> hidden{0, 0};
+        for (const auto& [rect, weight] : hideable) {
+            const float overlap = OverlapArea(place, rect);
+            if (overlap > 0) hidden = {hidden.first + std::max(weight, ControlWeight), hidden.second + overlap};
+        }
+        if (!best || hidden < least) best = place.Center(), least = hidden;
+    }
+    _textBoxPlace = best;
+    _textBox.SetWorldPosition(*best);
 }
 
 void HighlighterView::OnEnable() {
@@ -255,7 +305,8 @@ void HighlighterPresenter::Point() {
     if (_request.Target && IsInReach(_request.Target->Object())) {
         View().PointAt(*_request.Target, _request.Text);
     } else if (SceneObject* close = IsTabOverReward() ? FindCloseButton() : nullptr) {
-        View().PointAt(RectOf(*close), LthEntry::New(CloseWindowText), HighlighterView::ESide::Above);
+        View().PointAt(RectOf(*close), LthEntry::New(CloseWindowText),
+                       {HighlighterView::ESide::Above, HighlighterView::ESide::AboveLeft});
     } else if (SceneObject& card = ViewLink::Resolve(View().Object(), QuestCard); IsInReach(card)) {
         View().PointAt(RectOf(card), std::nullopt);
     } else {
