@@ -96,10 +96,12 @@ TEST_F(QuestJourney, TheHandAndItsWordsLeaveWhatTheyPointAtReadable) {
         } else if (IsVisible(Frame)) {
             const Rect target = RectOf(Find(Frame)).WorldRect();
             for (int glance = 0; glance < 4; ++glance, Wait(0.1)) {
-                // The picture about its middle, whichever way it is turned: a slanting hand's bounding box would take
-                // in the empty corners of its picture.
-                const Vec2 hand = RectOf(Find("HighlighterView/Arrow")).WorldRect().Center();
-                const float touch = depth({hand - HandSize / 2, hand + HandSize / 2}, target);
+                // The picture about its middle, at the size it is drawn, whichever way it is turned: a slanting
+                // hand's bounding box would take in the empty corners of its picture.
+                const RectTransform& arrow = RectOf(Find("HighlighterView/Arrow"));
+                const Vec2 hand = arrow.WorldRect().Center();
+                const float half = HandSize * std::abs(arrow.Scale().x) / 2;
+                const float touch = depth({hand - half, hand + half}, target);
                 EXPECT_GT(touch, -Swing) << "the hand points at nothing";
                 EXPECT_LE(touch, Fingertip) << "the hand covers " << QuestKey();
                 if (IsVisible("HighlighterView/TextBox"))

@@ -25,7 +25,10 @@ constexpr double FollowSeconds = 0.1;
 // The hand's picture is 128 units square and points up; its fingertip lies this far from the picture's middle.
 constexpr float HandSize = 128;
 constexpr Vec2 FingertipFromMiddle{-18, 57};
-constexpr float Slant = 0.70710678f;  // The sine and cosine of an eighth of a turn.
+constexpr float Slant = 0.70710678f;
+// The size of a smaller hand, and what drawing it smaller weighs.
+constexpr float SmallHand = 0.75f;
+constexpr int SmallHandWeight = 1;  // The sine and cosine of an eighth of a turn.
 // The fingertip just touches the target, and comes no nearer than this to its right end, where a card's button or
 // count is.
 constexpr float FingertipInside = 10;
@@ -46,13 +49,24 @@ struct HandPose {
     float Rotation = 0;
     Vec2 Scale{1, 1};
     Vec2 Away;
+    float Size = HandSize;
 
-    Rect Bounds() const { return {Middle - HandSize / 2, Middle + HandSize / 2}; }
+    Rect Bounds() const { return {Middle - Size / 2, Middle + Size / 2}; }
+    // Where it lies as it swings.
+    Rect Reach() const {
+        const Rect rest = Bounds();
+        const Vec2 swung = Away * ArrowSwing;
+        return {glm::min(rest.Min, rest.Min + swung), glm::max(rest.Max, rest.Max + swung)};
+    }
+    // Shrunk about the fingertip, which stays where it is.
+    HandPose Shrunk(float factor, Vec2 tip) const {
+        return {tip + (Middle - tip) * factor, Rotation, Scale * factor, Away, Size * factor};
+    }
 };
 
 // Outside the target, touching its edge, and towards its right end: a hand over the middle of a card hid its label
 // or its progress, and one over its right end the count or the price.
-HandPose PoseFor(const Rect& area, HighlighterView::ESide side) {
+HandPose FullPoseFor(const Rect& area, HighlighterView::ESide side) {
     using enum HighlighterView::ESide;
     if (side == AboveLeft) {
         // Turned three eighths clockwise, the picture points down and to the right, at the target's upper left corner;
@@ -81,6 +95,18 @@ HandPose PoseFor(const Rect& area, HighlighterView::ESide side) {
     }
     const Vec2 tip{tipX, area.Min.y + FingertipInside};
     return {tip - FingertipFromMiddle, 0, {1, 1}, {0, -1}};
+}
+
+// A hand that would hide words or numbers at its full size may be drawn smaller; its fingertip stays on the target.
+HandPose PoseFor(const Rect& area, HighlighterView::ESide side, float factor) {
+    const HandPose full = FullPoseFor(area, side);
+    if (factor == 1) return full;
+    // The fingertip, turned and flipped with the picture.
+    const float turn = glm::radians(full.Rotation);
+    const Vec2 flipped = FingertipFromMiddle * full.Scale;
+    const Vec2 fingertip{flipped.x * std::cos(turn) - flipped.y * std::sin(turn),
+                         flipped.x * std::sin(turn) + flipped.y * std::cos(turn)};
+    return full.Shrunk(factor, full.Middle + fingertip);
 }
 
 float OverlapArea(const Rect& a, const Rect& b) {
@@ -144,8 +170,9 @@ void HighlighterView::PointAt(const RectTransform& target, const std::optional<L
     _highlighter.SetWorldPosition(area.Center());
     // Chosen anew as the screen around the target comes in and changes; a tie keeps the hand where it is.
     const bool isSame = _placedFor == &target;
-    if (sides.empty()) sides = {ESide::Below, ESide::Left, ESide::Above, ESide::AboveLeft};
-    _side = LeastCoveringSide(target, isSame ? _side : sides.front(), sides);
+    // A slanting hand is offered only where the corner of the target is free, as a window's close button's is.
+    if (sides.empty()) sides = {ESide::Below, ESide::Left, ESide::Above};
+    std::tie(_side, _handSize) = LeastCoveringSide(target, isSame ? _side : sides.front(), sides);
     if (!isSame) _textBoxPlace.reset();
     _placedFor = &target;
     PlaceHand(area, _side);
@@ -185,38 +212,47 @@ std::vector<HighlighterView::Hideable> HighlighterView::HideablesNear(const Rect
 
 // The side where the hand hides the least of the texts and controls around the target, by weight, and then by the area
 // hidden. The target counts too, so that the hand stays out of it.
-HighlighterView::ESide HighlighterView::LeastCoveringSide(const RectTransform& target, ESide first,
-                                                          const std::vector<ESide>& sides) const {
+std::pair<HighlighterView::ESide, float> HighlighterView::LeastCoveringSide(const RectTransform& target, ESide first,
+                                                                            const std::vector<ESide>& sides) const {
     const Rect area = target.WorldRect();
     std::vector<ESide> order{first};
     for (const ESide side : sides) {
         if (side != first) order.push_back(side);
     }
-    std::vector<std::pair<ESide, Rect>> hands;
+    struct Hand {
+        ESide Side;
+        float Factor;
+        Rect Reach;
+    };
+    std::vector<Hand> hands;
     std::vector<Rect> places;
-    for (const ESide side : order) {
-        const Rect hand = PoseFor(area, side).Bounds();
-        if (IsOnScreen(hand)) hands.emplace_back(side, hand), places.push_back(hand);
+    for (const float factor : {1.f, SmallHand}) {
+        for (const ESide side : order) {
+            const HandPose pose = PoseFor(area, side, factor);
+            if (IsOnScreen(pose.Bounds()))
+                hands.push_back({side, factor, pose.Reach()}), places.push_back(pose.Reach());
+        }
     }
-    if (hands.empty()) return first;
+    if (hands.empty()) return {first, 1};
     const std::vector<Hideable> hideable = HideablesNear(target, places);
 
-    std::optional<ESide> best;
+    std::optional<Hand> best;
     std::pair<int, float> least;
-    for (const auto& [side, hand] : hands) {
-        // A hand from below reads most plainly.
-        std::pair<int, float> hidden{side == ESide::Below ? 0 : OtherSideWeight, 0};
+    for (const Hand& hand : hands) {
+        // A hand from below, at its full size, reads most plainly.
+        std::pair<int, float> hidden{
+            (hand.Side == ESide::Below ? 0 : OtherSideWeight) + (hand.Factor == 1 ? 0 : SmallHandWeight), 0};
         for (const auto& [rect, weight] : hideable) {
-            const float overlap = OverlapArea(hand, rect);
+            const float overlap = OverlapArea(hand.Reach, rect);
             if (overlap > 0) hidden = {hidden.first + weight, hidden.second + overlap};
         }
-        if (!best || hidden < least) best = side, least = hidden;
+        if (!best || hidden < least) best = hand, least = hidden;
     }
-    return *best;
+    return {best->Side, best->Factor};
 }
 
 void HighlighterView::PlaceHand(const Rect& area, ESide side) {
-    const HandPose pose = PoseFor(area, side);
+    const HandPose pose = PoseFor(area, side, _handSize);
     _arrow.SetRotation(pose.Rotation);
     _arrow.SetScale(pose.Scale);
     _handAway = pose.Away;
@@ -224,13 +260,13 @@ void HighlighterView::PlaceHand(const Rect& area, ESide side) {
     _arrow.SetWorldPosition(_handRest);
 }
 
-// Above the target and the hand, or below both, and beside the target's middle, along one of its ends or in the
-// middle of the screen: where it hides
+// Above the target and the hand, or below both, and beside the target's middle, along one of its ends, in the
+// middle of the screen or at one of its sides: where it hides
 // the least of the texts and controls around, by weight and then by area, above and in the middle on a tie. A place
 // that it has keeps it until another hides less.
 void HighlighterView::PlaceTextBox(const RectTransform& target) {
     const Rect area = target.WorldRect();
-    const Rect hand = PoseFor(area, _side).Bounds();
+    const Rect hand = PoseFor(area, _side, _handSize).Bounds();
     const float top = std::max(area.Max.y, hand.Max.y + ArrowSwing);
     const float bottom = std::min(area.Min.y, hand.Min.y - ArrowSwing);
     const Vec2 half = _textBox.Size() / 2.f;
@@ -241,7 +277,7 @@ void HighlighterView::PlaceTextBox(const RectTransform& target) {
     std::vector<Vec2> middles;
     for (const float y : {top + Gap + half.y, bottom - Gap - half.y}) {
         if (y + half.y > Screen.y - ScreenMargin || y - half.y < ScreenMargin) continue;
-        for (const float x : {area.Center().x, area.Min.x + half.x, area.Max.x - half.x, Screen.x / 2})
+        for (const float x : {area.Center().x, area.Min.x + half.x, area.Max.x - half.x, Screen.x / 2, 0.f, Screen.x})
             middles.emplace_back(onScreenX(x), y);
     }
     if (middles.empty()) middles.emplace_back(onScreenX(area.Center().x), bottom - Gap - half.y);

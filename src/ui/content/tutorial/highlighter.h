@@ -17,8 +17,8 @@ public:
     // under which the window's values begin.
     enum class ESide { Below, Left, Above, AboveLeft };
 
-    // The hand comes from the side, of those allowed (all when none are given), where it covers the least of other
-    // texts and controls; the instruction goes where it covers the least of them.
+    // The hand comes from the side, of those allowed (all but the slant when none are given), where it covers the least
+    // of other texts and controls; the instruction goes where it covers the least of them.
     void PointAt(const RectTransform& target, const std::optional<LthEntry>& text, std::vector<ESide> sides = {});
     void PointAtNothing() { _pointer.Hide(); }
 
@@ -34,7 +34,9 @@ private:
     };
     // The texts and controls near any of the places, other than the target and what holds it, and the target itself.
     std::vector<Hideable> HideablesNear(const RectTransform& target, const std::vector<Rect>& places) const;
-    ESide LeastCoveringSide(const RectTransform& target, ESide first, const std::vector<ESide>& sides) const;
+    // The side, and how big the hand is drawn: smaller where its full size would hide more.
+    std::pair<ESide, float> LeastCoveringSide(const RectTransform& target, ESide first,
+                                              const std::vector<ESide>& sides) const;
     void PlaceHand(const Rect& area, ESide side);
     void PlaceTextBox(const RectTransform& target);
 
@@ -49,6 +51,7 @@ private:
     const RectTransform* _placedFor = nullptr;
     std::optional<Vec2> _textBoxPlace;
     ESide _side = ESide::Below;
+    float _handSize = 1;
 };
 
 // Shows the player the control that a tutorial step waits for. While that control is out of reach it shows the way
