@@ -25,10 +25,14 @@ constexpr double FollowSeconds = 0.1;
 // The hand's picture is 128 units square and points up; its fingertip lies this far from the picture's middle.
 constexpr float HandSize = 128;
 constexpr Vec2 FingertipFromMiddle{-18, 57};
-constexpr float Slant = 0.70710678f;
-// The size of a smaller hand, and what drawing it smaller weighs.
-constexpr float SmallHand = 0.75f;
-constexpr int SmallHandWeight = 1;  // The sine and cosine of an eighth of a turn.
+constexpr float Slant = 0.70710678f;  // The sine and cosine of an eighth of a turn.
+// The sizes that the hand may be drawn at where its full size would hide words, and what each weighs: a smaller hand
+// is harder to see.
+struct HandSizing {
+    float Factor;
+    int Weight;
+};
+constexpr HandSizing HandSizes[] = {{1, 0}, {0.75f, 1}, {0.6f, 2}};
 // The fingertip just touches the target, and comes no nearer than this to its right end, where a card's button or
 // count is.
 constexpr float FingertipInside = 10;
@@ -226,11 +230,11 @@ std::pair<HighlighterView::ESide, float> HighlighterView::LeastCoveringSide(cons
     };
     std::vector<Hand> hands;
     std::vector<Rect> places;
-    for (const float factor : {1.f, SmallHand}) {
+    for (const HandSizing& sizing : HandSizes) {
         for (const ESide side : order) {
-            const HandPose pose = PoseFor(area, side, factor);
+            const HandPose pose = PoseFor(area, side, sizing.Factor);
             if (IsOnScreen(pose.Bounds()))
-                hands.push_back({side, factor, pose.Reach()}), places.push_back(pose.Reach());
+                hands.push_back({side, sizing.Factor, pose.Reach()}), places.push_back(pose.Reach());
         }
     }
     if (hands.empty()) return {first, 1};
@@ -240,8 +244,9 @@ std::pair<HighlighterView::ESide, float> HighlighterView::LeastCoveringSide(cons
     std::pair<int, float> least;
     for (const Hand& hand : hands) {
         // A hand from below, at its full size, reads most plainly.
-        std::pair<int, float> hidden{
-            (hand.Side == ESide::Below ? 0 : OtherSideWeight) + (hand.Factor == 1 ? 0 : SmallHandWeight), 0};
+        std::pair<int, float> hidden{(hand.Side == ESide::Below ? 0 : OtherSideWeight) +
+                                         std::ranges::find(HandSizes, hand.Factor, &HandSizing::Factor)->Weight,
+                                     0};
         for (const auto& [rect, weight] : hideable) {
             const float overlap = OverlapArea(hand.Reach, rect);
             if (overlap > 0) hidden = {hidden.first + weight, hidden.second + overlap};
