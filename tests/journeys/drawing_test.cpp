@@ -51,6 +51,22 @@ TEST_F(SummonTab, TheSingleDrawGoesFromFreeToAdvertisementToPaid) {
     EXPECT_EQ(draws.size(), 7);
 }
 
+// Short of diamonds, from the tab or from the result of a draw, OK opens the shop on the page that sells them.
+TEST_F(SummonTab, OkToVisitTheShopOpensItsDiamonds) {
+    SetOwned(item_keys::Diamond, 0);
+    Tap("Card_Weapon/Button_Drawing10");
+    Tap("WindowOkNoView/Button_Ok");
+    WaitFor("ShopTapView/Page_Cash");
+
+    Tap("Toggle_Summon");
+    SetOwned(item_keys::Diamond, 300);
+    Tap("Card_Weapon/Button_Drawing10");
+    DrawAgain("Button_Gacha_10");
+    Tap("WindowOkNoView/Button_Ok");
+    WaitFor("ShopTapView/Page_Cash");
+    WaitUntilGone(Result, Patience);
+}
+
 TEST_F(SummonTab, ContinuousDrawingStopsWhenTheDiamondsRunOutAndItsLevelRewardIsClaimedOnce) {
     SetOwned(item_keys::Diamond, 4 * 300);
     Tap("Card_Weapon/Button_Drawing10");

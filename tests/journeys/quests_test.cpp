@@ -84,6 +84,7 @@ TEST_F(QuestJourney, TheHandAndItsWordsLeaveWhatTheyPointAtReadable) {
     // The fingertip lies a little inside the hand's picture, and the hand swings away by a little more.
     constexpr float Fingertip = 18;
     constexpr float Swing = 30;
+    constexpr float HandSize = 128;
     const auto depth = [](const Rect& a, const Rect& b) {
         const Vec2 overlap = glm::min(a.Max, b.Max) - glm::max(a.Min, b.Min);
         return std::min(overlap.x, overlap.y);
@@ -95,7 +96,12 @@ TEST_F(QuestJourney, TheHandAndItsWordsLeaveWhatTheyPointAtReadable) {
         } else if (IsVisible(Frame)) {
             const Rect target = RectOf(Find(Frame)).WorldRect();
             for (int glance = 0; glance < 4; ++glance, Wait(0.1)) {
-                const float touch = depth(RectOf(Find("HighlighterView/Arrow")).WorldRect(), target);
+                // The picture about its middle, at the size it is drawn, whichever way it is turned: a slanting
+                // hand's bounding box would take in the empty corners of its picture.
+                const RectTransform& arrow = RectOf(Find("HighlighterView/Arrow"));
+                const Vec2 hand = arrow.WorldRect().Center();
+                const float half = HandSize * std::abs(arrow.Scale().x) / 2;
+                const float touch = depth({hand - half, hand + half}, target);
                 EXPECT_GT(touch, -Swing) << "the hand points at nothing";
                 EXPECT_LE(touch, Fingertip) << "the hand covers " << QuestKey();
                 if (IsVisible("HighlighterView/TextBox"))

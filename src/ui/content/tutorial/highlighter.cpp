@@ -25,10 +25,19 @@ constexpr double FollowSeconds = 0.1;
 // The hand's picture is 128 units square and points up; its fingertip lies this far from the picture's middle.
 constexpr float HandSize = 128;
 constexpr Vec2 FingertipFromMiddle{-18, 57};
+constexpr float Slant = 0.70710678f;  // The sine and cosine of an eighth of a turn.
+// The sizes that the hand may be drawn at where its full size would hide words, and what each weighs: a smaller hand
+// is harder to see.
+struct HandSizing {
+    float Factor;
+    int Weight;
+};
+constexpr HandSizing HandSizes[] = {{1, 0}, {0.75f, 1}, {0.6f, 2}};
 // The fingertip just touches the target, and comes no nearer than this to its right end, where a card's button or
 // count is.
 constexpr float FingertipInside = 10;
 constexpr float FingertipFromRight = 90;
+constexpr float FingertipInCorner = 4;
 // What the hidden things weigh: a number most, for it is what a step is about (a price, a level, a reward, an attack
 // value), then a word, then a control.
 constexpr int NumberWeight = 8;
@@ -44,14 +53,34 @@ struct HandPose {
     float Rotation = 0;
     Vec2 Scale{1, 1};
     Vec2 Away;
+    float Size = HandSize;
 
-    Rect Bounds() const { return {Middle - HandSize / 2, Middle + HandSize / 2}; }
+    Rect Bounds() const { return {Middle - Size / 2, Middle + Size / 2}; }
+    // Where it lies as it swings.
+    Rect Reach() const {
+        const Rect rest = Bounds();
+        const Vec2 swung = Away * ArrowSwing;
+        return {glm::min(rest.Min, rest.Min + swung), glm::max(rest.Max, rest.Max + swung)};
+    }
+    // Shrunk about the fingertip, which stays where it is.
+    HandPose Shrunk(float factor, Vec2 tip) const {
+        return {tip + (Middle - tip) * factor, Rotation, Scale * factor, Away, Size * factor};
+    }
 };
 
 // Outside the target, touching its edge, and towards its right end: a hand over the middle of a card hid its label
 // or its progress, and one over its right end the count or the price.
-HandPose PoseFor(const Rect& area, HighlighterView::ESide side) {
+HandPose FullPoseFor(const Rect& area, HighlighterView::ESide side) {
     using enum HighlighterView::ESide;
+    if (side == AboveLeft) {
+        // Turned three eighths clockwise, the picture points down and to the right, at the target's upper left corner;
+        // the fingertip turns with it.
+        // The corner is the narrowest part of the target, so the fingertip only just reaches into it.
+        const Vec2 tip{area.Min.x + FingertipInCorner, area.Max.y - FingertipInCorner};
+        const Vec2 fingertip =
+            Vec2(-FingertipFromMiddle.x + FingertipFromMiddle.y, FingertipFromMiddle.x - FingertipFromMiddle.y) * Slant;
+        return {tip - fingertip, -135, {1, 1}, Vec2(-Slant, Slant)};
+    }
     if (side == Left) {
         // Turned a quarter clockwise, the picture points right.
         const Vec2 tip{area.Min.x + FingertipInside, area.Center().y};
@@ -70,6 +99,18 @@ HandPose PoseFor(const Rect& area, HighlighterView::ESide side) {
     }
     const Vec2 tip{tipX, area.Min.y + FingertipInside};
     return {tip - FingertipFromMiddle, 0, {1, 1}, {0, -1}};
+}
+
+// A hand that would hide words or numbers at its full size may be drawn smaller; its fingertip stays on the target.
+HandPose PoseFor(const Rect& area, HighlighterView::ESide side, float factor) {
+    const HandPose full = FullPoseFor(area, side);
+    if (factor == 1) return full;
+    // The fingertip, turned and flipped with the picture.
+    const float turn = glm::radians(full.Rotation);
+    const Vec2 flipped = FingertipFromMiddle * full.Scale;
+    const Vec2 fingertip{flipped.x * std::cos(turn) - flipped.y * std::sin(turn),
+                         flipped.x * std::sin(turn) + flipped.y * std::cos(turn)};
+    return full.Shrunk(factor, full.Middle + fingertip);
 }
 
 float OverlapArea(const Rect& a, const Rect& b) {
@@ -126,49 +167,39 @@ SceneObject* FindCloseButton() {
 }  // namespace
 
 void HighlighterView::PointAt(const RectTransform& target, const std::optional<LthEntry>& text,
-                              std::optional<ESide> side) {
+                              std::vector<ESide> sides) {
     const Rect area = target.WorldRect();
     _pointer.Show();
     _highlighter.SetSize(area.Size());
     _highlighter.SetWorldPosition(area.Center());
     // Chosen anew as the screen around the target comes in and changes; a tie keeps the hand where it is.
-    _side = side ? *side : LeastCoveringSide(target, _placedFor == &target ? _side : ESide::Below);
+    const bool isSame = _placedFor == &target;
+    // A slanting hand is offered only where the corner of the target is free, as a window's close button's is.
+    if (sides.empty()) sides = {ESide::Below, ESide::Left, ESide::Above};
+    std::tie(_side, _handSize) = LeastCoveringSide(target, isSame ? _side : sides.front(), sides);
+    if (!isSame) _textBoxPlace.reset();
     _placedFor = &target;
     PlaceHand(area, _side);
 
     SceneObjectUtils::SetShow(_textBox, text.has_value());
     if (!text) return;
     if (_text.Key() != text->Key()) _text.Apply(*text);
-    PlaceTextBox(area);
+    PlaceTextBox(target);
 }
 
-// The side where the hand hides the least of the texts and controls around the target, by weight, and then by the area
-// hidden. The target counts too, so that the hand stays out of it.
-HighlighterView::ESide HighlighterView::LeastCoveringSide(const RectTransform& target, ESide first) const {
-    const Rect area = target.WorldRect();
-    std::vector<std::pair<ESide, Rect>> hands;
-    for (const ESide side : {first, ESide::Below, ESide::Left, ESide::Above}) {
-        const Rect hand = PoseFor(area, side).Bounds();
-        if (IsOnScreen(hand) && std::ranges::find(hands, side, &std::pair<ESide, Rect>::first) == hands.end())
-            hands.emplace_back(side, hand);
-    }
-    if (hands.empty()) return first;
-    const auto nearHand = [&](const Rect& rect) {
-        return std::ranges::any_of(hands, [&](const auto& hand) { return OverlapArea(hand.second, rect) > 0; });
+std::vector<HighlighterView::Hideable> HighlighterView::HideablesNear(const RectTransform& target,
+                                                                      const std::vector<Rect>& places) const {
+    const auto isNear = [&](const Rect& rect) {
+        return std::ranges::any_of(places, [&](const Rect& place) { return OverlapArea(place, rect) > 0; });
     };
-
-    struct Hideable {
-        Rect Area;
-        int Weight;
-    };
-    std::vector<Hideable> hideable{{area, 0}};
+    std::vector<Hideable> hideable{{target.WorldRect(), 0}};
     // Not the target's parts, nor what holds it, such as its card.
     const auto isOther = [&](const SceneObject& object) {
         return !IsWithin(object, target.Object()) && !IsWithin(target.Object(), object) &&
                !IsWithin(object, Object()) && Inspector::IsVisible(object);
     };
     for (const Label* label : Scenes::FindAll<Label>(false)) {
-        if (!nearHand(RectOf(*label).WorldRect()) || !isOther(label->Object())) continue;
+        if (!isNear(RectOf(*label).WorldRect()) || !isOther(label->Object())) continue;
         const std::string text = label->PlainText();
         const Rect drawn = label->TextRect();
         if (text.empty() || IsCovered(label->Object(), drawn.Center())) continue;
@@ -178,26 +209,55 @@ HighlighterView::ESide HighlighterView::LeastCoveringSide(const RectTransform& t
     }
     for (const Selectable* control : Inspector::ReachableControls()) {
         const Rect rect = RectOf(*control).WorldRect();
-        if (nearHand(rect) && isOther(control->Object()) && !IsBackdrop(rect))
-            hideable.push_back({rect, ControlWeight});
+        if (isNear(rect) && isOther(control->Object()) && !IsBackdrop(rect)) hideable.push_back({rect, ControlWeight});
     }
+    return hideable;
+}
 
-    std::optional<ESide> best;
+// The side where the hand hides the least of the texts and controls around the target, by weight, and then by the area
+// hidden. The target counts too, so that the hand stays out of it.
+std::pair<HighlighterView::ESide, float> HighlighterView::LeastCoveringSide(const RectTransform& target, ESide first,
+                                                                            const std::vector<ESide>& sides) const {
+    const Rect area = target.WorldRect();
+    std::vector<ESide> order{first};
+    for (const ESide side : sides) {
+        if (side != first) order.push_back(side);
+    }
+    struct Hand {
+        ESide Side;
+        float Factor;
+        Rect Reach;
+    };
+    std::vector<Hand> hands;
+    std::vector<Rect> places;
+    for (const HandSizing& sizing : HandSizes) {
+        for (const ESide side : order) {
+            const HandPose pose = PoseFor(area, side, sizing.Factor);
+            if (IsOnScreen(pose.Bounds()))
+                hands.push_back({side, sizing.Factor, pose.Reach()}), places.push_back(pose.Reach());
+        }
+    }
+    if (hands.empty()) return {first, 1};
+    const std::vector<Hideable> hideable = HideablesNear(target, places);
+
+    std::optional<Hand> best;
     std::pair<int, float> least;
-    for (const auto& [side, hand] : hands) {
-        // A hand from below reads most plainly.
-        std::pair<int, float> hidden{side == ESide::Below ? 0 : OtherSideWeight, 0};
+    for (const Hand& hand : hands) {
+        // A hand from below, at its full size, reads most plainly.
+        std::pair<int, float> hidden{(hand.Side == ESide::Below ? 0 : OtherSideWeight) +
+                                         std::ranges::find(HandSizes, hand.Factor, &HandSizing::Factor)->Weight,
+                                     0};
         for (const auto& [rect, weight] : hideable) {
-            const float overlap = OverlapArea(hand, rect);
+            const float overlap = OverlapArea(hand.Reach, rect);
             if (overlap > 0) hidden = {hidden.first + weight, hidden.second + overlap};
         }
-        if (!best || hidden < least) best = side, least = hidden;
+        if (!best || hidden < least) best = hand, least = hidden;
     }
-    return *best;
+    return {best->Side, best->Factor};
 }
 
 void HighlighterView::PlaceHand(const Rect& area, ESide side) {
-    const HandPose pose = PoseFor(area, side);
+    const HandPose pose = PoseFor(area, side, _handSize);
     _arrow.SetRotation(pose.Rotation);
     _arrow.SetScale(pose.Scale);
     _handAway = pose.Away;
@@ -205,16 +265,47 @@ void HighlighterView::PlaceHand(const Rect& area, ESide side) {
     _arrow.SetWorldPosition(_handRest);
 }
 
-// Above the target and the hand when there is room, else below both.
-void HighlighterView::PlaceTextBox(const Rect& area) {
-    const Rect hand = PoseFor(area, _side).Bounds();
+// Above the target and the hand, or below both, and beside the target's middle, along one of its ends, in the
+// middle of the screen or at one of its sides: where it hides
+// the least of the texts and controls around, by weight and then by area, above and in the middle on a tie. A place
+// that it has keeps it until another hides less.
+void HighlighterView::PlaceTextBox(const RectTransform& target) {
+    const Rect area = target.WorldRect();
+    const Rect hand = PoseFor(area, _side, _handSize).Bounds();
     const float top = std::max(area.Max.y, hand.Max.y + ArrowSwing);
     const float bottom = std::min(area.Min.y, hand.Min.y - ArrowSwing);
     const Vec2 half = _textBox.Size() / 2.f;
-    const float above = top + Gap + half.y;
-    const float below = bottom - Gap - half.y;
-    _textBox.SetWorldPosition({std::clamp(area.Center().x, ScreenMargin + half.x, Screen.x - ScreenMargin - half.x),
-                               above + half.y < Screen.y - ScreenMargin ? above : below});
+    const auto onScreenX = [&](float x) {
+        return std::clamp(x, ScreenMargin + half.x, Screen.x - ScreenMargin - half.x);
+    };
+
+    std::vector<Vec2> middles;
+    for (const float y : {top + Gap + half.y, bottom - Gap - half.y}) {
+        if (y + half.y > Screen.y - ScreenMargin || y - half.y < ScreenMargin) continue;
+        for (const float x : {area.Center().x, area.Min.x + half.x, area.Max.x - half.x, Screen.x / 2, 0.f, Screen.x})
+            middles.emplace_back(onScreenX(x), y);
+    }
+    if (middles.empty()) middles.emplace_back(onScreenX(area.Center().x), bottom - Gap - half.y);
+    if (_textBoxPlace && std::ranges::find(middles, *_textBoxPlace) != middles.end()) {
+        std::erase(middles, *_textBoxPlace);
+        middles.insert(middles.begin(), *_textBoxPlace);
+    }
+
+    std::vector<Rect> places;
+    for (const Vec2 middle : middles) places.push_back({middle - half, middle + half});
+    const std::vector<Hideable> hideable = HideablesNear(target, places);
+    std::optional<Vec2> best;
+    std::pair<int, float> least;
+    for (const Rect& place : places) {
+        std::pair<int, float> hidden{0, 0};
+        for (const auto& [rect, weight] : hideable) {
+            const float overlap = OverlapArea(place, rect);
+            if (overlap > 0) hidden = {hidden.first + std::max(weight, ControlWeight), hidden.second + overlap};
+        }
+        if (!best || hidden < least) best = place.Center(), least = hidden;
+    }
+    _textBoxPlace = best;
+    _textBox.SetWorldPosition(*best);
 }
 
 void HighlighterView::OnEnable() {
@@ -255,7 +346,8 @@ void HighlighterPresenter::Point() {
     if (_request.Target && IsInReach(_request.Target->Object())) {
         View().PointAt(*_request.Target, _request.Text);
     } else if (SceneObject* close = IsTabOverReward() ? FindCloseButton() : nullptr) {
-        View().PointAt(RectOf(*close), LthEntry::New(CloseWindowText), HighlighterView::ESide::Above);
+        View().PointAt(RectOf(*close), LthEntry::New(CloseWindowText),
+                       {HighlighterView::ESide::Above, HighlighterView::ESide::AboveLeft});
     } else if (SceneObject& card = ViewLink::Resolve(View().Object(), QuestCard); IsInReach(card)) {
         View().PointAt(RectOf(card), std::nullopt);
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/canvas/rect_transform.h"
 #include "foundation/lth_entry.h"
@@ -12,12 +13,13 @@ namespace lf {
 // The hand and the box stay off the control, so that its label and its numbers can be read.
 class HighlighterView : public BaseView {
 public:
-    // Where the hand comes from. From above suits a window's close button, under which the window's values begin.
-    enum class ESide { Below, Left, Above };
+    // Where the hand comes from. From above, or slanting down from the upper left, suits a window's close button,
+    // under which the window's values begin.
+    enum class ESide { Below, Left, Above, AboveLeft };
 
-    // Without a side, the hand comes from the one where it covers the least of other texts and controls.
-    void PointAt(const RectTransform& target, const std::optional<LthEntry>& text,
-                 std::optional<ESide> side = std::nullopt);
+    // The hand comes from the side, of those allowed (all but the slant when none are given), where it covers the least
+    // of other texts and controls; the instruction goes where it covers the least of them.
+    void PointAt(const RectTransform& target, const std::optional<LthEntry>& text, std::vector<ESide> sides = {});
     void PointAtNothing() { _pointer.Hide(); }
 
     // Where the hand and the box lie now, in canvas units.
@@ -26,9 +28,17 @@ public:
 
 private:
     void OnEnable() override;
-    ESide LeastCoveringSide(const RectTransform& target, ESide first) const;
+    struct Hideable {
+        Rect Area;
+        int Weight;
+    };
+    // The texts and controls near any of the places, other than the target and what holds it, and the target itself.
+    std::vector<Hideable> HideablesNear(const RectTransform& target, const std::vector<Rect>& places) const;
+    // The side, and how big the hand is drawn: smaller where its full size would hide more.
+    std::pair<ESide, float> LeastCoveringSide(const RectTransform& target, ESide first,
+                                              const std::vector<ESide>& sides) const;
     void PlaceHand(const Rect& area, ESide side);
-    void PlaceTextBox(const Rect& area);
+    void PlaceTextBox(const RectTransform& target);
 
     SceneObject& _pointer = Find("Pointer");
     RectTransform& _highlighter = Find<RectTransform>("Highlighter");
@@ -39,7 +49,9 @@ private:
     Vec2 _handRest;
     Vec2 _handAway{0, -1};
     const RectTransform* _placedFor = nullptr;
+    std::optional<Vec2> _textBoxPlace;
     ESide _side = ESide::Below;
+    float _handSize = 1;
 };
 
 // Shows the player the control that a tutorial step waits for. While that control is out of reach it shows the way
