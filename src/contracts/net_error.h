@@ -48,6 +48,8 @@ struct NetError::Ugs {
     static NetError NotFound() { return {2501, "NotFound"}; }
     static NetError Locked() { return {2502, "Locked"}; }
     static NetError InvalidSession() { return {2503, "InvalidSession"}; }
+    // The built-in backend's database could not grow: the device's storage is full.
+    static NetError StorageFull() { return {2504, "StorageFull"}; }
 };
 
 // The platform's game service.

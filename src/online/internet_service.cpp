@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "online/library/backend_client.h"
+#include "online/start_notices.h"
 
 namespace lf {
 namespace {
@@ -11,7 +12,10 @@ constexpr double TimeoutSeconds = 15;
 
 }  // namespace
 
-InternetService::InternetService() { ExceptionToNetError[typeid(OperationCanceledException)] = NetError::Timeout(); }
+InternetService::InternetService() {
+    ExceptionToNetError[typeid(OperationCanceledException)] = NetError::Timeout();
+    ExceptionToNetError[typeid(StorageFullException)] = NetError::Ugs::StorageFull();
+}
 
 bool InternetService::IsConnected() {
     return Device::Get().Reachability != EReachability::NotReachable && BackendClient::Get().HasRoute();
@@ -32,7 +36,15 @@ NetError InternetService::ToNetError(const std::exception& failure) const {
 
 NetError InternetService::LogFailure(NetError error) {
     const std::string message = error.ExceptionMessage();
-    Log::Error(fmt::format("{}, {}", error, message.empty() ? "null" : message));
+    const std::string line = fmt::format("{}, {}", error, message.empty() ? "null" : message);
+    // A full device is no fault of the game: the player is told once, play goes on and the caller, which warns of its
+    // own failure, tries again.
+    if (error == NetError::Ugs::StorageFull()) {
+        Log::Info(line);
+        TellStorageFull();
+        return error;
+    }
+    Log::Error(line);
     return error;
 }
 

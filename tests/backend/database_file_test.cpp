@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include "backend/backend_fixture.h"
@@ -126,6 +127,36 @@ TEST_F(DatabaseFile, AFileTheServerCannotWriteIsRefusedByNameAndWhy) {
     EXPECT_EQ(fs::file_size(stub), 1U);
     EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 2);
     EXPECT_NO_THROW(CheckDatabaseFile((root / "new.sqlite").string()));
+}
+
+// A database on a disk with no room left refuses a write as storage that is full, changes nothing, and takes the write
+// once there is room again. It needs a size-limited file system, which only a privileged test can mount.
+TEST_F(DatabaseFile, AFullDiskIsRefusedAsStorageThatIsFullAndTheWriteGoesThroughOnceThereIsRoom) {
+    const QTemporaryDir folder;
+    const fs::path disk = folder.filePath("disk").toStdString();
+    fs::create_directory(disk);
+    if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) GTEST_SKIP() << "cannot mount a small file system";
+    const std::shared_ptr<void> unmount(nullptr, [&](void*) { ::umount(disk.c_str()); });
+
+    RequestHandler handler({.DatabaseLocation = disk / "backend.sqlite"});
+    const json grant =
+        json::parse(handler.Handle(R"({"op":"auth.signUp","args":{"username":"mira","password":"open sesame"}})").Body);
+    const std::string token = grant.at("/result/accessToken"_json_pointer);
+    {
+        std::ofstream fill(disk / "fill", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (fill.write(block.data(), block.size()) && fill.flush()) {
+        }
+    }
+    const std::string save =
+        json{{"op", "cloud.save"}, {"token", token}, {"args", {{"items", {{"big", std::string(300'000, 'y')}}}}}}
+            .dump();
+    const json refused = json::parse(handler.Handle(save).Body);
+    EXPECT_EQ(refused.value("/error/kind"_json_pointer, ""), "Unavailable");
+    EXPECT_EQ(refused.value("/error/message"_json_pointer, ""), RequestHandler::StorageFullMessage);
+
+    fs::remove(disk / "fill");
+    EXPECT_TRUE(json::parse(handler.Handle(save).Body).contains("result"));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "backend/api/request_handler.h"
 #include "backend/storage/database.h"
 #include "engine/platform/files.h"
 #include "growth/inventory/inventory_system.h"
+#include "journeys/intercept.h"
 #include "journeys/journey.h"
 #include "playtest/title_steps.h"
 
@@ -238,6 +240,71 @@ TEST(FullStorage, ANewPlayerOnAFullDeviceIsToldOnceAndPlays) {
         EXPECT_FALSE(game.IsVisible(Notice));
         EXPECT_THAT(game.Errors(), testing::IsEmpty()) << isGuest;
     }
+}
+
+}  // namespace
+}  // namespace lf::playtest
+
+namespace lf::playtest {
+namespace {
+
+// What the built-in backend answers when its database cannot grow.
+const std::string StorageFullRefusal =
+    nlohmann::json{{"error", {{"kind", "Unavailable"}, {"message", backend::RequestHandler::StorageFullMessage}}}}
+        .dump();
+
+// The built-in backend's database is on this device: when it has no room, the sheet says so and does not blame the
+// server, and the player may sign in once there is room.
+TEST(FullStorage, TheSignInSheetSaysTheStorageIsFullNotThatTheServerDidNotAnswer) {
+    Driver game;
+    const auto isFull = std::make_shared<bool>(true);
+    Intercept([isFull](const std::string& request) -> std::optional<std::string> {
+        if (*isFull && request.contains("identity.signIn")) return StorageFullRefusal;
+        return std::nullopt;
+    });
+    RunScript(game, "until Button_SignIn\ntap Button_SignIn\nuntil SignInSheet\ntap Button_Submit\nuntil Text_Problem");
+    EXPECT_THAT(game.TextOf("SignInSheet/Text_Problem"),
+                testing::AllOf(HasSubstr("storage is full"), testing::Not(HasSubstr("server"))));
+
+    *isFull = false;
+    game.Tap("SignInSheet/Button_Submit");
+    game.WaitUntilGone("SignInSheet", Driver::Patience);
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
+}
+
+// Cloud saves that the built-in backend cannot keep for want of room are storage, not an unavailable service: one
+// warning a try and no error, the one storage notice of the run, and play goes on until a save gets through.
+TEST(FullStorage, CloudSavesThatFindNoRoomAreWarnedOfAndKeepTrying) {
+    const TemporaryFolder folder;
+    DriverOptions options;
+    options.Game.Engine.DataFolder = folder.Path();
+    std::optional<Driver> game(options);
+    StartGame(*game, "mira");
+    const auto isFull = std::make_shared<bool>(true);
+    const auto refused = std::make_shared<int>(0);
+    Intercept([isFull, refused](const std::string& request) -> std::optional<std::string> {
+        if (!*isFull || !request.contains(R"("op":"cloud.save")")) return std::nullopt;
+        ++*refused;
+        return StorageFullRefusal;
+    });
+    RunScript(*game, "grant 100003 4\nwait 3");
+    game->WaitFor(Notice);
+    EXPECT_THAT(game->TextOf(Notice), HasSubstr("storage is full"));
+    game->Tap("WindowOkNoView/Button_Ok");
+    game->WaitUntilGone(Notice, Driver::Patience);
+    RunScript(*game, "grant 100003 5\nwait 30");
+    EXPECT_FALSE(game->IsVisible(Notice));
+    EXPECT_GE(*refused, 2);
+    EXPECT_THAT(game->Errors(), testing::IsEmpty());
+
+    *isFull = false;
+    RunScript(*game, "grant 100003 1\nwait 30");
+    EXPECT_THAT(game->Errors(), testing::IsEmpty());
+    game.reset();
+    std::optional<Driver> again(options);
+    StartGame(*again, "mira");
+    EXPECT_EQ(InventorySystem::Instance().GetItem(GrantedItem).Quantity().Value().ToI32(), 10);
+    EXPECT_THAT(again->Errors(), testing::IsEmpty());
 }
 
 }  // namespace

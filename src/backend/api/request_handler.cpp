@@ -203,6 +203,9 @@ Response RequestHandler::Handle(std::string_view request) {
         return {.Body = "{\"result\":" + Perform(Parse(request)).dump() + "}"};
     } catch (const Refusal& refusal) {
         return Refuse(refusal.Kind, refusal.what());
+    } catch (const StorageFullError&) {
+        // Nothing was changed, and the caller is told why: a request may succeed again once there is room.
+        return Refuse(RefusalKind::Unavailable, StorageFullMessage);
     } catch (const std::exception& error) {
         fmt::print(stderr, "backend: {}\n", error.what());
         return Refuse(RefusalKind::Unavailable, "The service is unavailable");

@@ -30,6 +30,8 @@ struct Response {
 class RequestHandler {
 public:
     static constexpr std::size_t MaxRequestBytes = 4 << 20;
+    // The refusal's message when the database's disk is full.
+    static constexpr char StorageFullMessage[] = "The backend's storage is full";
 
     // Throws DatabaseError when the database cannot be opened.
     explicit RequestHandler(HandlerOptions options);

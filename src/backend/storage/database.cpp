@@ -12,6 +12,18 @@
 namespace lf::backend {
 namespace {
 
+// SQLite's SQLITE_FULL, and PostgreSQL's disk_full.
+bool IsStorageFull(const QSqlError& error) {
+    const QString code = error.nativeErrorCode();
+    return code == "13" || code == "53100";
+}
+
+[[noreturn]] void Throw(const QSqlError& error) {
+    std::string message = error.databaseText().section('\n', 0, 0).toStdString();
+    if (IsStorageFull(error)) throw StorageFullError(std::move(message));
+    throw DatabaseError(std::move(message));
+}
+
 QVariant ToVariant(const SqlValue& value) {
     if (const auto* integer = std::get_if<std::int64_t>(&value)) return qlonglong{*integer};
     if (const auto* real = std::get_if<double>(&value)) return *real;
@@ -119,7 +131,7 @@ private:
 
     [[noreturn]] void Fail(const QSqlQuery& query) {
         _hasFailed = true;
-        throw DatabaseError(query.lastError().databaseText().section('\n', 0, 0).toStdString());
+        Throw(query.lastError());
     }
 
     QString _name;
@@ -160,7 +172,7 @@ std::vector<Row> Database::Query(Statement statement, const std::vector<SqlValue
     }
     const QSqlError error = query.lastError();
     query.finish();
-    if (error.isValid()) throw DatabaseError(error.databaseText().toStdString());
+    if (error.isValid()) Throw(error);
     return rows;
 }
 

@@ -15,6 +15,11 @@ struct DatabaseError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The database could not grow: the disk that holds it is full.
+struct StorageFullError : DatabaseError {
+    using DatabaseError::DatabaseError;
+};
+
 using SqlValue = std::variant<std::monostate, std::int64_t, double, std::string>;
 
 // One row of an answer. NULL reads as the empty text or 0.

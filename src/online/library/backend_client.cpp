@@ -15,7 +15,10 @@ std::string RefusalKind(const json& answer) {
 
 bool IsTokenRefused(const json& answer) { return RefusalKind(answer) == "Unauthenticated"; }
 
-[[noreturn]] void ThrowRefusal(std::string_view operation, const std::string& kind, const std::string& message) {
+[[noreturn]] void ThrowRefusal(std::string_view operation, const std::string& kind, const std::string& message,
+                               bool isBuiltIn) {
+    // Only the built-in backend keeps its database on this device; a server's full disk is the server's fault.
+    if (isBuiltIn && message == backend_messages::StorageFull) throw StorageFullException(message);
     const bool isInvalid = kind == "Invalid" || kind == "TooLarge";
     const bool isRateLimited = kind == "RateLimited";
     if (message == backend_messages::Banned) throw RequestFailedException(message);
@@ -41,9 +44,10 @@ bool IsTokenRefused(const json& answer) { return RefusalKind(answer) == "Unauthe
     throw RequestFailedException(message);
 }
 
-json ResultOf(std::string_view operation, json answer) {
+json ResultOf(std::string_view operation, json answer, bool isBuiltIn) {
     if (const auto result = answer.find("result"); result != answer.end()) return std::move(*result);
-    ThrowRefusal(operation, RefusalKind(answer), answer.value("/error/message"_json_pointer, "Unreadable answer"));
+    ThrowRefusal(operation, RefusalKind(answer), answer.value("/error/message"_json_pointer, "Unreadable answer"),
+                 isBuiltIn);
 }
 
 }  // namespace
@@ -102,11 +106,11 @@ Task<json> BackendClient::Call(std::string operation, json arguments) {
         co_await RenewAccessToken();
         answer = co_await AnswerTo(Send(operation, arguments));
     }
-    co_return ResultOf(operation, std::move(answer));
+    co_return ResultOf(operation, std::move(answer), !IsRemote());
 }
 
 Task<json> BackendClient::CallSignedOut(std::string operation, json arguments) {
-    co_return ResultOf(operation, co_await AnswerTo(Send(operation, arguments)));
+    co_return ResultOf(operation, co_await AnswerTo(Send(operation, arguments)), !IsRemote());
 }
 
 Task<std::string> BackendClient::CallEndpoint(std::string module, std::string endpoint, json arguments) {
@@ -122,7 +126,7 @@ void BackendClient::Post(const std::string& operation, const json& arguments) {
 Task<> BackendClient::RenewAccessToken() {
     json answer = co_await AnswerTo(Send("auth.resume", {{"sessionToken", _sessionToken}}));
     if (IsTokenRefused(answer)) throw SessionEndedException("The session has ended");
-    const json grant = ResultOf("auth.resume", std::move(answer));
+    const json grant = ResultOf("auth.resume", std::move(answer), !IsRemote());
     if (grant.at("playerId") == _playerId) TakeAccessToken(grant);
 }
 

@@ -16,6 +16,9 @@ struct BackendException : Base {
     explicit BackendException(const std::string& message) : Base(message) {}
 };
 
+// The built-in backend's database could not grow: the device's storage is full.
+using StorageFullException = BackendException<struct StorageFullTag>;
+
 using ServicesInitializationException = BackendException<struct ServicesInitializationTag>;
 
 using AuthenticationException = BackendException<struct AuthenticationTag>;
@@ -33,10 +36,11 @@ using CloudSaveConflictException = BackendException<struct CloudSaveConflictTag,
 using CloudCodeException = BackendException<struct CloudCodeTag>;
 using CloudCodeRateLimitedException = BackendException<struct CloudCodeRateLimitedTag, CloudCodeException>;
 
-// The words by which two refusals are known.
+// The words by which three refusals are known.
 namespace backend_messages {
 inline constexpr char Banned[] = "The user is not active";
 inline constexpr char LinkedElsewhere[] = "external ID already linked to another user";
+inline constexpr char StorageFull[] = "The backend's storage is full";
 }  // namespace backend_messages
 
 }  // namespace lf

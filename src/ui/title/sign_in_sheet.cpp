@@ -20,6 +20,7 @@ using sign_in::SignInBridge;
 namespace texts {
 constexpr int WrongPassphrase = 2040016;
 constexpr int NoAnswer = 2040017;
+constexpr int StorageFull = 2040018;
 }  // namespace texts
 
 constexpr char LastNameKey[] = "sign_in_name";
@@ -74,6 +75,9 @@ Task<> SignInSheet::Submit() {
         co_return SignInBridge::Ins().OnApiOk(CallbackMessage::WrapValue(_identifier, account.dump()));
     } catch (const AuthenticationException&) {
         problem = texts::WrongPassphrase;
+    } catch (const StorageFullException&) {
+        // The server answered; it is this device that has no room for the account.
+        problem = texts::StorageFull;
     } catch (const RequestFailedException&) {
         // The player may try again, or close the sheet.
     }
