@@ -203,8 +203,10 @@ Response RequestHandler::Handle(std::string_view request) {
         return {.Body = "{\"result\":" + Perform(Parse(request)).dump() + "}"};
     } catch (const Refusal& refusal) {
         return Refuse(refusal.Kind, refusal.what());
-    } catch (const StorageFullError&) {
-        // Nothing was changed, and the caller is told why: a request may succeed again once there is room.
+    } catch (const StorageFullError& error) {
+        // Nothing was changed, and the caller is told why: a request may succeed again once there is room. The operator
+        // of a server is told too.
+        fmt::print(stderr, "backend: {}\n", error.what());
         return Refuse(RefusalKind::Unavailable, StorageFullMessage);
     } catch (const std::exception& error) {
         fmt::print(stderr, "backend: {}\n", error.what());
