@@ -19,6 +19,19 @@ constexpr int GrantedItem = 100003;
 constexpr char Database[] = "backend.sqlite";
 constexpr char Notice[] = "WindowOkNoView";
 
+int Held() { return InventorySystem::Instance().GetItem(GrantedItem).Quantity().Value().ToI32(); }
+
+// Every write of the game's files fails as on a device with no room left.
+void FillTheDisk() {
+    Files::SetFaultInjector([](EFileStep step, std::string_view) { return step == EFileStep::Write; }, ENOSPC);
+}
+
+void ExpectNothingSetAside(const fs::path& folder) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        EXPECT_FALSE(entry.path().string().contains(".damaged")) << entry.path();
+    }
+}
+
 enum class EDamage { Header, Half, Empty, Missing };
 
 void Damage(const fs::path& file, EDamage damage) {
@@ -57,7 +70,7 @@ protected:
             Driver first(options);
             SignInFirst(first);
             RunScript(first, "grant 100003 7\nwait 5");
-            _held = InventorySystem::Instance().GetItem(GrantedItem).Quantity().Value().ToI32();
+            _held = Held();
             options.Game.Engine.SimulatedStart = DateTime::Now().AddSeconds(60);
             ++options.Game.Engine.Seed;
             EXPECT_THAT(first.Errors(), testing::IsEmpty());
@@ -96,7 +109,7 @@ protected:
 TEST_P(DamagedBackend, StartsWithTheProgressOnThisDeviceAndKeepsTheDamagedFile) {
     PlayThenDamage();
     const std::string notice = StartAgain();
-    EXPECT_EQ(InventorySystem::Instance().GetItem(GrantedItem).Quantity().Value().ToI32(), _held);
+    EXPECT_EQ(Held(), _held);
     if (GetParam().Damage == EDamage::Missing) {
         EXPECT_THAT(notice, HasSubstr("was missing"));
         EXPECT_FALSE(fs::exists(_folder.Path() / "backend.sqlite.damaged"));
@@ -112,7 +125,7 @@ TEST_P(DamagedBackend, StartsWithTheProgressOnThisDeviceAndKeepsTheDamagedFile) 
     _game->Restart();
     if (GetParam().IsGuest) SignInAsGuest(*_game);
     StartGame(*_game, "mira");
-    EXPECT_EQ(InventorySystem::Instance().GetItem(GrantedItem).Quantity().Value().ToI32(), _held);
+    EXPECT_EQ(Held(), _held);
     EXPECT_FALSE(_game->IsVisible(Notice));
 
     // An account's progress is its cloud save again, and no longer only in the backup. A guest's stays on the device.
@@ -129,19 +142,13 @@ INSTANTIATE_TEST_SUITE_P(, DamagedBackend,
                                          Case{"GuestMissing", EDamage::Missing, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-}  // namespace
-}  // namespace lf::playtest
-
-namespace lf::playtest {
-namespace {
-
 // What a full disk does to the saves, through the file seam: the guest's file is the only copy of the progress.
 TEST(FullStorage, SaysSoOnceLetsPlayGoOnAndLosesNothingOnceThereIsRoom) {
     Driver game;
     SignInAsGuest(game);
     EnterGame(game);
     RunScript(game, "grant 100003 3\nwait 3");
-    Files::SetFaultInjector([](EFileStep step, std::string_view) { return step == EFileStep::Write; }, ENOSPC);
+    FillTheDisk();
     RunScript(game, "grant 100003 4\nwait 3");
     game.WaitFor(Notice);
     EXPECT_THAT(game.TextOf(Notice), HasSubstr("storage is full"));
@@ -158,18 +165,10 @@ TEST(FullStorage, SaysSoOnceLetsPlayGoOnAndLosesNothingOnceThereIsRoom) {
     game.Restart();
     SignInAsGuest(game);
     EnterGame(game);
-    EXPECT_EQ(InventorySystem::Instance().GetItem(GrantedItem).Quantity().Value().ToI32(), 13);
-    for (const auto& entry : fs::directory_iterator(game.Options().Game.Engine.DataFolder)) {
-        EXPECT_FALSE(entry.path().string().contains(".damaged")) << entry.path();
-    }
+    EXPECT_EQ(Held(), 13);
+    ExpectNothingSetAside(game.Options().Game.Engine.DataFolder);
     EXPECT_THAT(game.Errors(), testing::IsEmpty());
 }
-
-}  // namespace
-}  // namespace lf::playtest
-
-namespace lf::playtest {
-namespace {
 
 // A start on a device with no room for the save store's files, through the file seam: the built-in backend still has
 // the room it had, so the start goes through, and the player is told why nothing is saved on the device, once.
@@ -182,7 +181,7 @@ TEST(FullStorage, AStartWithNoRoomSaysSoOnceAndLosesNothingOnceThereIsRoom) {
         game.reset();
         ++options.Game.Engine.Seed;
         options.OnLaunch = [isFull] {
-            if (isFull) Files::SetFaultInjector([](EFileStep step, auto) { return step == EFileStep::Write; }, ENOSPC);
+            if (isFull) FillTheDisk();
         };
         StartGame(game.emplace(options), "mira");
         return *game;
@@ -203,31 +202,22 @@ TEST(FullStorage, AStartWithNoRoomSaysSoOnceAndLosesNothingOnceThereIsRoom) {
         full.WaitUntilGone(Notice, Driver::Patience);
         RunScript(full, "grant 100003 5\nwait 5");
         EXPECT_FALSE(full.IsVisible(Notice));
-        EXPECT_EQ(InventorySystem::Instance().GetItem(GrantedItem).Quantity().Value().ToI32(), 12);
+        EXPECT_EQ(Held(), 12);
         EXPECT_THAT(full.Errors(), testing::IsEmpty());
     }
     Driver& roomy = startAgain(false);
-    EXPECT_EQ(InventorySystem::Instance().GetItem(GrantedItem).Quantity().Value().ToI32(), 12);
+    EXPECT_EQ(Held(), 12);
     EXPECT_FALSE(roomy.IsVisible(Notice));
-    for (const auto& entry : fs::directory_iterator(folder.Path())) {
-        EXPECT_FALSE(entry.path().string().contains(".damaged")) << entry.path();
-    }
+    ExpectNothingSetAside(folder.Path());
     EXPECT_THAT(roomy.Errors(), testing::IsEmpty());
 }
-
-}  // namespace
-}  // namespace lf::playtest
-namespace lf::playtest {
-namespace {
 
 // A first start on a device with no room: the sign-in cannot be remembered, but it holds for this run. The player is
 // told why, once, and plays; nothing else is refused.
 TEST(FullStorage, ANewPlayerOnAFullDeviceIsToldOnceAndPlays) {
     for (const bool isGuest : {false, true}) {
         DriverOptions options;
-        options.OnLaunch = [] {
-            Files::SetFaultInjector([](EFileStep step, auto) { return step == EFileStep::Write; }, ENOSPC);
-        };
+        options.OnLaunch = FillTheDisk;
         Driver game(options);
         isGuest ? SignInAsGuest(game) : SignIn(game, "mira");
         game.WaitFor(Notice);
@@ -236,17 +226,11 @@ TEST(FullStorage, ANewPlayerOnAFullDeviceIsToldOnceAndPlays) {
         game.WaitUntilGone(Notice, Driver::Patience);
         StartGame(game, "mira");
         RunScript(game, "grant 100003 2\nwait 5");
-        EXPECT_EQ(InventorySystem::Instance().GetItem(GrantedItem).Quantity().Value().ToI32(), 2);
+        EXPECT_EQ(Held(), 2);
         EXPECT_FALSE(game.IsVisible(Notice));
         EXPECT_THAT(game.Errors(), testing::IsEmpty()) << isGuest;
     }
 }
-
-}  // namespace
-}  // namespace lf::playtest
-
-namespace lf::playtest {
-namespace {
 
 // What the built-in backend answers when its database cannot grow.
 const std::string StorageFullRefusal =
@@ -303,7 +287,7 @@ TEST(FullStorage, CloudSavesThatFindNoRoomAreWarnedOfAndKeepTrying) {
     game.reset();
     std::optional<Driver> again(options);
     StartGame(*again, "mira");
-    EXPECT_EQ(InventorySystem::Instance().GetItem(GrantedItem).Quantity().Value().ToI32(), 10);
+    EXPECT_EQ(Held(), 10);
     EXPECT_THAT(again->Errors(), testing::IsEmpty());
 }
 
