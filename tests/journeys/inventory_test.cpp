@@ -158,6 +158,23 @@ TEST_F(Inventory, OpenAllTakesABatchASecondUntilCancelled) {
     EXPECT_FALSE(IsVisible("Item_20002"));
 }
 
+// Once every box is open the popup's button no longer offers to stop anything; the next opening offers it again.
+TEST_F(Inventory, OpenAllEndsWithAButtonThatSaysItIsDone) {
+    constexpr char Button[] = "UniversalRewardResultTabView/Button_Cancel";
+    TapAll({"Toggle_Inventory", "Toggle_RandomBox"});
+    for (int round = 0; round < 2; ++round) {
+        Give({{WeaponChest, 45}});
+        TapAll({"Item_20002", "Button_UseAll"});
+        Wait(0.5);
+        EXPECT_EQ(TextOf(Button), "Stop");
+        Wait(2);
+        EXPECT_EQ(Owned(WeaponChest), 0);
+        EXPECT_EQ(TextOf(Button), "Done");
+        Tap(Button);
+        EXPECT_FALSE(IsVisible("UniversalRewardResultTabView"));
+    }
+}
+
 TEST_F(Inventory, TheBoxPopupRefillsAndClosesWithTheLastBox) {
     Give({{WeaponChest, 100}});
     TapAll({"Toggle_Inventory", "Toggle_RandomBox", "Item_20002", "Button_Use", "BoxUsePopupView/Button_Use"});
@@ -166,6 +183,7 @@ TEST_F(Inventory, TheBoxPopupRefillsAndClosesWithTheLastBox) {
     Tap("Button_UseAuto");
     WaitUntilGone("BoxUsePopupView", 3);
     EXPECT_EQ(Owned(WeaponChest), 0);
+    EXPECT_EQ(TextOf("UniversalRewardResultTabView/Button_Cancel"), "Done");
     EXPECT_FALSE(IsLit("INVENTORY_CONSUMABLE"));
 }
 

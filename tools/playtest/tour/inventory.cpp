@@ -11,6 +11,8 @@ namespace {
 
 constexpr int StageWithPets = 125;
 constexpr double UnlockBannersSeconds = 40;
+// Every box that the tour grants, a batch a second.
+constexpr double OpenAllSeconds = 8;
 
 void Grant(Tour& tour, const ItemCounts& items) {
     for (const auto& [key, count] : items) tour.Run(fmt::format("grant {} {}", key, count));
@@ -83,6 +85,11 @@ void TourInventory(Tour& tour) {
     tour.Visit("InventoryTabView", "accessories");
     VisitPopup(tour, "InventoryTabView/Button_AccEnchant", "UpgradePopupView", "gate");
     VisitPopup(tour, "InventoryTabView/Button_Combine", "CombinePopupView", "chance");
+    tour.Tap("InventoryTabView/Toggle_RandomBox");
+    tour.Tap("Item_20002");
+    tour.Tap("InventoryTabView/Button_UseAll");
+    tour.Wait(OpenAllSeconds);
+    tour.Visit("UniversalRewardResultTabView", "all-opened");
 }
 
 void TourPets(Tour& tour) {
