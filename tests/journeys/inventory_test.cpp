@@ -284,5 +284,28 @@ TEST_F(ShortNecklace, AtItsTopLevelTheGradeButtonStaysAndSaysSo) {
     EXPECT_EQ(necklace.Level().Value().ToI32(), 11);
 }
 
+// Promotion ends at half the levels, where transcending goes on; only the true top says MAX.
+TEST_F(Inventory, TheEndOfPromotionPointsOnAndMaxIsTheTop) {
+    constexpr int Ring = 501;
+    constexpr char Sign[] = "UpgradePopupView/Button_UpgradeGrade_Max";
+    Give({{Ring, 1}});
+    BaseItem& ring = Item(Ring);
+    ASSERT_GT(ring.Peek().MaxLv, 11);
+    const auto open = [&](UpgradePopupPresneter::EUpgradeType mode) {
+        TriggerEvent(UpgradePopupPresneter::OnRequestOpenUpgradePopup{Ring, mode});
+        Wait(0.5);
+        EXPECT_TRUE(IsVisible(Sign));
+        const std::string text = TextOf(Sign);
+        Back();
+        Wait(0.5);
+        return text;
+    };
+    while (!ring.IsOverEncahnt()) ring.LevelUpItem();
+    EXPECT_EQ(open(UpgradePopupPresneter::EUpgradeType::Grade), "Promoted · Transcend next");
+    while (!ring.IsMaxLevel()) ring.LevelUpItem();
+    EXPECT_EQ(open(UpgradePopupPresneter::EUpgradeType::Grade), "MAX");
+    EXPECT_EQ(open(UpgradePopupPresneter::EUpgradeType::BigLevel), "MAX");
+}
+
 }  // namespace
 }  // namespace lf::playtest

@@ -5,6 +5,7 @@
 #include "growth/inventory/item_upgrade.h"
 #include "growth/stats/stat_system.h"
 #include "playtest/tour/tour.h"
+#include "ui/growth/items/upgrade_popup.h"
 
 namespace lf::playtest {
 namespace {
@@ -85,6 +86,11 @@ void TourInventory(Tour& tour) {
     tour.Visit("InventoryTabView", "accessories");
     VisitPopup(tour, "InventoryTabView/Button_AccEnchant", "UpgradePopupView", "gate");
     VisitPopup(tour, "InventoryTabView/Button_Combine", "CombinePopupView", "chance");
+    // Promoted as far as it goes, half way to its top level: the sign says what comes next.
+    TriggerEvent(UpgradePopupPresneter::OnRequestOpenUpgradePopup{405, UpgradePopupPresneter::EUpgradeType::Grade});
+    tour.Visit("UpgradePopupView", "promoted");
+    Close(tour, "UpgradePopupView");
+
     tour.Tap("InventoryTabView/Toggle_RandomBox");
     tour.Tap("Item_20002");
     tour.Tap("InventoryTabView/Button_UseAll");
