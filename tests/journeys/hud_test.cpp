@@ -211,6 +211,8 @@ TEST_F(Hud, ADungeonIsEnteredClearedAndSweptFromItsCard) {
     Grant(ticket, 5);
     Tap("Button_Dungeons");
     EXPECT_FALSE(Get<Button>("Card_Gold/Button_Skip").Interactable());
+    EXPECT_EQ(TextOf("Card_Gold/Button_Skip"), "Sweep");
+    EXPECT_THAT(TextOf("Card_Gold/RewardList_Sweep"), HasSubstr("once cleared"));
     Tap("Card_Gold/Button_Right");
     EXPECT_FALSE(Get<Button>("Card_Gold/Button_Start").Interactable());
     Tap("Card_Gold/Button_Left");
@@ -221,6 +223,11 @@ TEST_F(Hud, ADungeonIsEnteredClearedAndSweptFromItsCard) {
     WaitFor("Text_Kills");
     WaitForScene(scene_names::Stage);
     EXPECT_EQ(TextOf("Card_Gold/Text_Chapter"), "Level 2");
+    // The card shows the next level, and its button says which one a sweep takes.
+    EXPECT_EQ(TextOf("Card_Gold/Button_Skip"), "Sweep Lv. 1");
+    Tap("Card_Gold/Button_Right");
+    EXPECT_EQ(TextOf("Card_Gold/Button_Skip"), "Sweep Lv. 1");
+    Tap("Card_Gold/Button_Left");
 
     const EventLog<dungeon_events::OnSweeped> sweeps;
     Tap("Card_Gold/Button_Skip");

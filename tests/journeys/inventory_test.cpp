@@ -158,6 +158,23 @@ TEST_F(Inventory, OpenAllTakesABatchASecondUntilCancelled) {
     EXPECT_FALSE(IsVisible("Item_20002"));
 }
 
+// Once every box is open the popup's button no longer offers to stop anything; the next opening offers it again.
+TEST_F(Inventory, OpenAllEndsWithAButtonThatSaysItIsDone) {
+    constexpr char Button[] = "UniversalRewardResultTabView/Button_Cancel";
+    TapAll({"Toggle_Inventory", "Toggle_RandomBox"});
+    for (int round = 0; round < 2; ++round) {
+        Give({{WeaponChest, 45}});
+        TapAll({"Item_20002", "Button_UseAll"});
+        Wait(0.5);
+        EXPECT_EQ(TextOf(Button), "Stop");
+        Wait(2);
+        EXPECT_EQ(Owned(WeaponChest), 0);
+        EXPECT_EQ(TextOf(Button), "Done");
+        Tap(Button);
+        EXPECT_FALSE(IsVisible("UniversalRewardResultTabView"));
+    }
+}
+
 TEST_F(Inventory, TheBoxPopupRefillsAndClosesWithTheLastBox) {
     Give({{WeaponChest, 100}});
     TapAll({"Toggle_Inventory", "Toggle_RandomBox", "Item_20002", "Button_Use", "BoxUsePopupView/Button_Use"});
@@ -166,6 +183,7 @@ TEST_F(Inventory, TheBoxPopupRefillsAndClosesWithTheLastBox) {
     Tap("Button_UseAuto");
     WaitUntilGone("BoxUsePopupView", 3);
     EXPECT_EQ(Owned(WeaponChest), 0);
+    EXPECT_EQ(TextOf("UniversalRewardResultTabView/Button_Cancel"), "Done");
     EXPECT_FALSE(IsLit("INVENTORY_CONSUMABLE"));
 }
 
@@ -264,6 +282,29 @@ TEST_F(ShortNecklace, AtItsTopLevelTheGradeButtonStaysAndSaysSo) {
     WaitFor("WindowOkNoView");
     EXPECT_THAT(TextOf("WindowOkNoView"), HasSubstr("maximum level"));
     EXPECT_EQ(necklace.Level().Value().ToI32(), 11);
+}
+
+// Promotion ends at half the levels, where transcending goes on; only the true top says MAX.
+TEST_F(Inventory, TheEndOfPromotionPointsOnAndMaxIsTheTop) {
+    constexpr int Ring = 501;
+    constexpr char Sign[] = "UpgradePopupView/Button_UpgradeGrade_Max";
+    Give({{Ring, 1}});
+    BaseItem& ring = Item(Ring);
+    ASSERT_GT(ring.Peek().MaxLv, 11);
+    const auto open = [&](UpgradePopupPresneter::EUpgradeType mode) {
+        TriggerEvent(UpgradePopupPresneter::OnRequestOpenUpgradePopup{Ring, mode});
+        Wait(0.5);
+        EXPECT_TRUE(IsVisible(Sign));
+        const std::string text = TextOf(Sign);
+        Back();
+        Wait(0.5);
+        return text;
+    };
+    while (!ring.IsOverEncahnt()) ring.LevelUpItem();
+    EXPECT_EQ(open(UpgradePopupPresneter::EUpgradeType::Grade), "Promoted · Transcend next");
+    while (!ring.IsMaxLevel()) ring.LevelUpItem();
+    EXPECT_EQ(open(UpgradePopupPresneter::EUpgradeType::Grade), "MAX");
+    EXPECT_EQ(open(UpgradePopupPresneter::EUpgradeType::BigLevel), "MAX");
 }
 
 }  // namespace

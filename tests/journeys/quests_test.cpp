@@ -1,5 +1,6 @@
 #include "app/localization/localization_manager.h"
 #include "battle/stage/stage_reward_system.h"
+#include "battle/stage/stage_system.h"
 #include "content/missions/mission_system.h"
 #include "content/quests/main_quest_system.h"
 #include "content/quests/repeat_quest_system.h"
@@ -14,7 +15,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "growth/drawing/drawing_events.h"
 #include "growth/inventory/inventory_system.h"
-#include "journeys/journey.h"
+#include "journeys/battle_journey.h"
 #include "ui/content/quests/completion_opener.h"
 #include "ui/framework/red_dots/red_dot_system.h"
 #include "ui/framework/screens/backable_button_helper.h"
@@ -148,6 +149,43 @@ TEST_F(QuestJourney, AGuideThatWasCutShortDoesNotComeBack) {
     EXPECT_FALSE(IsVisible("HighlighterView"));
     Tap(Card);
     WaitFor("GrowthStatTabView");
+}
+
+// The instruction is placed once, clear of the skill bar, and stays where it is while the field changes around it: at a
+// stage clear the skills' cooldown numbers go, and the next stage brings them back.
+TEST_F(QuestJourney, TheInstructionKeepsItsPlaceThroughAStageClear) {
+    constexpr char Box[] = "HighlighterView/TextBox";
+    WaitFor(Box);
+    Wait(0.5);
+    const SceneObject& skillBar = Find("SkillUseDeckView");
+    const Rect placed = RectOf(Find(Box)).WorldRect();
+    const auto look = [&] {
+        ASSERT_TRUE(IsVisible(Box));
+        const Rect box = RectOf(Find(Box)).WorldRect();
+        EXPECT_FLOAT_EQ(box.Center().x, placed.Center().x);
+        EXPECT_FLOAT_EQ(box.Center().y, placed.Center().y);
+        for (const Selectable* control : Inspector::ReachableControls()) {
+            bool isOnBar = false;
+            for (const SceneObject* at = &control->Object(); at; at = at->Parent()) isOnBar |= at == &skillBar;
+            const Rect area = RectOf(*control).WorldRect();
+            const Vec2 overlap = glm::min(area.Max, box.Max) - glm::max(area.Min, box.Min);
+            if (isOnBar) EXPECT_TRUE(overlap.x <= 0 || overlap.y <= 0) << control->Object().Path();
+        }
+    };
+    const EventLog<StageSystem::OnStageEnded> ends;
+    for (double waited = 0; ends.empty() && waited < 120; waited += 0.1) {
+        look();
+        Wait(0.1);
+    }
+    ASSERT_FALSE(ends.empty());
+    EXPECT_EQ(ends.front().StageEndType, EStageEndType::Clear);
+    const EventLog<StageSystem::OnStageChanged> starts;
+    for (double waited = 0; waited < 4 || (starts.empty() && waited < 20); waited += 0.1) {
+        look();
+        Wait(0.1);
+    }
+    EXPECT_FALSE(starts.empty());
+    for (int glance = 0; glance < 30; ++glance, Wait(0.1)) look();
 }
 
 TEST_F(QuestJourney, TheLastQuestCanBeClaimedAndThenTheCardGoes) {

@@ -5,12 +5,15 @@
 #include "growth/inventory/item_upgrade.h"
 #include "growth/stats/stat_system.h"
 #include "playtest/tour/tour.h"
+#include "ui/growth/items/upgrade_popup.h"
 
 namespace lf::playtest {
 namespace {
 
 constexpr int StageWithPets = 125;
 constexpr double UnlockBannersSeconds = 40;
+// Every box that the tour grants, a batch a second.
+constexpr double OpenAllSeconds = 8;
 
 void Grant(Tour& tour, const ItemCounts& items) {
     for (const auto& [key, count] : items) tour.Run(fmt::format("grant {} {}", key, count));
@@ -83,6 +86,16 @@ void TourInventory(Tour& tour) {
     tour.Visit("InventoryTabView", "accessories");
     VisitPopup(tour, "InventoryTabView/Button_AccEnchant", "UpgradePopupView", "gate");
     VisitPopup(tour, "InventoryTabView/Button_Combine", "CombinePopupView", "chance");
+    // Promoted as far as it goes, half way to its top level: the sign says what comes next.
+    TriggerEvent(UpgradePopupPresneter::OnRequestOpenUpgradePopup{405, UpgradePopupPresneter::EUpgradeType::Grade});
+    tour.Visit("UpgradePopupView", "promoted");
+    Close(tour, "UpgradePopupView");
+
+    tour.Tap("InventoryTabView/Toggle_RandomBox");
+    tour.Tap("Item_20002");
+    tour.Tap("InventoryTabView/Button_UseAll");
+    tour.Wait(OpenAllSeconds);
+    tour.Visit("UniversalRewardResultTabView", "all-opened");
 }
 
 void TourPets(Tour& tour) {

@@ -20,7 +20,10 @@ constexpr float ScreenMargin = 24;
 constexpr float ArrowRest = 15;
 constexpr float ArrowSwing = 22;
 constexpr float Gap = 22;
-constexpr double FollowSeconds = 0.1;
+// How often the highlighter looks whether what it frames is still in reach, or has come to rest.
+constexpr double LookSeconds = 0.1;
+// A target that never stands still is framed after this many looks all the same.
+constexpr int MostSettlingLooks = 10;
 
 // The hand's picture is 128 units square and points up; its fingertip lies this far from the picture's middle.
 constexpr float HandSize = 128;
@@ -152,9 +155,21 @@ bool IsCovered(const SceneObject& element, Vec2 point) {
 constexpr int CloseWindowText = 2080200;
 constexpr char TabBar[] = "MainMenuView/Toggle_Growth";
 constexpr char QuestCard[] = "MainMissionView/BtnInteraction";
+// The auto switch, the skills and the decks, which a player presses in the middle of a fight.
+constexpr char BattleControls[] = "SkillUseDeckView";
 
 bool IsInReach(const SceneObject& element) {
     return Inspector::IsVisible(element) && Inspector::TouchPoint(element).has_value();
+}
+
+// Where the battle controls are in reach; none while a tab or a window covers them.
+std::vector<Rect> BattleControlAreas(SceneObject& from) {
+    const SceneObject& bar = ViewLink::Resolve(from, BattleControls);
+    std::vector<Rect> areas;
+    for (const Selectable* control : Inspector::ReachableControls()) {
+        if (IsWithin(control->Object(), bar)) areas.push_back(RectOf(*control).WorldRect());
+    }
+    return areas;
 }
 
 SceneObject* FindCloseButton() {
@@ -172,13 +187,9 @@ void HighlighterView::PointAt(const RectTransform& target, const std::optional<L
     _pointer.Show();
     _highlighter.SetSize(area.Size());
     _highlighter.SetWorldPosition(area.Center());
-    // Chosen anew as the screen around the target comes in and changes; a tie keeps the hand where it is.
-    const bool isSame = _placedFor == &target;
     // A slanting hand is offered only where the corner of the target is free, as a window's close button's is.
     if (sides.empty()) sides = {ESide::Below, ESide::Left, ESide::Above};
-    std::tie(_side, _handSize) = LeastCoveringSide(target, isSame ? _side : sides.front(), sides);
-    if (!isSame) _textBoxPlace.reset();
-    _placedFor = &target;
+    std::tie(_side, _handSize) = LeastCoveringSide(target, sides.front(), sides);
     PlaceHand(area, _side);
 
     SceneObjectUtils::SetShow(_textBox, text.has_value());
@@ -268,7 +279,7 @@ void HighlighterView::PlaceHand(const Rect& area, ESide side) {
 // Above the target and the hand, or below both, and beside the target's middle, along one of its ends, in the
 // middle of the screen or at one of its sides: where it hides
 // the least of the texts and controls around, by weight and then by area, above and in the middle on a tie. A place
-// that it has keeps it until another hides less.
+// on the battle controls is taken only where every place is on them.
 void HighlighterView::PlaceTextBox(const RectTransform& target) {
     const Rect area = target.WorldRect();
     const Rect hand = PoseFor(area, _side, _handSize).Bounds();
@@ -286,13 +297,15 @@ void HighlighterView::PlaceTextBox(const RectTransform& target) {
             middles.emplace_back(onScreenX(x), y);
     }
     if (middles.empty()) middles.emplace_back(onScreenX(area.Center().x), bottom - Gap - half.y);
-    if (_textBoxPlace && std::ranges::find(middles, *_textBoxPlace) != middles.end()) {
-        std::erase(middles, *_textBoxPlace);
-        middles.insert(middles.begin(), *_textBoxPlace);
-    }
 
     std::vector<Rect> places;
     for (const Vec2 middle : middles) places.push_back({middle - half, middle + half});
+    const std::vector<Rect> battleControls = BattleControlAreas(Object());
+    const auto isOnBattleControls = [&](const Rect& place) {
+        return std::ranges::any_of(battleControls,
+                                   [&](const Rect& control) { return OverlapArea(place, control) > 0; });
+    };
+    if (!std::ranges::all_of(places, isOnBattleControls)) std::erase_if(places, isOnBattleControls);
     const std::vector<Hideable> hideable = HideablesNear(target, places);
     std::optional<Vec2> best;
     std::pair<int, float> least;
@@ -304,7 +317,6 @@ void HighlighterView::PlaceTextBox(const RectTransform& target) {
         }
         if (!best || hidden < least) best = place.Center(), least = hidden;
     }
-    _textBoxPlace = best;
     _textBox.SetWorldPosition(*best);
 }
 
@@ -322,7 +334,7 @@ void HighlighterView::OnEnable() {
 void HighlighterPresenter::OnInitialize() {
     Listen(&HighlighterPresenter::Show);
     Listen<OnRequestHide>([this] { View().Hide(); });
-    Run(Every(FollowSeconds, [this] { Point(); }));
+    Run(Every(LookSeconds, [this] { Point(); }));
     if (auto* tutorial = TutorialSystem::TryGetInstance()) {
         tutorial->IsWindowOpen = [] { return BackableButtonHelper::GetStackCount() > 0; };
     }
@@ -330,6 +342,8 @@ void HighlighterPresenter::OnInitialize() {
 
 void HighlighterPresenter::Show(const OnRequestShow& request) {
     _request = request;
+    _placedOn = nullptr;
+    _settling = nullptr;
     if (Inspector::IsVisible(request.Target->Object())) Inspector::ScrollIntoView(request.Target->Object());
     View().Show();
     Point();
@@ -340,19 +354,42 @@ bool HighlighterPresenter::IsTabOverReward() const {
     return MainQuestSystem::Instance().CanNext() && IsInReach(ViewLink::Resolve(View().Object(), TabBar));
 }
 
+// Framed once: at a new request, or when the way to the target changes, and only when what is to be framed has stood
+// still from one look to the next, so that a tab that slides in or a list that scrolls is framed where it comes to
+// rest.
 void HighlighterPresenter::Point() {
     if (!View().IsShow()) return;
 
+    RectTransform* target = nullptr;
+    std::optional<LthEntry> text;
+    std::vector<HighlighterView::ESide> sides;
     if (_request.Target && IsInReach(_request.Target->Object())) {
-        View().PointAt(*_request.Target, _request.Text);
+        target = _request.Target.Get();
+        text = _request.Text;
     } else if (SceneObject* close = IsTabOverReward() ? FindCloseButton() : nullptr) {
-        View().PointAt(RectOf(*close), LthEntry::New(CloseWindowText),
-                       {HighlighterView::ESide::Above, HighlighterView::ESide::AboveLeft});
+        target = &RectOf(*close);
+        text = LthEntry::New(CloseWindowText);
+        sides = {HighlighterView::ESide::Above, HighlighterView::ESide::AboveLeft};
     } else if (SceneObject& card = ViewLink::Resolve(View().Object(), QuestCard); IsInReach(card)) {
-        View().PointAt(RectOf(card), std::nullopt);
-    } else {
-        View().PointAtNothing();
+        target = &RectOf(card);
     }
+    if (!target) {
+        _placedOn = _settling = nullptr;
+        return View().PointAtNothing();
+    }
+    if (_placedOn.Get() == target) return;
+
+    const Rect area = target->WorldRect();
+    const bool isStill = _settling.Get() == target && area.Min == _settlingArea.Min && area.Max == _settlingArea.Max;
+    if (_settling.Get() != target) _settlingLooks = 0;
+    if (!isStill && ++_settlingLooks < MostSettlingLooks) {
+        _settling = target;
+        _settlingArea = area;
+        return View().PointAtNothing();
+    }
+    _placedOn = target;
+    _settling = nullptr;
+    View().PointAt(*target, text, sides);
 }
 
 }  // namespace lf

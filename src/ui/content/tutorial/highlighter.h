@@ -18,7 +18,8 @@ public:
     enum class ESide { Below, Left, Above, AboveLeft };
 
     // The hand comes from the side, of those allowed (all but the slant when none are given), where it covers the least
-    // of other texts and controls; the instruction goes where it covers the least of them.
+    // of other texts and controls; the instruction goes where it covers the least of them, off the battle controls.
+    // They stay where they are put, whatever moves under them later.
     void PointAt(const RectTransform& target, const std::optional<LthEntry>& text, std::vector<ESide> sides = {});
     void PointAtNothing() { _pointer.Hide(); }
 
@@ -48,14 +49,13 @@ private:
     // The hand rests with its fingertip on the target's edge and swings away from it along this.
     Vec2 _handRest;
     Vec2 _handAway{0, -1};
-    const RectTransform* _placedFor = nullptr;
-    std::optional<Vec2> _textBoxPlace;
     ESide _side = ESide::Below;
     float _handSize = 1;
 };
 
 // Shows the player the control that a tutorial step waits for. While that control is out of reach it shows the way
 // there instead: the cross of the tab that covers a finished quest, or the quest card, which opens the right screen.
+// Each of these is framed once, when it has come to rest, and the frame does not follow it afterwards.
 class HighlighterPresenter : public Presenter<HighlighterView> {
 public:
     struct OnRequestShow {
@@ -73,6 +73,11 @@ private:
     void Point();
 
     OnRequestShow _request;
+    // What is framed now; and what is to be framed once it stands still, with where it was at the last look.
+    Ref<RectTransform> _placedOn;
+    Ref<RectTransform> _settling;
+    Rect _settlingArea;
+    int _settlingLooks = 0;
 };
 
 }  // namespace lf

@@ -6,6 +6,7 @@
 #include "growth/inventory/inventory_system.h"
 #include "ui/growth/items/item_display.h"
 #include "ui/growth/items/item_notices.h"
+#include "ui/growth/rewards/universal_reward_result_tab.h"
 
 namespace lf {
 
@@ -49,7 +50,10 @@ void BoxUsePopupPresenter::Refill() {
 void BoxUsePopupPresenter::OnBoxUsed(int itemKey) {
     if (!_box || _box->Key() != itemKey) return;
     Refill();
-    if (!_box->Has(1)) View().Hide();
+    if (_box->Has(1)) return;
+    // Nothing is left to open, so a popup that offers to stop the opening offers to close instead.
+    TriggerEvent(UniversalRewardResultTabPresenter::OnRepeatFinished{});
+    View().Hide();
 }
 
 void BoxUsePopupPresenter::OnUse() {

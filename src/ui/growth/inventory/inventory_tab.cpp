@@ -7,6 +7,7 @@
 #include "ui/content/tutorial/tutorial_steps.h"
 #include "ui/framework/red_dots/red_dot_system.h"
 #include "ui/growth/inventory/box_use_popup.h"
+#include "ui/growth/rewards/universal_reward_result_tab.h"
 
 namespace lf {
 namespace {
@@ -78,7 +79,7 @@ void InventoryTabPresenter::OnInitialize() {
     OnClickWithItem(panel.ButtonUseAll, [this](BaseItem&) {
         _useAll.Clear();
         _isStopUse = false;
-        _useAll.Run(box_batches::OpenEveryKind());
+        _useAll.Run(UniversalRewardResultTabPresenter::ThenFinish(box_batches::OpenEveryKind()));
     });
 
     EvaluateRedDotsOnce();

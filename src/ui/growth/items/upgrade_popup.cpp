@@ -7,6 +7,7 @@
 #include "growth/inventory/inventory_system.h"
 #include "growth/inventory/item_level_buff_system.h"
 #include "growth/inventory/item_upgrade.h"
+#include "ui/framework/display/common_texts.h"
 #include "ui/growth/items/item_display.h"
 #include "ui/growth/items/item_notices.h"
 
@@ -18,6 +19,8 @@ using EUpgradeType = UpgradePopupPresneter::EUpgradeType;
 constexpr int LevelTitle = 446;
 constexpr int GradeTitle = 443;
 constexpr int BigLevelTitle = 447;
+// The sign at the end of the grade upgrade, where the big-level upgrade takes over.
+constexpr int PromotedText = 2120025;
 
 int TitleOf(EUpgradeType type) {
     if (type == EUpgradeType::Level) return LevelTitle;
@@ -113,6 +116,7 @@ void UpgradePopupPresneter::ShowButtons() {
     SetShow(View().ButtonUpgradeBigLevel,
             _item->IsOverEncahnt() && !isAtEnd && _currentUpgradeType == EUpgradeType::BigLevel);
     SetShow(View().MaxSign, isAtEnd);
+    View().MaxSignLabel.SetLocalizeID(isGradeMode && !_item->IsMaxLevel() ? PromotedText : common_texts::Max);
     View().ButtonUpgradeLevel.SetupAndObserveCost(item_keys::EnchantStone, _item->EnchantCost());
 
     auto& inventory = InventorySystem::Instance();

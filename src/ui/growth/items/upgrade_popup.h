@@ -25,6 +25,7 @@ public:
     Button& ButtonUpgradeGrade = Find<Button>("Button_UpgradeGrade");
     Button& ButtonUpgradeBigLevel = Find<Button>("Button_UpgradeBigLevel");
     SceneObject& MaxSign = Find("Button_UpgradeGrade_Max");
+    LocalizationTextHelper& MaxSignLabel = FindText("Button_UpgradeGrade_Max/Text");
     UiParticles& SuccessPlayer = Find<UiParticles>("SuccessFX");
 };
 

@@ -2,6 +2,7 @@
 
 #include "data/tables/database_manager.h"
 #include "data/tables/item_tables.h"
+#include "ui/framework/display/common_texts.h"
 
 namespace lf {
 
@@ -10,6 +11,13 @@ void UniversalRewardResultTabView::SetCancelMode(bool isCancelMode) {
     CloseButton.SetInteractable(!isCancelMode);
     Require<BackableButtonHelper>(CloseButton).SetEnabled(!isCancelMode);
     CancelButton.Object().SetActive(isCancelMode);
+    _cancelLabel.SetLocalizeID(common_texts::Stop);
+    RectOf(CancelButton).SetProperty("tone", std::string("red"));
+}
+
+void UniversalRewardResultTabView::ShowRepeatFinished() {
+    _cancelLabel.SetLocalizeID(common_texts::Done);
+    RectOf(CancelButton).SetProperty("tone", std::string("gold"));
 }
 
 void UniversalRewardResultTabView::FitGrid() {
@@ -38,10 +46,18 @@ void UniversalRewardResultTabPresenter::OnInitialize() {
         TriggerEvent(OnCanceled{});
         View().Hide();
     });
+    Listen<OnRepeatFinished>([this] {
+        if (View().IsShow() && View().CancelButton.Object().IsActive()) View().ShowRepeatFinished();
+    });
     OnHidden([this] {
         View().SlotPool.Clear();
         TriggerEvent(OnClosed{});
     });
+}
+
+Task<> UniversalRewardResultTabPresenter::ThenFinish(Task<> repetition) {
+    co_await repetition;
+    TriggerEvent(OnRepeatFinished{});
 }
 
 void UniversalRewardResultTabPresenter::Reopen(const LthEntry& title, std::span<const ItemCounts> groups) {

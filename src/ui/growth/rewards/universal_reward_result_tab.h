@@ -22,11 +22,14 @@ public:
     Button& CancelButton = Find<Button>("Button_Cancel");
 
     void SetCancelMode(bool isCancelMode);
+    // The cancel button of a repeated action that has run to its end says so; it still closes the popup.
+    void ShowRepeatFinished();
     // Sizes the grid for the slots in use, and scrolls it to the top.
     void FitGrid();
 
 private:
     SceneObject& _closeHint = Find("CloseHint");
+    LocalizationTextHelper& _cancelLabel = FindText("Button_Cancel/Text");
 };
 
 // Shows what the player has just received. It grants nothing. Every request replaces what is shown; OnClosed is raised
@@ -39,6 +42,11 @@ public:
     using OnRequestSplitShow = reward_events::OnRequestSplitShow;
     using OnClosed = reward_events::OnClosed;
     using OnCanceled = reward_events::OnCanceled;
+    // Whoever repeats a cancelable show says when the repetition has run to its end.
+    struct OnRepeatFinished {};
+
+    // Runs the repetition, then raises OnRepeatFinished, unless it was dropped before its end.
+    static Task<> ThenFinish(Task<> repetition);
 
 private:
     void OnInitialize() override;

@@ -36,8 +36,15 @@ std::optional<int> GetSwepableDungeonKey(EDungeonType type) {
     return found == LevelsOf(type).begin() ? std::nullopt : std::optional(*std::prev(found));
 }
 
+// The button names the level that it sweeps, which is not always the one shown.
 void UpdateSweepButton(DungeonEnterCard& card) {
-    card.SweepButton.SetInteractable(GetSwepableDungeonKey(card.Type) && TicketOf(card.Type).Quantity().Value() > 0);
+    const std::optional<int> swept = GetSwepableDungeonKey(card.Type);
+    card.SweepButton.SetInteractable(swept && TicketOf(card.Type).Quantity().Value() > 0);
+    if (swept) {
+        card.SweepLabel.SetLocalizeID(hud_texts::SweepLevel, Row<DungeonRewardDataTable>(*swept).Chapter);
+    } else {
+        card.SweepLabel.SetLocalizeID(hud_texts::Sweep);
+    }
 }
 
 // A key that is no level of any dungeon changes nothing.

@@ -32,6 +32,7 @@ public:
     Button& RightButton = Find<Button>("Button_Right");
     Button& EnterButton = Find<Button>("Button_Start");
     Button& SweepButton = Find<Button>("Button_Skip");
+    LocalizationTextHelper& SweepLabel = FindText("Button_Skip/Text");
     Button& EquipSkillButton = Find<Button>("Button_SkillSetting");
     Toggle& AutoEnterToggle = Find<Toggle>("Toggle_CheckBox");
 };
