@@ -14,6 +14,7 @@ CharacterPlayerAvatar::CharacterPlayerAvatar(const Props& props)
       _flickerCount(props.value("flickerCount", 5)) {}
 
 void CharacterPlayerAvatar::Awake() {
+    _flickerTimes = _flickerCount > 0 ? _flickerDuration / static_cast<float>(2 * _flickerCount) : 0;
     using Request = CharacterAdornSystem::OnRequestChangeAvatar;
     Life().Listen<Request>([this](const Request& request) { Life().Run(Swap(request.AvatarName)); });
     if (const Feedbacks* hurt = Feedbacks::Below(Object(), "DamageFeedback")) {
@@ -53,7 +54,7 @@ void CharacterPlayerAvatar::Wear(SceneObject& avatar) {
 
 void CharacterPlayerAvatar::FlickerAvatar() const {
     for (Figure* figure : _avatarContainer.GetComponentsInChildren<Figure>()) {
-        figure->Flash(_flickerColor, _flickerDuration, _flickerCount);
+        figure->Flash(_flickerColor, _flickerTimes * static_cast<float>(2 * _flickerCount), _flickerCount);
     }
 }
 

@@ -26,6 +26,8 @@ private:
     float _flickerDuration;
     Rgb _flickerColor;
     int _flickerCount;
+    // One leg of the flicker, to the colour or back: the duration shared among twice the count.
+    float _flickerTimes = 0;
     int _swapsAskedFor = 0;
     int _swapsEnded = 0;
 };
