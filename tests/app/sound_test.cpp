@@ -1,4 +1,5 @@
 #include <future>
+#include <ranges>
 
 #include <gmock/gmock.h>
 
@@ -56,6 +57,22 @@ TEST_F(SoundTest, TheControllerHasItsOwnMusicAndChannelVolumes) {
     controller.SetSfxSoundVolume(0.25f);
     for (int channel = 0; channel < SoundController::Channels; ++channel)
         EXPECT_EQ(controller.ChannelVolume(channel), 0.25f);
+}
+
+TEST_F(SoundTest, TheMusicVolumeReachesTheMusicThatIsPlaying) {
+    Audio::StartMixing();
+    auto& controller = SoundController::Instance();
+    controller.PlayBackGround(ESounds::DungeonBGM);
+    std::vector<std::int16_t> samples(Audio::SampleRate);
+    const auto loudest = [&] {
+        Audio::Mix(samples);
+        return std::ranges::max(samples | std::views::transform([](std::int16_t sample) { return std::abs(sample); }));
+    };
+    EXPECT_GT(loudest(), 0);
+    controller.SetBGMSoundVolume(0);
+    EXPECT_EQ(loudest(), 0);
+    controller.PlayBackGround(ESounds::StageBGM);
+    EXPECT_EQ(loudest(), 0) << "the next music keeps the volume";
 }
 
 TEST_F(SoundTest, AMissingClipEndsWhatFollowsIt) {

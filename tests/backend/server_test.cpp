@@ -1,4 +1,11 @@
 #include <QTcpSocket>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "backend/backend_fixture.h"
 #include "backend/transport/connection.h"
@@ -76,6 +83,51 @@ TEST_P(Server, HangsUpOnAPeerThatNeverReadsItsAnswers) {
         ASSERT_THAT(bystander->Send(Request("auth.info", {}, mira.Token)).get(), testing::HasSubstr("mira"));
     }
     EXPECT_EQ(socket.state(), socket.UnconnectedState);
+}
+
+// Sends the start of a request, or the whole of it, and resets the connection `after` that, instead of closing it.
+void SendAndReset(int port, const std::string& bytes, std::chrono::milliseconds after = {}) {
+    const int peer = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(peer, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(send(peer, bytes.data(), bytes.size(), 0), std::ssize(bytes));
+    std::this_thread::sleep_for(after);
+    const linger abrupt{.l_onoff = 1, .l_linger = 0};
+    setsockopt(peer, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+    close(peer);
+}
+
+TEST_P(Server, SaysNothingOfPeersThatResetTheirConnectionAndServesOn) {
+    Now = std::chrono::system_clock::now();
+    const Player mira = SignIn("mira");
+    Handler.reset();
+    const std::filesystem::path errors = Folder.filePath("server.err").toStdString();
+    const ServerProcess server(Options.DatabaseLocation, errors);
+    const auto connection = ConnectToServer(server.Url());
+
+    const auto post = [](const std::string& body) {
+        return "POST /api HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    };
+    const std::string request = post(Request("auth.info", {}, mira.Token));
+    // The server answers requests that came together one by one, each a turn of its event loop after the one before.
+    std::string saves;
+    for (int i = 0; i < 64; ++i) {
+        saves += post(Request("cloud.save", {{"items", {{std::to_string(i), std::string(1000, 'x')}}}}, mira.Token));
+    }
+    for (int i = 0; i < 10; ++i) {
+        // In the headers, in the body, waiting for its answer, and while the answers to many are on their way.
+        SendAndReset(server.Port(), request.substr(0, 20));
+        SendAndReset(server.Port(), request.substr(0, request.size() - 10));
+        SendAndReset(server.Port(), request);
+        SendAndReset(server.Port(), saves, std::chrono::milliseconds(2));
+        ASSERT_THAT(connection->Send(Request("auth.info", {}, mira.Token)).get(), testing::HasSubstr("mira"));
+    }
+
+    std::ostringstream said;
+    said << std::ifstream(errors).rdbuf();
+    EXPECT_THAT(said.str(), testing::Not(testing::HasSubstr("QIODevice")));
 }
 
 }  // namespace lf::backend

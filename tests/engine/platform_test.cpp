@@ -73,5 +73,25 @@ TEST(AudioTest, AClipPlaysOnceAtItsTracksVolume) {
     EXPECT_EQ(samples[5], 0);
 }
 
+TEST(AudioTest, AVolumeChangeReachesOnlyThePlayItNames) {
+    using namespace std::string_literals;
+    const Engine engine;
+    const std::string header = "RIFF....WAVEfmt \x10\0\0\0\1\0\1\0\x44\xac\0\0....\2\0\x10\0data...."s;
+    Assets::Substitute("hum.wav", header + "\0\4\0\4\0\4\0\4"s);
+    Audio::StartMixing();
+    const Audio::VoiceId hum = Audio::Play("hum.wav", {.Loop = true});
+    Audio::Play("hum.wav", {.Track = EAudioTrack::Music, .Volume = 0.5f, .Loop = true});
+    std::array<std::int16_t, 2> samples{};
+    Audio::Mix(samples);
+    EXPECT_NEAR(samples[1], 1536, 3);
+
+    Audio::SetVoiceVolume(hum, 0.25f);
+    Audio::Mix(samples);
+    EXPECT_NEAR(samples[1], 768, 3);
+    Audio::SetVoiceVolume(0, 0);
+    Audio::Mix(samples);
+    EXPECT_NEAR(samples[1], 768, 3);
+}
+
 }  // namespace
 }  // namespace lf

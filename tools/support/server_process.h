@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,7 +17,11 @@ namespace lf {
 // The real lanternfall-server, found beside the running program and listening on loopback, for tests and benchmarks.
 class ServerProcess {
 public:
-    explicit ServerProcess(std::string database) : _database(std::move(database)) { Start(); }
+    // With `errors`, what the server says on its error output goes to the end of that file.
+    explicit ServerProcess(std::string database, std::filesystem::path errors = {})
+        : _database(std::move(database)), _errors(std::move(errors)) {
+        Start();
+    }
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
     ~ServerProcess() { Kill(); }
@@ -39,6 +44,10 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        if (!_errors.empty()) {
+            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, _errors.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                             0644);
+        }
         if (posix_spawn(&_process, program.c_str(), &actions, nullptr, arguments.data(), environ) != 0) _process = 0;
         posix_spawn_file_actions_destroy(&actions);
         close(output[1]);
@@ -59,6 +68,7 @@ public:
 
 private:
     std::string _database;
+    std::filesystem::path _errors;
     pid_t _process = 0;
     int _port = 0;
 };

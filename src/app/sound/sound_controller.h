@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/sound/sound_load_manager.h"
+#include "engine/platform/audio.h"
 
 namespace lf {
 
@@ -51,23 +52,27 @@ public:
     // None for music.
     IOption<AudioClip> GetSfxAudioClip(ESounds sound) const;
 
-    // The mixer fixes a clip's volume when it starts, so the music takes this from its next start.
-    void SetBGMSoundVolume(float volume) { _bgmVolume = volume; }
+    // Of the music playing now and of the music to come.
+    void SetBGMSoundVolume(float volume);
     // Of every channel; the volume they were made with stays as it was.
-    void SetSfxSoundVolume(float volume) { _channelVolumes.fill(volume); }
-    float ChannelVolume(int channel) const { return _channelVolumes.at(channel); }
+    void SetSfxSoundVolume(float volume);
+    float ChannelVolume(int channel) const { return _sfxPlayers.at(channel).Volume; }
 
     bool IsMainThread() const { return std::this_thread::get_id() == _mainThread; }
 
 private:
+    // One effect channel: it is playing until its clip has run out.
+    struct SfxPlayer {
+        bool IsPlaying() const;
+
+        double BusyUntil = 0;  // On the real clock.
+        float Volume = 1;
+    };
+
     IOption<AudioClip> _music;
+    Audio::VoiceId _bgmPlayer = 0;
     float _bgmVolume = 1;
-    std::array<double, Channels> _busyUntil{};  // On the real clock.
-    std::array<float, Channels> _channelVolumes = [] {
-        std::array<float, Channels> volumes;
-        volumes.fill(1);
-        return volumes;
-    }();
+    std::array<SfxPlayer, Channels> _sfxPlayers{};
     // The channel used last: each search starts there.
     int _channelIndex = 0;
     std::thread::id _mainThread = std::this_thread::get_id();

@@ -10,10 +10,11 @@ constexpr float MusicCrossFadeSeconds = 0.6f;
 
 }  // namespace
 
-void SoundUtils::Play(const AudioClip& clip, EAudioTrack track, float volume) {
+Audio::VoiceId SoundUtils::Play(const AudioClip& clip, EAudioTrack track, float volume) {
     if (track != EAudioTrack::Music) return Audio::Play(clip.Path, {.Track = track, .Volume = volume});
     Audio::Stop(track, MusicCrossFadeSeconds);
-    Audio::Play(clip.Path, {.Track = track, .Volume = volume, .Loop = true, .FadeInSeconds = MusicCrossFadeSeconds});
+    return Audio::Play(clip.Path,
+                       {.Track = track, .Volume = volume, .Loop = true, .FadeInSeconds = MusicCrossFadeSeconds});
 }
 
 bool SoundUtils::TryPlay(std::string_view soundName, EAudioTrack track) {

@@ -12,7 +12,7 @@ struct AudioClip;
 namespace SoundUtils {
 
 // Music loops, and takes over from the music before it.
-void Play(const AudioClip& clip, EAudioTrack track, float volume = 1);
+Audio::VoiceId Play(const AudioClip& clip, EAudioTrack track, float volume = 1);
 
 bool TryPlay(std::string_view soundName, EAudioTrack track);
 inline bool TryPlayBgm(std::string_view soundName) { return TryPlay(soundName, EAudioTrack::Music); }

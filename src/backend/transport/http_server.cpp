@@ -27,6 +27,11 @@ protected:
             *unanswered += socket->bytesAvailable();
             if (*unanswered + socket->bytesToWrite() > MaxBufferedBytes) socket->abort();
         });
+        // After answering one of several requests that came together, the HTTP server reads the socket again on a
+        // later turn of the event loop. A peer that has hung up or reset meanwhile has closed it, and that read would
+        // be reported as a fault. A closed socket has nothing left to read, so nobody is told that it has.
+        connect(socket, &QIODevice::aboutToClose, socket,
+                [socket] { QObject::disconnect(socket, &QIODevice::readyRead, nullptr, nullptr); });
         addPendingConnection(socket);
     }
 };

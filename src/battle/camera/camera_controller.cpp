@@ -9,6 +9,8 @@ namespace {
 constexpr float OverheadAngle = 80;
 // The dot product of two rotations below which they are about half a turn apart.
 constexpr float HalfTurnApart = 0.1f;
+// The dot product of two rotations above which they are the same.
+constexpr float SameRotation = 0.999999f;
 constexpr float LiftSpeed = 12;
 
 }  // namespace
@@ -95,7 +97,7 @@ void CameraController::LoadTarget() {
     const SceneObject* target = hero ? hero->CharacterTarget() : nullptr;
     if (!target) return;
     const Vec3 toTarget = target->Position() - hero->Object().Position();
-    _targetYaw = glm::degrees(std::atan2(toTarget.x, toTarget.z));
+    _targetRotation = glm::angleAxis(std::atan2(toTarget.x, toTarget.z), Up);
 }
 
 // Every frame rather than every physics step, or the picture would turn in jerks.
@@ -108,8 +110,10 @@ void CameraController::TurnToTarget() {
     LoadTarget();
 
     const Quat current = Object().Rotation();
-    if (_targetYaw == 0 && std::abs(glm::dot(current, NoRotation)) < HalfTurnApart) return;
-    const Quat desired = FromEulerDegrees({_defaultAngle, _targetYaw, 0});
+    const bool isStraightOn = std::abs(glm::dot(_targetRotation, NoRotation)) > SameRotation;
+    if (isStraightOn && std::abs(glm::dot(current, NoRotation)) < HalfTurnApart) return;
+    const Vec3 ahead = _targetRotation * Forward;
+    const Quat desired = FromEulerDegrees({_defaultAngle, glm::degrees(std::atan2(ahead.x, ahead.z)), 0});
     Object().SetRotation(
         glm::normalize(glm::slerp(current, desired, std::min(Time::DeltaTime() * _rotateSpeed, 1.0f))));
 }

@@ -47,7 +47,8 @@ private:
     float _zoomDistance;
     float _superZoomDistance;
     float _rotateSpeed;
-    float _targetYaw = 0;
+    // Which way the hero looks to his target, about the up axis.
+    Quat _targetRotation = NoRotation;
     float _lift = 0;
     ECameraMode _currentCameraMode = ECameraMode::Normal;
     ECameraZoom _currentCameraZoom = ECameraZoom::Far;

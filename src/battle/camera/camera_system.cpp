@@ -45,11 +45,11 @@ void CameraSystem::OnDisable() {
 
 void CameraSystem::Update() {
     const CameraBrain* brain = CameraBrain::TryGetInstance();
-    if (!brain || !brain->ActiveVirtualCamera() || brain->IsBlending() == _wasBlending) return;
+    if (!brain || !brain->ActiveVirtualCamera() || brain->IsBlending() == _isBlendingPrev) return;
 
-    _wasBlending = brain->IsBlending();
+    _isBlendingPrev = brain->IsBlending();
     const std::string& name = brain->ActiveVirtualCamera()->Object().Name();
-    if (_wasBlending) {
+    if (_isBlendingPrev) {
         TriggerEvent(OnBlendStarted{name});
     } else {
         TriggerEvent(OnBlendCompleted{name});

@@ -32,7 +32,7 @@ private:
 
     OrderedMap<std::string, Ref<VirtualCamera>> _mainCameras;
     std::vector<Ref<CameraNoiseShaker>> _shakers;
-    bool _wasBlending = false;
+    bool _isBlendingPrev = false;
     bool _isPowerSaveMode = false;
 };
 

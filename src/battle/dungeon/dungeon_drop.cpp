@@ -39,15 +39,18 @@ void DungeonDrop::Init(const Vec3& position) {
 
 void DungeonDrop::OnEnable() {
     WhileEnabled().Observe(Object().RequireComponent<Collider>().OnTriggerEnter, [this] {
-        if (!std::exchange(_isCollected, true)) WhileEnabled().Run(Collect());
+        if (!std::exchange(_isCollected, true)) WhileEnabled().Run(OnTouched());
     });
     WhileEnabled().Listen<spawner_events::OnGetDroppedObject>([this] {
-        const Character* hero = LevelManager::FindPlayer();
-        if (hero && !_isCollected) WhileEnabled().Run(FlyTo(hero->Object().Position()));
+        if (!_isCollected) WhileEnabled().Run(TakeEffect());
     });
 }
 
-Task<> DungeonDrop::FlyTo(Vec3 target) {
+Task<> DungeonDrop::TakeEffect() {
+    const Character* hero = LevelManager::FindPlayer();
+    if (!hero) co_return;
+    // Where the hero is at this moment: the drop does not follow him afterwards.
+    const Vec3 target = hero->Object().Position();
     co_await MoveTo((Object().Position() + target) / 2.0f + Up * _upperScale, EEase::InQuad);
     co_await MoveTo(target, EEase::OutQuad);
 }
@@ -58,9 +61,14 @@ Task<> DungeonDrop::MoveTo(Vec3 target, EEase ease) {
     });
 }
 
-Task<> DungeonDrop::Collect() {
+void DungeonDrop::DestroyEffect() {
     _loopEffect.Object().Hide();
     _getEffect.Play();
+}
+
+Task<> DungeonDrop::PlayDestroyEffect() {
+    if (!Object().IsActiveInHierarchy()) co_return;
+    DestroyEffect();
     co_await Delay(SecondsUntilGone);
     Object().Hide();
 }

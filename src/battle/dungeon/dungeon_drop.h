@@ -21,11 +21,19 @@ public:
 
     void Init(const Vec3& position);
 
+    // Flies to where the hero stands now, over a point `_upperScale` above the midpoint.
+    Task<> TakeEffect();
+    // The collection: unless hidden, the collect effect plays and the drop goes back to its pool a second later.
+    Task<> PlayDestroyEffect();
+    void DestroyEffect();
+
+protected:
+    // What the hero's touch runs; the coin names it in its own words.
+    virtual Task<> OnTouched() { return PlayDestroyEffect(); }
+
 private:
     void OnEnable() override;
-    Task<> FlyTo(Vec3 target);
     Task<> MoveTo(Vec3 target, EEase ease);
-    Task<> Collect();
 
     ParticleSystem& _splashEffect;
     ParticleSystem& _loopEffect;
@@ -39,6 +47,11 @@ private:
 class DropCoin : public DungeonDrop {
 public:
     using DungeonDrop::DungeonDrop;
+
+    Task<> PlayDestoryEffect() { return PlayDestroyEffect(); }
+
+protected:
+    Task<> OnTouched() override { return PlayDestoryEffect(); }
 };
 
 class DropStone : public DungeonDrop {

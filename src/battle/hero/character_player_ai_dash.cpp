@@ -51,13 +51,14 @@ void CharacterPlayerAIDash::LateProcessAbility() {
     if (!_canDash || !isOnHisOwn || !WaveSystem::HasInstance() || !hero.Brain() || !hero.Brain()->Target()) return;
 
     _timer += Time::DeltaTime();
-    if (_timer < _leastPause) return;
     if (glm::distance(Object().Position(), hero.Brain()->Target()->Position()) <= _minDashDistance) return;
-    if (CutsceneSystem::IsAnyPlaying()) return;
+    if (isDashed && _timer >= _leastPause) isDashed = false;
+    if (CutsceneSystem::IsAnyPlaying() || isDashed) return;
 
     _dash.DashStart(Destination());
     ShowDashEffect();
     _timer = 0;
+    isDashed = true;
 }
 
 Vec3 CharacterPlayerAIDash::Destination() const {
@@ -83,6 +84,7 @@ void CharacterPlayerAIDash::DisableDashCollider() {
 
 void CharacterPlayerAIDash::PauseBetweenStages() {
     _dashDamageArea.Area().SetEnabled(false);
+    isDashed = true;
     _timer = _leastPause / 2;
 }
 

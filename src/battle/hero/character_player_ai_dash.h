@@ -36,6 +36,8 @@ private:
     DamageOnTouch& _dashDamageArea;
 
     float _timer = 0;
+    // A dash has been made, or a stage begun, and the pause after it is running.
+    bool isDashed = true;
     bool _canDash = true;
     bool _isBoss = false;
     Task<> _colliderSwitchOff;

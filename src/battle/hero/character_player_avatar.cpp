@@ -14,6 +14,7 @@ CharacterPlayerAvatar::CharacterPlayerAvatar(const Props& props)
       _flickerCount(props.value("flickerCount", 5)) {}
 
 void CharacterPlayerAvatar::Awake() {
+    _flickerTimes = _flickerCount > 0 ? _flickerDuration / static_cast<float>(2 * _flickerCount) : 0;
     using Request = CharacterAdornSystem::OnRequestChangeAvatar;
     Life().Listen<Request>([this](const Request& request) { Life().Run(Swap(request.AvatarName)); });
     if (const Feedbacks* hurt = Feedbacks::Below(Object(), "DamageFeedback")) {
@@ -23,8 +24,8 @@ void CharacterPlayerAvatar::Awake() {
 
 void CharacterPlayerAvatar::Start() {
     auto* adorns = CharacterAdornSystem::TryGetInstance();
-    if (SceneObject* held = adorns ? adorns->ReattachAdorns(EAdornType::Avatar, _avatarContainer) : nullptr)
-        Wear(*held);
+    _avatarInstance = adorns ? adorns->ReattachAdorns(EAdornType::Avatar, _avatarContainer) : nullptr;
+    if (_avatarInstance) Wear();
 }
 
 // A swap that fails leaves him as he was, and lets the next one go ahead.
@@ -34,13 +35,15 @@ Task<> CharacterPlayerAvatar::Swap(std::string name) {
     const Subscription endTurn([this] { ++_swapsEnded; });
 
     auto& adorns = CharacterAdornSystem::Instance();
-    SceneObject* avatar = co_await adorns.SwapAdornAsync(EAdornType::Avatar, _avatarContainer, "avatars/" + name);
-    if (!avatar) co_return;
-    Wear(*avatar);
+    _avatarInstance = nullptr;
+    _avatarInstance = co_await adorns.SwapAdornAsync(EAdornType::Avatar, _avatarContainer, "avatars/" + name);
+    if (!_avatarInstance) co_return;
+    Wear();
     TriggerEvent(CharacterAdornSystem::OnAvatarChanged{name});
 }
 
-void CharacterPlayerAvatar::Wear(SceneObject& avatar) {
+void CharacterPlayerAvatar::Wear() {
+    SceneObject& avatar = *_avatarInstance;
     for (SceneObject* worn : _avatarContainer.Children()) {
         if (worn != &avatar) worn->Destroy();
     }
@@ -53,7 +56,7 @@ void CharacterPlayerAvatar::Wear(SceneObject& avatar) {
 
 void CharacterPlayerAvatar::FlickerAvatar() const {
     for (Figure* figure : _avatarContainer.GetComponentsInChildren<Figure>()) {
-        figure->Flash(_flickerColor, _flickerDuration, _flickerCount);
+        figure->Flash(_flickerColor, _flickerTimes * static_cast<float>(2 * _flickerCount), _flickerCount);
     }
 }
 

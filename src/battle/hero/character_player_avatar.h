@@ -20,12 +20,17 @@ private:
     void Awake() override;
     void Start() override;
     Task<> Swap(std::string name);
-    void Wear(SceneObject& avatar);
+    // Makes the avatar in use his model and takes off every other copy.
+    void Wear();
 
     SceneObject& _avatarContainer;
+    // The avatar in use; none while a swap is loading the next.
+    Ref<SceneObject> _avatarInstance;
     float _flickerDuration;
     Rgb _flickerColor;
     int _flickerCount;
+    // One leg of the flicker, to the colour or back: the duration shared among twice the count.
+    float _flickerTimes = 0;
     int _swapsAskedFor = 0;
     int _swapsEnded = 0;
 };

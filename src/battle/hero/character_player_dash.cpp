@@ -76,6 +76,7 @@ void CharacterPlayerDash::ProcessAbility() {
     if (!_dashing) return;
     if (_dashTimer >= _dashDuration) return DashStop();
 
+    _dashAnimParameterDirection = Normalized(_dashDestination - _dashOrigin);
     const float share = std::clamp(_dashCurve.Smooth(_dashTimer / _dashDuration), 0.0f, 1.0f);
     const Vec3 onPath = Lerp(_dashOrigin, _dashDestination, share);
     const Vec3 step = onPath - std::exchange(_oldPosition, onPath);
@@ -86,8 +87,8 @@ void CharacterPlayerDash::ProcessAbility() {
 void CharacterPlayerDash::UpdateAnimator(Animator& animator) {
     animator.SetBool(DashingParameter, _dashing);
     animator.SetBool(DashStartedParameter, std::exchange(_dashStartedThisFrame, false));
-    const Vec3 direction = Normalized(_dashDestination - _dashOrigin);
-    for (int axis = 0; axis < 3; ++axis) animator.SetFloat(DirectionParameters[axis], direction[axis]);
+    for (int axis = 0; axis < 3; ++axis)
+        animator.SetFloat(DirectionParameters[axis], _dashAnimParameterDirection[axis]);
 }
 
 Vec3 CharacterPlayerDash::DestinationByMode() const {

@@ -54,6 +54,8 @@ private:
     Vec3 _dashOrigin{0};
     Vec3 _dashDestination{0};
     Vec3 _oldPosition{0};
+    // Which way the dash goes, for the animator.
+    Vec3 _dashAnimParameterDirection{0};
 };
 
 }  // namespace lf

@@ -11,8 +11,8 @@ void CharacterPlayerWing::Awake() {
 
 void CharacterPlayerWing::Start() {
     auto* adorns = CharacterAdornSystem::TryGetInstance();
-    const SceneObject* held = adorns ? adorns->ReattachAdorns(EAdornType::Wing, _wingParent) : nullptr;
-    if (held) KeepOnly(*held);
+    _currentWing = adorns ? adorns->ReattachAdorns(EAdornType::Wing, _wingParent) : nullptr;
+    if (_currentWing) KeepCurrentWing();
 }
 
 Task<> CharacterPlayerWing::Swap(std::string name) {
@@ -20,15 +20,15 @@ Task<> CharacterPlayerWing::Swap(std::string name) {
     const Subscription evenOnFailure([this] { _isProgressing = false; });
 
     auto& adorns = CharacterAdornSystem::Instance();
-    const SceneObject* wing = co_await adorns.SwapAdornAsync(EAdornType::Wing, _wingParent, "wings/" + name);
-    if (!wing) co_return;
-    KeepOnly(*wing);
+    _currentWing = co_await adorns.SwapAdornAsync(EAdornType::Wing, _wingParent, "wings/" + name);
+    if (!_currentWing) co_return;
+    KeepCurrentWing();
     TriggerEvent(CharacterAdornSystem::OnWingChanged{name});
 }
 
-void CharacterPlayerWing::KeepOnly(const SceneObject& wing) const {
+void CharacterPlayerWing::KeepCurrentWing() const {
     for (SceneObject* worn : _wingParent.Children()) {
-        if (worn != &wing) worn->Destroy();
+        if (worn != _currentWing.Get()) worn->Destroy();
     }
 }
 

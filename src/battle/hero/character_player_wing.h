@@ -16,9 +16,12 @@ private:
     void Awake() override;
     void Start() override;
     Task<> Swap(std::string name);
-    void KeepOnly(const SceneObject& wing) const;
+    // Takes off every other wing under the parent.
+    void KeepCurrentWing() const;
 
     SceneObject& _wingParent;
+    // The wing he wears: the copy of the held one at the start, then what each swap placed.
+    Ref<SceneObject> _currentWing;
     bool _isProgressing = false;
 };
 

@@ -50,10 +50,15 @@ void CharacterBossSkill::ProcessAbility() {
 
 void CharacterBossSkill::UseSkill() {
     if (!_canAttackSkill || LockSkill()) return;
-    const auto index = static_cast<size_t>(_currentAttackType);
-    if (Animator* animator = Owner().GetAnimator()) animator->SetTrigger(AttackTriggers[index]);
+    TriggerAnimationParameter();
     _canAttackSkill = false;
-    _currentAttackType = static_cast<AttackType>((index + 1) % AttackTriggers.size());
+    const auto next = static_cast<size_t>(_currentAttackType) + 1;
+    _currentAttackType = static_cast<AttackType>(next % AttackTriggers.size());
+}
+
+void CharacterBossSkill::TriggerAnimationParameter() {
+    if (Animator* animator = Owner().GetAnimator())
+        animator->SetTrigger(AttackTriggers[static_cast<size_t>(_currentAttackType)]);
 }
 
 void CharacterBossSkill::OnProjectileAttack() {

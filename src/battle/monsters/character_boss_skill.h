@@ -20,6 +20,8 @@ public:
     // Does nothing until the pause has passed and the animation allows it.
     void UseSkill();
     bool LockSkill() const;
+    // Fires the animator trigger of the attack that is next in the turn.
+    void TriggerAnimationParameter();
 
     void OnMeleeAttack() { WhileEnabled().Run(Bite()); }
     void OnProjectileAttack();

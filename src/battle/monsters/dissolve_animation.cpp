@@ -20,11 +20,13 @@ void DissolveAnimation::Awake() {
     }
 }
 
+// The figure shows itself whole again as it is shown.
+void DissolveAnimation::OnEnable() { _canDissolve = Object().GetComponent<Figure>() != nullptr; }
+
 void DissolveAnimation::StartDissolve() {
     if (!_poolableObject || !IsActiveAndEnabled()) return;
-    Figure* figure = Object().GetComponent<Figure>();
-    if (!figure) return _poolableObject->ReturnToPool();
-    figure->Dissolve(DissolveSeconds);
+    if (!_canDissolve) return _poolableObject->ReturnToPool();
+    Object().RequireComponent<Figure>().Dissolve(DissolveSeconds);
     WhileEnabled().Run(After(DissolveSeconds, [this] { _poolableObject->ReturnToPool(); }));
 }
 

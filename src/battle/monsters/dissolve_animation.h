@@ -14,8 +14,11 @@ public:
 
 private:
     void Awake() override;
+    void OnEnable() override;
 
     PoolableObject* _poolableObject = nullptr;
+    // Whether the body has a figure to burn away; without one the monster goes back to its pool at once.
+    bool _canDissolve = true;
 };
 
 }  // namespace lf

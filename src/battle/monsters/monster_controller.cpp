@@ -52,7 +52,7 @@ MonsterController::MonsterController()
       _weapon(Object().RequireComponent<CharacterHandleWeapon>().CurrentWeapon()),
       _normalBrain(Object().Require<AIBrainMonster>("NormalBrain")),
       _bossBrain(Object().Require<AIBrainMonster>("BossBrain")),
-      _fullScale(Object().LocalScale),
+      _initialScale(Object().LocalScale),
       _blockedBy(_character.Controller().Body().BlockedBy) {}
 
 void MonsterController::Init(int id, int mobID, const MonsterDataField& row, bool isBoss) {
@@ -77,7 +77,7 @@ void MonsterController::Init(int id, int mobID, const MonsterDataField& row, boo
     if (!_character.GetAnimator()) AttachModel();
     WriteSpeeds();
     SetAI(isBoss);
-    Object().LocalScale = _fullScale;
+    Object().LocalScale = _initialScale;
     Object().LocalPosition.y = 0;
     _initialPosition = Object().Position();
 }
@@ -85,6 +85,9 @@ void MonsterController::Init(int id, int mobID, const MonsterDataField& row, boo
 void MonsterController::SetAI(bool isBoss) {
     _character.SetBrain(isBoss ? _bossBrain : _normalBrain);
     _character.UnFreeze();
+    _shouldUpdateForCutscene = !isBoss;
+    _shouldUpdateForEffect = isBoss;
+    freezetimer = 0;
     HoldInPlace(!isBoss);
     if (isBoss) _bindings.Observe(_health.OnHit, [this] { Health_OnHit(); });
 }
@@ -114,15 +117,21 @@ void MonsterController::WriteSpeeds() const {
 }
 
 void MonsterController::FixedUpdate() {
-    if (!_secondsHeld) return;
-    Object().SetPosition({_initialPosition.x, 0, _initialPosition.z});
-    *_secondsHeld += Time::DeltaTime();
-    if (*_secondsHeld > SpawnHoldSeconds) HoldInPlace(false);
+    if (!_shouldUpdateForCutscene) return;
+    if (!_shouldUpdateForEffect) {
+        Object().SetPosition(_initialPosition);
+        freezetimer += Time::DeltaTime();
+        if (freezetimer > SpawnHoldSeconds) {
+            _shouldUpdateForEffect = true;
+            freezetimer = 0;
+            HoldInPlace(false);
+        }
+    }
+    Object().LocalPosition.y = 0;
 }
 
 // The crowd may not push it meanwhile, or it would tremble on its spot.
 void MonsterController::HoldInPlace(bool isHeld) {
-    _secondsHeld = isHeld ? std::optional(0.0f) : std::nullopt;
     _movement.SetEnabled(!isHeld);
     _character.Controller().Body().BlockedBy = isHeld ? LayerMask() : _blockedBy;
 }
@@ -156,8 +165,11 @@ void MonsterController::BeginEntrance(ECutsceneType type) {
     _movement.SetEnabled(false);
     _character.Freeze();
     _character.Controller().Body().SetEnabled(false);
-    if (type == ECutsceneType::Dungeon) Object().LocalScale = Vec3(0);
-    if (type == ECutsceneType::BossCutScene) WhileEnabled().Run(Descend(FallSeconds));
+    if (type == ECutsceneType::Dungeon) {
+        _initialScale = Object().LocalScale;
+        Object().LocalScale = Vec3(0);
+    }
+    if (type == ECutsceneType::BossCutScene) WhileEnabled().Run(Land(FallSeconds));
 }
 
 void MonsterController::EndEntrance() {
@@ -166,16 +178,19 @@ void MonsterController::EndEntrance() {
     _character.Controller().Body().SetEnabled(!_health.IsDead());
 }
 
-Task<> MonsterController::Descend(float seconds) {
-    return Animate({.From = Object().LocalPosition.y, .To = 0, .Duration = seconds, .Ease = EEase::InQuad},
-                   [this](float height) { Object().LocalPosition.y = height; });
+// Once down, it stands on the field and the physics step keeps it there.
+Task<> MonsterController::Land(float seconds) {
+    co_await Animate({.From = Object().LocalPosition.y, .To = 0, .Duration = seconds, .Ease = EEase::InQuad},
+                     [this](float height) { Object().LocalPosition.y = height; });
+    Object().LocalPosition.y = 0;
+    _shouldUpdateForCutscene = true;
 }
 
 Task<> MonsterController::GrowAndLand() {
     const Vec3 from = Object().LocalScale;
     co_await Animate({.Duration = GrowSeconds, .Ease = EEase::InQuad},
-                     [this, from](float share) { Object().LocalScale = Lerp(from, _fullScale, share); });
-    co_await Descend(LandSeconds);
+                     [this, from](float share) { Object().LocalScale = Lerp(from, _initialScale, share); });
+    co_await Land(LandSeconds);
     TriggerEvent(cutscene_events::OnRequestShowBossSpawnEffect{EBossSpanwEffectType::Land});
 }
 

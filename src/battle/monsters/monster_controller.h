@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "contracts/cutscene_events.h"
 #include "engine/physics/layers.h"
 #include "kit/characters/character.h"
@@ -48,7 +46,7 @@ private:
 
     void BeginEntrance(ECutsceneType type);
     void EndEntrance();
-    Task<> Descend(float seconds);
+    Task<> Land(float seconds);
     Task<> GrowAndLand();
 
     Character& _character;
@@ -58,7 +56,8 @@ private:
     Weapon& _weapon;
     AIBrain& _normalBrain;
     AIBrain& _bossBrain;
-    const Vec3 _fullScale;
+    // The boss's full size, which it grows back to after a dungeon entrance has shrunk it to nothing.
+    Vec3 _initialScale;
     const LayerMask _blockedBy;
 
     int _id = 0;
@@ -67,8 +66,11 @@ private:
     Vec3 _initialPosition{0};
     float _currentAttackSpeed = 1;
     float _currentMoveSpeed = 1;
-    // Counts up while a new monster waits on its spawn point.
-    std::optional<float> _secondsHeld;
+    // The physics step pins the height only once the monster stands on the field (a boss after its entrance), and holds
+    // a new ordinary monster on its spawn point while `freezetimer` counts up.
+    bool _shouldUpdateForCutscene = false;
+    bool _shouldUpdateForEffect = false;
+    float freezetimer = 0;
     // What Init has subscribed to.
     Scope _bindings;
 };

@@ -32,7 +32,7 @@ void SpawnerSystem::Awake() {
 }
 
 void SpawnerSystem::OnDisable() {
-    _models.clear();
+    _monsterPoolDictionary.clear();
     ForgetMonsters();
 }
 
@@ -54,7 +54,7 @@ int SpawnerSystem::Spawn(const Vec3& position, int mobID, bool isBoss) {
         _deathWatches.erase(id);
     });
     _monsters[id] = &monster;
-    if (std::ranges::find(_placed, object) == _placed.end()) _placed.push_back(object);
+    if (std::ranges::find(_observeTargets, object) == _observeTargets.end()) _observeTargets.push_back(object);
     TriggerEvent(OnMonsterSpawned{id, mobID, isBoss, object->Position()});
     return id;
 }
@@ -74,7 +74,7 @@ void SpawnerSystem::Despawn(int id) {
 
 void SpawnerSystem::DisposeAll() {
     ForgetMonsters();
-    for (SceneObject* object : std::exchange(_placed, {})) object->Hide();
+    for (SceneObject* object : std::exchange(_observeTargets, {})) object->Hide();
 }
 
 void SpawnerSystem::ForgetMonsters() {
@@ -94,10 +94,10 @@ Task<> SpawnerSystem::LoadMonsters(std::vector<int> mobIDs) {
 
 // Or a scene in which the stages are climbed would keep a full pool of every monster met since it was opened.
 void SpawnerSystem::ReleaseModelsOtherThan(const std::vector<std::string>& ids) {
-    std::erase_if(_models, [&](const auto& model) {
+    std::erase_if(_monsterPoolDictionary, [&](const auto& model) {
         return std::ranges::find(ids, model.first) == ids.end() && MonsterPool().RemovePool(*model.second);
     });
-    std::erase_if(_placed, [](const SceneObject* object) { return object->IsDestroyed(); });
+    std::erase_if(_observeTargets, [](const SceneObject* object) { return object->IsDestroyed(); });
 }
 
 Task<> SpawnerSystem::LoadAssetAndPooling(std::vector<std::string> ids) {
@@ -108,9 +108,9 @@ Task<> SpawnerSystem::LoadAssetAndPooling(std::vector<std::string> ids) {
 }
 
 Task<> SpawnerSystem::RegisterMonster(std::string id) {
-    if (id == NoModel || _models.contains(id)) co_return;
+    if (id == NoModel || _monsterPoolDictionary.contains(id)) co_return;
     const AddressableInstance model = co_await AddressableInstance::Create(id);
-    if (_models.try_emplace(id, model).second) MonsterPool().AddPool(*model, PoolSize);
+    if (_monsterPoolDictionary.try_emplace(id, model).second) MonsterPool().AddPool(*model, PoolSize);
 }
 
 Task<> SpawnerSystem::WaitForLoad() const {

@@ -61,7 +61,7 @@ private:
 
     ISpawnInspector* _spawnInspector = nullptr;
     Ref<MonsterMulitplePooller> _monsterPool;
-    std::map<std::string, AddressableInstance> _models;
+    std::map<std::string, AddressableInstance> _monsterPoolDictionary;
     int _lastId = 0;
 
     std::map<int, MonsterController*> _monsters;
@@ -69,7 +69,7 @@ private:
     // Deaths are reported at the next update, not in the middle of the blow that dealt them.
     std::deque<OnMonsterDead> _deaths;
     // All that was placed since DisposeAll, the dying included.
-    std::vector<SceneObject*> _placed;
+    std::vector<SceneObject*> _observeTargets;
 };
 
 }  // namespace lf

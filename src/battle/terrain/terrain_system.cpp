@@ -28,12 +28,12 @@ void Replace(Ref<SceneObject>& placed, SceneObject& next) {
 void TerrainSystem::Awake() {
     _mapSpawnPoint = Scenes::FindFirst<MapSpawnPoint>();
     const SceneObject& map = _mapSpawnPoint->Object();
-    if (auto* terrain = map.GetComponentInChildren<Terrain>()) _terrain.Placed = terrain->Object();
+    if (auto* terrain = map.GetComponentInChildren<Terrain>()) _terrain = terrain->Object();
 
     const auto objects = map.Subtree();
     const auto boundary =
         std::ranges::find_if(objects, [](auto* object) { return object->Name().contains("Boundary"); });
-    if (boundary != objects.end()) _boundary.Placed = *boundary;
+    if (boundary != objects.end()) _boundary = *boundary;
 }
 
 void TerrainSystem::OnEnable() {
@@ -49,8 +49,8 @@ void TerrainSystem::OnEnable() {
 
 void TerrainSystem::OnDisable() {
     _loading.Cancel();
-    _terrain.Instance.Dispose();
-    _boundary.Instance.Dispose();
+    _terrainInstance.Dispose();
+    _boundaryInstance.Dispose();
 }
 
 // A newer request cancels the older, so that the field cannot end up with the models of a stage that was left.
@@ -65,24 +65,24 @@ Task<> TerrainSystem::LoadResources(int key, bool isDungeon) {
 }
 
 Task<> TerrainSystem::WaitForLoad() const {
-    return WaitUntil([this] { return !_terrain.Instance.IsEmpty() && !_boundary.Instance.IsEmpty(); });
+    return WaitUntil([this] { return !_terrainInstance.IsEmpty() && !_boundaryInstance.IsEmpty(); });
 }
 
 Task<> TerrainSystem::LoadTerrain(std::string name) {
-    if (name == _terrain.Name) co_return;
-    _terrain.Instance = co_await AddressableInstance::Create(name);
-    _terrain.Name = name;
-    if (!_terrain.Instance->HasComponent(TypeName<Terrain>())) co_return;
+    if (name == _currentTerrainName) co_return;
+    _terrainInstance = co_await AddressableInstance::Create(name);
+    _currentTerrainName = name;
+    if (!_terrainInstance->HasComponent(TypeName<Terrain>())) co_return;
 
-    Replace(_terrain.Placed, _terrain.Instance->Instantiate(&_mapSpawnPoint->Object()));
-    _terrain.Placed->LocalPosition = Vec3(0);
+    Replace(_terrain, _terrainInstance->Instantiate(&_mapSpawnPoint->Object()));
+    _terrain->LocalPosition = Vec3(0);
 }
 
 Task<> TerrainSystem::LoadBoundary(std::string name) {
-    if (name == _boundary.Name) co_return;
-    _boundary.Instance = co_await AddressableInstance::Create(name);
-    _boundary.Name = name;
-    Replace(_boundary.Placed, _boundary.Instance->Instantiate(&_mapSpawnPoint->Object()));
+    if (name == _currentBoundaryName) co_return;
+    _boundaryInstance = co_await AddressableInstance::Create(name);
+    _currentBoundaryName = name;
+    Replace(_boundary, _boundaryInstance->Instantiate(&_mapSpawnPoint->Object()));
 }
 
 }  // namespace lf

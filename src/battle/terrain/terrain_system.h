@@ -19,13 +19,6 @@ public:
     Task<> WaitForLoad() const;
 
 private:
-    // One of the two models of the field.
-    struct Model {
-        std::string Name;
-        AddressableInstance Instance;
-        Ref<SceneObject> Placed;
-    };
-
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -34,8 +27,13 @@ private:
     Task<> LoadBoundary(std::string name);
 
     Ref<MapSpawnPoint> _mapSpawnPoint;
-    Model _terrain;
-    Model _boundary;
+    // The placed copies in use, the handles of their loaded models, and the address keys they were loaded by.
+    Ref<SceneObject> _terrain;
+    Ref<SceneObject> _boundary;
+    AddressableInstance _terrainInstance;
+    AddressableInstance _boundaryInstance;
+    std::string _currentTerrainName;
+    std::string _currentBoundaryName;
     Task<> _loading;
 };
 

@@ -18,11 +18,17 @@ void StateBehaviour::OnStateChanged(Animator& animator, const Animator::Change& 
     const auto isInMachine = [this](const AnimatorGraph::State* state) {
         return state && !_machine.empty() && state->Machine == _machine;
     };
-    const auto isWatched = [&](const AnimatorGraph::State* state, const AnimatorGraph::State* other) {
-        return state && (state->Name == _state || (isInMachine(state) && !isInMachine(other)));
+    // Entering a watched state that opens the watched machine is two entries, one for each that answers.
+    const auto isWatched = [&](const AnimatorGraph::State* state, const AnimatorGraph::State* other, EScope scope) {
+        if (!state || !AnswersTo(scope)) return false;
+        return scope == EScope::State ? state->Name == _state : isInMachine(state) && !isInMachine(other);
     };
-    if (isWatched(change.From, change.To)) OnExit(animator);
-    if (isWatched(change.To, change.From)) OnEnter(animator);
+    for (const EScope scope : {EScope::State, EScope::StateMachine}) {
+        if (isWatched(change.From, change.To, scope)) OnExit(animator);
+    }
+    for (const EScope scope : {EScope::StateMachine, EScope::State}) {
+        if (isWatched(change.To, change.From, scope)) OnEnter(animator);
+    }
 }
 
 }  // namespace lf

@@ -56,6 +56,7 @@ struct Voice {
 
     Clip clip;
     PlayOptions options;
+    Audio::VoiceId id = 0;
     float fadeStep = 1;
     float fade = 0;
     double position = 0;
@@ -65,6 +66,7 @@ struct Mixer {
     std::vector<Voice> voices;
     std::array<float, 2> volumes{1, 1};
     Signal<std::string> played;
+    Audio::VoiceId lastId = 0;
     bool isMixing = false;
     bool isMuted = false;
 };
@@ -73,7 +75,8 @@ float FadeStep(float seconds) { return 1 / std::max(seconds * Audio::SampleRate,
 
 }  // namespace
 
-void Audio::Play(std::string_view path, const PlayOptions& options) {
+Audio::VoiceId Audio::Play(std::string_view path, const PlayOptions& options) {
+    VoiceId id = 0;
     Log::Guard("Playing a sound", [&] {
         auto& mixer = PerRun<Mixer>();
         const Clip clip = ReadClip(path);
@@ -84,8 +87,16 @@ void Audio::Play(std::string_view path, const PlayOptions& options) {
                 std::ranges::find(mixer.voices, false, [](const Voice& voice) { return voice.options.Loop; });
             if (oldest != mixer.voices.end()) mixer.voices.erase(oldest);
         }
-        mixer.voices.push_back({clip, options, FadeStep(options.FadeInSeconds)});
+        id = ++mixer.lastId;
+        mixer.voices.push_back({clip, options, id, FadeStep(options.FadeInSeconds)});
     });
+    return id;
+}
+
+void Audio::SetVoiceVolume(VoiceId voice, float volume) {
+    auto& voices = PerRun<Mixer>().voices;
+    const auto playing = std::ranges::find(voices, voice, &Voice::id);
+    if (voice != 0 && playing != voices.end()) playing->options.Volume = volume;
 }
 
 void Audio::Stop(EAudioTrack track, float fadeOutSeconds) {

@@ -24,8 +24,13 @@ namespace Audio {
 
 inline constexpr int SampleRate = 44100;
 
-// A missing or malformed clip is logged as an error.
-void Play(std::string_view path, const PlayOptions& options = {});
+// Names one play of a clip; 0 names none.
+using VoiceId = std::uint64_t;
+
+// A missing or malformed clip is logged as an error. The play has an id only while clips are being mixed.
+VoiceId Play(std::string_view path, const PlayOptions& options = {});
+// Of that play alone, from its next sample on; a play that has ended is left alone.
+void SetVoiceVolume(VoiceId voice, float volume);
 void Stop(EAudioTrack track, float fadeOutSeconds = 0);
 void SetVolume(EAudioTrack track, float volume);
 float Volume(EAudioTrack track);

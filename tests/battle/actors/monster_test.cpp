@@ -130,6 +130,26 @@ TEST_F(Monsters, ADungeonBossIsHiddenAndOutOfTheFightUntilItHasGrown) {
     EXPECT_TRUE(engine->StepUntil([&] { return !wounds.empty(); }, 3));
 }
 
+TEST_F(Monsters, TheFieldKeepsOnTheFloorOnlyWhoStandsOnItAndABossGrowsBackToItsOwnSize) {
+    using namespace cutscene_events;
+    SceneObject& monster = Spawn({0, 0, 30}).Object();
+    SceneObject& boss = Spawn({0, 0, 20}, Harmless, "monsters/boss_lich").Object();
+    boss.LocalScale = Vec3(1.5f);
+    TriggerEvent(OnCutsceneStarted{ECutsceneType::Dungeon});
+    engine->StepFor(1);
+    monster.LocalPosition.y = boss.LocalPosition.y = 2;
+    engine->StepFor(0.1);
+    EXPECT_EQ(monster.LocalPosition.y, 0);
+    EXPECT_EQ(boss.LocalPosition.y, 2) << "a boss in its entrance is not held down";
+
+    TriggerEvent(OnRequestMonsterBigger{});
+    engine->StepFor(2);
+    EXPECT_EQ(boss.LocalScale, Vec3(1.5f));
+    boss.LocalPosition.y = 2;
+    engine->StepFor(0.1);
+    EXPECT_EQ(boss.LocalPosition.y, 0);
+}
+
 TEST_F(Monsters, TypedDamageFreezesAndSlowsForItsTime) {
     Hero().CharacterType = ECharacterType::Player;
     const MonsterController& monster = Spawn({0, 0, 30});

@@ -85,8 +85,9 @@ def boss():
     children["DamageFeedback"] = feedbacks(flash="#ffd9d0", sounds=["MobHit"])
     children["DeathFeedback"] = feedbacks(effect="combat/boss_death", flash="#ffffff", sounds=["MobDead"], shake=3.5)
     model = children["Model"]
-    model["components"] |= {"SetBoolBehaviour": {"machine": "Skills", "parameter": "LockSkill"},
-                            "CharacterBossAnimationEventListener": {}}
+    model["components"] |= {
+        "SetBoolBehaviour": {"machine": "Skills", "updateOnStateMachine": True, "parameter": "LockSkill"},
+        "CharacterBossAnimationEventListener": {}}
     model["children"]["Body"]["components"]["Figure"] = {"size": 5.8, "popIn": 0.55}
     model["children"] |= {
         "BiteCollision": thing({**special_attack(trigger(2.4, "Player", enabled=False), 1.25),
