@@ -12,19 +12,13 @@ constexpr double TimeoutSeconds = 15;
 
 }  // namespace
 
-InternetService::InternetService() {
+InternetService::InternetService() : _timeoutTimeSpan(TimeoutSeconds) {
     ExceptionToNetError[typeid(OperationCanceledException)] = NetError::Timeout();
     ExceptionToNetError[typeid(StorageFullException)] = NetError::Ugs::StorageFull();
 }
 
 bool InternetService::IsConnected() {
     return Device::Get().Reachability != EReachability::NotReachable && BackendClient::Get().HasRoute();
-}
-
-std::shared_ptr<InternetService::Request> InternetService::BeginRequest() {
-    auto request = std::make_shared<Request>(Request{Time::Now() + TimeoutSeconds});
-    _request = request;
-    return request;
 }
 
 NetError InternetService::ToNetError(const std::exception& failure) const {

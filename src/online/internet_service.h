@@ -8,6 +8,7 @@
 #include "contracts/net_error.h"
 #include "engine/core/waits.h"
 #include "foundation/result.h"
+#include "online/cancellation_token.h"
 
 namespace lf {
 
@@ -17,13 +18,9 @@ using NetResult = IResult<T, NetError>;
 template <class T = Unit>
 using NetTask = Task<NetResult<T>>;
 
-// What a request that has run out of time ends with.
-struct OperationCanceledException : std::runtime_error {
-    OperationCanceledException() : std::runtime_error("The operation was canceled.") {}
-};
-
 // The base of every client of an outside service. It runs one request at a time, answers at once when the device is
-// offline, gives up after 15 s of game time, and turns whatever is thrown into a logged NetError.
+// offline, and turns whatever is thrown into a logged NetError. Each request has a time-out of 15 s of game time,
+// which ends every outside call that the client awaits under CurrentTimeoutToken; an await without it is not bounded.
 class InternetService {
 public:
     struct OnInternetError {
@@ -41,18 +38,20 @@ protected:
     NetTask<T> Communicate(std::function<NetTask<T>()> routine) {
         do {
             co_await NextStep();
-        } while (!_request.expired());
+        } while (!_timeoutTokenSource.expired());
         if (!IsConnected()) co_return Error{NetError::NoInternet()};
 
-        const std::shared_ptr<Request> request = BeginRequest();
+        // The running task owns the source, so the gate opens however that task ends.
+        const std::shared_ptr<CancellationTokenSource> timeout = TimeoutTokenSource();
+        _timeoutTokenSource = timeout;
+        SetCurrentTimeoutToken(timeout->Token());
         try {
-            NetTask<T> steps = routine();
-            co_await WaitUntil([&] { return steps.IsDone() || request->HasTimedOut(); });
-            if (!steps.IsDone()) throw OperationCanceledException();
-            NetResult<T> result = steps.Result();
+            NetResult<T> result = co_await routine();
+            EndRequest();
             if (result.IsError()) LogFailure(result.E());
             co_return result;
         } catch (const std::exception& failure) {
+            EndRequest();
             co_return Error{LogFailure(ToNetError(failure))};
         }
     }
@@ -68,33 +67,33 @@ protected:
         }
     }
 
-    // Inside a routine: a step that the time-out does not cut short, such as waiting for the player.
-    template <class T>
-    Task<T> WithoutTimeout(Task<T> step) {
-        const std::shared_ptr<Request> request = _request.lock();
-        request->IsBounded = false;
-        const Subscription restore([request] { request->IsBounded = true; });
-        co_return co_await step;
+    // A fresh time-out at every read, which cancels itself after _timeoutTimeSpan of game time.
+    std::shared_ptr<CancellationTokenSource> TimeoutTokenSource() const {
+        return std::make_shared<CancellationTokenSource>(_timeoutTimeSpan);
     }
+    // The token of the request in flight, for the outside calls that the routine awaits; the none token while the
+    // client is idle.
+    CancellationToken CurrentTimeoutToken() const {
+        return _timeoutTokenSource.expired() ? CancellationToken::None() : _currentTimeoutToken;
+    }
+    void SetCurrentTimeoutToken(CancellationToken token) { _currentTimeoutToken = std::move(token); }
 
     // By the exact type of the exception: one derived from a listed type is unknown.
     std::unordered_map<std::type_index, NetError> ExceptionToNetError;
 
 private:
-    struct Request {
-        double Deadline = 0;
-        bool IsBounded = true;
-
-        bool HasTimedOut() const { return IsBounded && Time::HasReached(Deadline); }
-    };
-
-    std::shared_ptr<Request> BeginRequest();
+    void EndRequest() {
+        _timeoutTokenSource.reset();
+        SetCurrentTimeoutToken(CancellationToken::None());
+    }
     // Only while `failure` is being handled.
     NetError ToNetError(const std::exception& failure) const;
     static NetError LogFailure(NetError error);
 
-    // The gate. The running task owns the request, so the gate opens however that task ends.
-    std::weak_ptr<Request> _request;
+    double _timeoutTimeSpan;
+    // The time-out of the request in flight, and so the one-request gate: empty while the client is idle.
+    std::weak_ptr<CancellationTokenSource> _timeoutTokenSource;
+    CancellationToken _currentTimeoutToken;
 };
 
 }  // namespace lf

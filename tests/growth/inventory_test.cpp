@@ -69,10 +69,59 @@ TEST_F(InventoryTest, NeighboursEndWithTheType) {
     StartScene();
     const int last = Inventory().GetItemList(EItemTypes::Weapon).back()->Key();
     EXPECT_EQ(Inventory().SafeGetNextInventoryItem(Dagger), &Item(Sword));
+    EXPECT_EQ(Inventory().GetPrevInventoryItem(Sword), &Item(Dagger));
     EXPECT_EQ(Inventory().SafeGetPrevInventoryItem(Dagger), nullptr);
+    EXPECT_EQ(Inventory().GetNextInventoryItem(-7), nullptr);
+    const auto weapons = Inventory().SafeGetItemList(EItemTypes::Weapon);
+    ASSERT_TRUE(weapons);
+    EXPECT_EQ(*weapons, Inventory().GetItemList(EItemTypes::Weapon));
     EXPECT_EQ(Inventory().SafeGetNextInventoryItem(last), nullptr);
     EXPECT_TRUE(Inventory().IsLastItem(last));
     EXPECT_FALSE(Inventory().IsFirstItem(-7));
+}
+
+TEST_F(InventoryTest, EachCarriedStatReadsItsOwnPairOfColumns) {
+    using F = ItemDataField;
+    struct Case {
+        EStats stat;
+        BigWrapper (BaseItem::*calced)() const;
+        int F::* base;
+        int F::* perLevel;
+    };
+    const Case cases[] = {
+        {EStats::ATK, &BaseItem::CalcedAtk, &F::ATK, &F::LevelUp_Stat_ATK},
+        {EStats::ATKAdd, &BaseItem::CalcedAtkAdd, &F::ATKAdd, &F::LevelUp_Stat_ATKAdd},
+        {EStats::DEF, &BaseItem::CalcedDef, &F::DEF, &F::LevelUp_DEF},
+        {EStats::DEFAdd, &BaseItem::CalcedDefAdd, &F::DEFAdd, &F::LevelUp_DEFAdd},
+        {EStats::Penetration, &BaseItem::CalcedPenetration, &F::Penetration, &F::LevelUp_Penetration},
+        {EStats::HP, &BaseItem::CalcedHp, &F::HP, &F::LevelUp_HP},
+        {EStats::HPAdd, &BaseItem::CalcedHpAdd, &F::HPAdd, &F::LevelUp_HPAdd},
+        {EStats::Hit, &BaseItem::CalcedHit, &F::Hit, &F::LevelUp_Hit},
+        {EStats::ATKAddAccessorie, &BaseItem::CalcedAtkAddAccessorie, &F::ATKAddAccessorie, &F::LevelUp_ATKAccessorie},
+        {EStats::DEFAddAccessorie, &BaseItem::CalcedDefAddAccessorie, &F::DEFAddAccessorie,
+         &F::LevelUp_DEFAddAccessorie},
+        {EStats::HPAddAccessorie, &BaseItem::CalcedHpAddAccessorie, &F::HPAddAccessorie, &F::LevelUp_HPAddAccessorie},
+        {EStats::ATKAddPet, &BaseItem::CalcedATKAddPet, &F::ATKAddPet, &F::LevelUp_ATKAddPet},
+        {EStats::DEFAddPet, &BaseItem::CalcedDEFAddPet, &F::DEFAddPet, &F::LevelUp_DEFAddPet},
+    };
+    // Every column a different number, so that a property that reads another's column shows.
+    EditRow<ItemDataTable>(Helmet, [&](F& row) {
+        for (int n = 0; const Case& each : cases) {
+            row.*each.base = 1000 * ++n;
+            row.*each.perLevel = n;
+        }
+    });
+    StartScene();
+    Give(EnchantStone, 1000);
+    Enchant(Helmet);
+    Enchant(Helmet);
+    ASSERT_EQ(Item(Helmet).Level().Value(), 2);
+    for (int n = 0; const Case& each : cases) {
+        ++n;
+        SCOPED_TRACE(ToText(each.stat));
+        EXPECT_EQ((Item(Helmet).*each.calced)(), 1000 * n + 2 * n);
+        EXPECT_EQ(Item(Helmet).CalcedStat(each.stat), (Item(Helmet).*each.calced)());
+    }
 }
 
 TEST_F(InventoryTest, StatsCarryTheCollectionMultiplierWithItsFloatResidue) {

@@ -84,7 +84,10 @@ TEST_F(StatsTest, TheLegacyRecordIsTakenOverOnceHoweverLongItsDeletionFails) {
     const auto cloud = std::make_shared<FakeSaveCloud>();
     cloud->Failures["DeleteValue"] = NetError::Timeout();
     SaveManager::SetCloud(cloud);
-    SaveManager::TrySet(save_keys::PlayerStatConfig, PlayerStatConfig{.Level = 20, .StatPoint = 9});
+    PlayerStatConfig legacy;
+    legacy.Level = 20;
+    legacy.StatPoint = 9;
+    SaveManager::TrySet(save_keys::PlayerStatConfig, legacy);
     StartScene();
     EXPECT_EQ(Hero().Level().Value(), 20);
     ASSERT_TRUE(Hero().TrySpendStatPoints(4));

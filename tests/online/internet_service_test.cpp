@@ -15,19 +15,23 @@ class Client final : public InternetService {
 public:
     Client() { ExceptionToNetError[typeid(Listed)] = NetError::Ugs::Locked(); }
 
-    NetTask<> Run(std::function<Task<>()> steps, bool isBounded = true) {
+    // The steps are awaited under the request's token unless `carriesToken` is false.
+    NetTask<> Run(std::function<Task<>()> steps, bool carriesToken = true) {
         return Communicate<Unit>([=, this]() -> NetTask<> {
             ++Started;
-            co_await (isBounded ? steps() : WithoutTimeout(steps()));
+            TokenInFlight = CurrentTimeoutToken();
+            co_await (carriesToken ? WithCancellation(steps(), CurrentTimeoutToken()) : steps());
             co_return Ok{};
         });
     }
+    CancellationToken Token() const { return CurrentTimeoutToken(); }
 
     NetResult<int> RunAtOnce(std::function<int()> routine) const {
         return CommunicateWithoutTimeout<int>([routine]() -> NetResult<int> { return Ok{routine()}; });
     }
 
     int Started = 0;
+    CancellationToken TokenInFlight;
 };
 
 class CallWrapper : public testing::Test {
@@ -48,11 +52,33 @@ TEST_F(CallWrapper, RunsOneRequestAtATimeAndADroppedOneOpensTheGate) {
     EXPECT_TRUE(Await(engine, std::move(second)).IsOk());
 }
 
-TEST_F(CallWrapper, TimesOutInGameTimeUnlessAStepIsExempt) {
+TEST_F(CallWrapper, TimesOutInGameTimeOnlyTheAwaitsThatCarryTheToken) {
     Time::SetTimeScale(0.5f);
-    EXPECT_EQ(Await(engine, client.Run([] { return Delay(100); })).E(), NetError::Timeout());
+    const auto timedOut = Await(engine, client.Run([] { return Delay(100); }));
+    EXPECT_EQ(timedOut.E(), NetError::Timeout());
+    EXPECT_EQ(timedOut.E().ExceptionMessage(), "The operation was canceled.");
     EXPECT_NEAR(Time::Now(EClock::Real), 30, 0.1);
     EXPECT_TRUE(Await(engine, client.Run([] { return Delay(20); }, false)).IsOk());
+}
+
+TEST_F(CallWrapper, TheTokenBelongsToTheRequestInFlightAndIsNoneOtherwise) {
+    EXPECT_FALSE(client.Token().CanBeCanceled());
+    auto held = client.Run([] { return Delay(5); });
+    engine.StepFor(1);
+    EXPECT_TRUE(client.Token().CanBeCanceled());
+    EXPECT_EQ(client.Token(), client.TokenInFlight);
+    EXPECT_TRUE(Await(engine, std::move(held)).IsOk());
+    EXPECT_FALSE(client.Token().CanBeCanceled());
+
+    // A fresh source for every request: the token of a finished request is never cancelled by a later one.
+    const CancellationToken first = client.TokenInFlight;
+    EXPECT_TRUE(Await(engine, client.Run([]() -> Task<> { throw Listed("why"); })).IsError());
+    EXPECT_NE(client.TokenInFlight, first);
+    EXPECT_FALSE(client.Token().CanBeCanceled());
+    auto dropped = client.Run([] { return Delay(5); });
+    engine.StepFor(1);
+    dropped.Cancel();
+    EXPECT_FALSE(client.Token().CanBeCanceled());
 }
 
 TEST_F(CallWrapper, MapsFailuresByExactTypeAndLogsThem) {

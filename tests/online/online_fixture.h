@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "backend/transport/connection.h"
@@ -94,6 +96,7 @@ private:
     std::future<std::string> Send(std::string request) {
         const std::string operation = nlohmann::json::parse(request)["op"];
         Requests.push_back(operation);
+        if (Unanswered.contains(operation)) return _neverAnswered.emplace_back().get_future();
         if (!CannedAnswers.contains(operation)) return _connection->Send(std::move(request));
         std::promise<std::string> answer;
         answer.set_value(CannedAnswers[operation]);
@@ -102,6 +105,7 @@ private:
 
     TemporaryFolder _folder;
     std::unique_ptr<backend::Connection> _connection;
+    std::vector<std::promise<std::string>> _neverAnswered;
 
 protected:
     std::chrono::system_clock::time_point BackendTime{std::chrono::days(20'000)};
@@ -110,6 +114,8 @@ protected:
                                     .Now = [this] { return BackendTime; }};
     std::vector<std::string> Requests;
     std::map<std::string, std::string> CannedAnswers;
+    // Operations that the backend takes and never answers.
+    std::set<std::string> Unanswered;
     std::unique_ptr<Engine> engine;
 };
 

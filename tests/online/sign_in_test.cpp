@@ -41,6 +41,30 @@ TEST_F(SignIn, EachAnswerReachesItsOwnLoginOnceAndNoTokenReachesTheLog) {
     EXPECT_THAT(log, testing::AllOf(HasSubstr("Mira"), testing::Not(HasSubstr("s3cret"))));
 }
 
+TEST_F(SignIn, APendingLoginIsTakenOutByItsFirstAnswerOnly) {
+    const auto callback = std::make_shared<SignInCallbackImpl>();
+    const std::string identifier = SignInBridgeApi::AddAction(callback);
+    EXPECT_THAT(identifier,
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_NE(SignInBridgeApi::AddAction(callback), identifier);
+    EXPECT_EQ(SignInBridgeApi::PopActionFromPayload({identifier, ""}), callback);
+    EXPECT_EQ(SignInBridgeApi::PopActionFromPayload({identifier, ""}), nullptr);
+    EXPECT_EQ(SignInBridgeApi::PopActionFromPayload({"", ""}), nullptr);
+}
+
+TEST_F(SignIn, AnUnsupportedRuntimeAnswersTheLoginBeforeItReturns) {
+    std::vector<int> codes;
+    EXPECT_TRUE(Helpers::IsInvalidRuntime("nobody waits"));
+    SignInBridge::Ins().Login(LoginType::GOOGLE)->OnError([&](const Error& error) { codes.push_back(error.Code); });
+    EXPECT_THAT(codes, ElementsAre(ErrorCode::PLATFORM_NOT_SUPPORTED));
+    EXPECT_THAT(log, HasSubstr("This RuntimePlatform is not supported."));
+
+    NativeInterface::Get().Plugin = std::make_unique<SilentPlugin>(logins);
+    EXPECT_FALSE(Helpers::IsInvalidRuntime("x"));
+    SignInBridge::Ins().Login(LoginType::GOOGLE);
+    EXPECT_EQ(logins.size(), 1);
+}
+
 TEST_F(SignIn, WaitsForThePlayerPastTheTimeOut) {
     NativeInterface::Get().Plugin = std::make_unique<SilentPlugin>(logins);
     MobileGoogleLoginService service;

@@ -59,6 +59,31 @@ TEST_F(CloudClient, RenewsItsTokenEvenWhileTheGameIsPaused) {
     EXPECT_EQ(Code(Ugs().GetPlayerName()), 1002U);
 }
 
+TEST_F(CloudClient, EachOutsideCallEndsWithItsRequestsTimeOut) {
+    const std::pair<const char*, std::function<std::uint32_t()>> cases[] = {
+        {"cloud.load", [&] { return Code(Ugs().GetPlayerName()); }},  // the session check
+        {"auth.info", [&] { return Code(Ugs().GetPlayerName()); }},
+        {"cloud.save", [&] { return Code(Ugs().SetPushAllow(true)); }},
+        {"leaderboard.post", [&] { return Code(Ugs().SetBestScore(101, 1)); }},
+        {"config.fetch", [&] { return Code(Ugs().ShouldUpdate()); }},
+        {"script.call", [&] { return Code(Ugs().Ping()); }},
+    };
+    for (const auto& [operation, call] : cases) {
+        SCOPED_TRACE(operation);
+        Unanswered = {operation};
+        const double start = Time::Now();
+        EXPECT_EQ(call(), 1001U);
+        EXPECT_NEAR(Time::Now() - start, 15, 0.1);
+    }
+
+    // The sign-in with the cached session waits for the backend however long it takes.
+    Unanswered = {"auth.resume"};
+    BackendClient::Get().SignOut();
+    auto signIn = Ugs().SignInWithAuto();
+    engine->StepFor(60);
+    EXPECT_TRUE(signIn.IsRunning());
+}
+
 TEST_F(CloudClient, MapsEachServicesRefusals) {
     const auto refuse = [&](const char* operation, const char* kind) {
         CannedAnswers = {{operation, json{{"error", {{"kind", kind}, {"message", "no"}}}}.dump()}};

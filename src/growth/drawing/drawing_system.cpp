@@ -99,7 +99,9 @@ void ShowNotice(std::string text) {
 
 void DrawingSystem::Awake() {
     for (const auto& levelled : LevelledTypes) {
-        _progress.try_emplace(levelled.type);
+        _drawingLevels.try_emplace(levelled.type, 1);
+        _drawingLevelExps.try_emplace(levelled.type, 0);
+        _drawingRewardStack.try_emplace(levelled.type, 0);
         _randomPickers.try_emplace(levelled.type);
     }
     _randomPickers.try_emplace(Type::Essence);
@@ -130,16 +132,16 @@ void DrawingSystem::OnEnable() {
 
 void DrawingSystem::RestoreState() {
     Life().Add(SaveUtils::GetOrSetAndObserve(_lastFreeDrawingTime, save_keys::LastFreeDrawingTime));
-    for (auto& [type, progress] : _progress) {
+    for (auto& [type, level] : _drawingLevels) {
         DrawingDataConfig fresh;
         if (const auto* row = FindRow<DrawingDataTable>(GetDrawDataIndex(type))) {
             fresh.RemainAdsCount = row->AdsCount;
             fresh.RemainFreeCount = row->FreeCount;
         }
         const auto record = SaveManager::Get<DrawingDataConfig>(save_keys::DrawingLevel(type)).value_or(fresh);
-        progress.level.Set(record.Level);
-        progress.exp.Set(record.Exp);
-        progress.rewardStack = record.RewardStack;
+        level.Set(record.Level);
+        _drawingLevelExps.at(type).Set(record.Exp);
+        _drawingRewardStack.at(type) = record.RewardStack;
         SetDrawsLeft(_adsDrawingRemain, type, record.RemainAdsCount);
         SetDrawsLeft(_freeDrawingRemain, type, record.RemainFreeCount);
     }
@@ -148,10 +150,11 @@ void DrawingSystem::RestoreState() {
 }
 
 void DrawingSystem::CaptureState() const {
-    for (const auto& [type, progress] : _progress) {
-        SaveManager::TrySet(save_keys::DrawingLevel(type),
-                            DrawingDataConfig{std::to_underlying(type), progress.level.Value(), progress.exp.Value(),
-                                              progress.rewardStack, GetAdsDrawCount(type), GetFreeDrawCount(type)});
+    for (const auto& [type, level] : _drawingLevels) {
+        SaveManager::TrySet(
+            save_keys::DrawingLevel(type),
+            DrawingDataConfig{std::to_underlying(type), level.Value(), _drawingLevelExps.at(type).Value(),
+                              _drawingRewardStack.at(type), GetAdsDrawCount(type), GetFreeDrawCount(type)});
     }
 }
 
@@ -223,29 +226,30 @@ bool DrawingSystem::ServeFromAllowance(const drawing_events::DrawingOrder& order
 
 // One draw gains one level at most. At the top the bar stays full, so that each draw there stacks a reward.
 void DrawingSystem::AddDrawingLevelExp(Type type, int exp) {
-    Progress* progress = _progress.Find(type);
-    if (!progress) return;
-    const int total = progress->exp.Value() + exp;
+    Reactive<int>* level = _drawingLevels.Find(type);
+    if (!level) return;
+    Reactive<int>& levelExp = _drawingLevelExps.at(type);
+    const int total = levelExp.Value() + exp;
     const int needed = GetDrawingLevelMaxExp(type);
     if (total < needed) {
-        progress->exp.Set(total);
+        levelExp.Set(total);
     } else {
-        const int next = progress->level.Value() + 1;
+        const int next = level->Value() + 1;
         const bool isPastTop = !FindRow<DrawingLevelDataTable>(next);
-        ++progress->rewardStack;
-        progress->level.Set(isPastTop ? GetDrawingMaxLevel() : next);
-        progress->exp.SetAndForceNotify(isPastTop ? needed : total - needed);
+        ++_drawingRewardStack.at(type);
+        level->Set(isPastTop ? GetDrawingMaxLevel() : next);
+        levelExp.SetAndForceNotify(isPastTop ? needed : total - needed);
         PopulateRandomPickers();
     }
     CaptureState();
 }
 
 void DrawingSystem::GetDrawingLevelReward(Type type) {
-    Progress* progress = _progress.Find(type);
-    if (!progress) return ShowNotice(fmt::format("{}에 해당하는 뽑기 소환 레벨 보상이 없습니다.", ToText(type)));
-    if (progress->rewardStack <= 0) return ShowNotice("획득할 수 있는 뽑기 소환 레벨 보상이 없습니다.");
+    int* rewardStack = _drawingRewardStack.Find(type);
+    if (!rewardStack) return ShowNotice(fmt::format("{}에 해당하는 뽑기 소환 레벨 보상이 없습니다.", ToText(type)));
+    if (*rewardStack <= 0) return ShowNotice("획득할 수 있는 뽑기 소환 레벨 보상이 없습니다.");
 
-    const ItemCounts rewards = LevelRewards(type, progress->level.Value(), std::exchange(progress->rewardStack, 0));
+    const ItemCounts rewards = LevelRewards(type, LevelOf(type), std::exchange(*rewardStack, 0));
     CaptureState();
     TriggerEvent(inventory_events::OnRequestAddItem{rewards, SourceID});
     TriggerEvent(reward_events::OnRequestShow{LthEntry::New(LevelRewardTitle), rewards});
@@ -270,14 +274,14 @@ bool DrawingSystem::CanUnLockDrawingButton(Type type, EDrawingCountType countTyp
     return countType != EDrawingCountType::Gacha_100 || LevelOf(type) >= _drawing100UnLockLevel;
 }
 
-int DrawingSystem::LevelOf(Type type) const { return ContainsType(type) ? _progress.at(type).level.Value() : 1; }
+int DrawingSystem::LevelOf(Type type) const { return ContainsType(type) ? _drawingLevels.at(type).Value() : 1; }
 
 const Reactive<int>* DrawingSystem::GetDrawingLevelReactiveProperty(Type type) const {
-    return ContainsType(type) ? &_progress.at(type).level : nullptr;
+    return ContainsType(type) ? &_drawingLevels.at(type) : nullptr;
 }
 
 const Reactive<int>* DrawingSystem::GetDrawingExpReactiveProperty(Type type) const {
-    return ContainsType(type) ? &_progress.at(type).exp : nullptr;
+    return ContainsType(type) ? &_drawingLevelExps.at(type) : nullptr;
 }
 
 int DrawingSystem::GetDrawingLevelMaxExp(Type type) const {
@@ -288,7 +292,7 @@ int DrawingSystem::GetDrawingLevelMaxExp(Type type) const {
 int DrawingSystem::GetDrawingMaxLevel(Type) { return static_cast<int>(Table<DrawingLevelDataTable>().Fields.size()); }
 
 bool DrawingSystem::IsDrawingLevelReward(Type type) const {
-    return ContainsType(type) && _progress.at(type).rewardStack > 0;
+    return ContainsType(type) && _drawingRewardStack.at(type) > 0;
 }
 
 int DrawingSystem::GetFreeDrawCount(Type type) const { return GetCount(_freeDrawingRemain, type); }

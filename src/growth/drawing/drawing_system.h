@@ -47,7 +47,7 @@ public:
     bool CanUnLockDrawingButton(EDrawingItemTypes type, EDrawingCountType countType) const;
 
     // Whether the type has a drawing level. Without one, the two values are null and the maximum EXP is -1.
-    bool ContainsType(EDrawingItemTypes type) const { return _progress.contains(type); }
+    bool ContainsType(EDrawingItemTypes type) const { return _drawingLevels.contains(type); }
     const Reactive<int>* GetDrawingLevelReactiveProperty(EDrawingItemTypes type) const;
     const Reactive<int>* GetDrawingExpReactiveProperty(EDrawingItemTypes type) const;
     int GetDrawingLevelMaxExp(EDrawingItemTypes type) const;
@@ -69,12 +69,6 @@ public:
     const Reactive<DateTime>& LastFreeDrawingTime() const { return _lastFreeDrawingTime; }
 
 private:
-    struct Progress {
-        Reactive<int> level{1};
-        Reactive<int> exp;
-        int rewardStack = 0;
-    };
-
     void Awake() override;
     void OnEnable() override;
     void RestoreState();
@@ -92,7 +86,12 @@ private:
     int LevelOf(EDrawingItemTypes type) const;
 
     OrderedMap<EDrawingItemTypes, WeightedRandomPicker<int>> _randomPickers;
-    OrderedMap<EDrawingItemTypes, Progress> _progress;
+    // Only the types that have a level have entries. Each change is stored as the type's "DrawingLevel_{0}" record.
+    OrderedMap<EDrawingItemTypes, Reactive<int>> _drawingLevels;
+    // EXP into the current level.
+    OrderedMap<EDrawingItemTypes, Reactive<int>> _drawingLevelExps;
+    // Level-ups whose reward is not yet claimed.
+    OrderedMap<EDrawingItemTypes, int> _drawingRewardStack;
     Reactive<DrawsLeft> _freeDrawingRemain;
     Reactive<DrawsLeft> _adsDrawingRemain;
     Reactive<DateTime> _lastFreeDrawingTime;

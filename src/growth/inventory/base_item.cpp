@@ -15,27 +15,26 @@
 namespace lf {
 namespace {
 
-struct StatColumns {
+struct CarriedStat {
     EStats stat;
-    int ItemDataField::* base;
-    int ItemDataField::* perLevel;
+    BigWrapper (BaseItem::*calced)() const;
 };
 
-using Field = ItemDataField;
-constexpr std::array<StatColumns, 13> CarriedStats{{
-    {EStats::ATK, &Field::ATK, &Field::LevelUp_Stat_ATK},
-    {EStats::ATKAdd, &Field::ATKAdd, &Field::LevelUp_Stat_ATKAdd},
-    {EStats::DEF, &Field::DEF, &Field::LevelUp_DEF},
-    {EStats::DEFAdd, &Field::DEFAdd, &Field::LevelUp_DEFAdd},
-    {EStats::Penetration, &Field::Penetration, &Field::LevelUp_Penetration},
-    {EStats::HP, &Field::HP, &Field::LevelUp_HP},
-    {EStats::HPAdd, &Field::HPAdd, &Field::LevelUp_HPAdd},
-    {EStats::Hit, &Field::Hit, &Field::LevelUp_Hit},
-    {EStats::ATKAddAccessorie, &Field::ATKAddAccessorie, &Field::LevelUp_ATKAccessorie},
-    {EStats::DEFAddAccessorie, &Field::DEFAddAccessorie, &Field::LevelUp_DEFAddAccessorie},
-    {EStats::HPAddAccessorie, &Field::HPAddAccessorie, &Field::LevelUp_HPAddAccessorie},
-    {EStats::ATKAddPet, &Field::ATKAddPet, &Field::LevelUp_ATKAddPet},
-    {EStats::DEFAddPet, &Field::DEFAddPet, &Field::LevelUp_DEFAddPet},
+// The stats that items carry, in the order in which their modifiers are sent.
+constexpr std::array<CarriedStat, 13> CarriedStats{{
+    {EStats::ATK, &BaseItem::CalcedAtk},
+    {EStats::ATKAdd, &BaseItem::CalcedAtkAdd},
+    {EStats::DEF, &BaseItem::CalcedDef},
+    {EStats::DEFAdd, &BaseItem::CalcedDefAdd},
+    {EStats::Penetration, &BaseItem::CalcedPenetration},
+    {EStats::HP, &BaseItem::CalcedHp},
+    {EStats::HPAdd, &BaseItem::CalcedHpAdd},
+    {EStats::Hit, &BaseItem::CalcedHit},
+    {EStats::ATKAddAccessorie, &BaseItem::CalcedAtkAddAccessorie},
+    {EStats::DEFAddAccessorie, &BaseItem::CalcedDefAddAccessorie},
+    {EStats::HPAddAccessorie, &BaseItem::CalcedHpAddAccessorie},
+    {EStats::ATKAddPet, &BaseItem::CalcedATKAddPet},
+    {EStats::DEFAddPet, &BaseItem::CalcedDEFAddPet},
 }};
 
 constexpr int FewestLevelsWithTwoPhases = 12;
@@ -100,10 +99,42 @@ void BaseItem::ObserveUpdate() {
     _observers.Observe(_canUse, announce);
 }
 
+BigWrapper BaseItem::Calced(int ItemDataField::* base, int ItemDataField::* perLevel) const {
+    return BigWrapper(_row.*base) + BigWrapper(_row.*perLevel) * _level.Value();
+}
+
+BigWrapper BaseItem::CalcedAtk() const { return Calced(&ItemDataField::ATK, &ItemDataField::LevelUp_Stat_ATK); }
+BigWrapper BaseItem::CalcedAtkAdd() const {
+    return Calced(&ItemDataField::ATKAdd, &ItemDataField::LevelUp_Stat_ATKAdd);
+}
+BigWrapper BaseItem::CalcedDef() const { return Calced(&ItemDataField::DEF, &ItemDataField::LevelUp_DEF); }
+BigWrapper BaseItem::CalcedDefAdd() const { return Calced(&ItemDataField::DEFAdd, &ItemDataField::LevelUp_DEFAdd); }
+BigWrapper BaseItem::CalcedPenetration() const {
+    return Calced(&ItemDataField::Penetration, &ItemDataField::LevelUp_Penetration);
+}
+BigWrapper BaseItem::CalcedHp() const { return Calced(&ItemDataField::HP, &ItemDataField::LevelUp_HP); }
+BigWrapper BaseItem::CalcedHpAdd() const { return Calced(&ItemDataField::HPAdd, &ItemDataField::LevelUp_HPAdd); }
+BigWrapper BaseItem::CalcedHit() const { return Calced(&ItemDataField::Hit, &ItemDataField::LevelUp_Hit); }
+BigWrapper BaseItem::CalcedAtkAddAccessorie() const {
+    return Calced(&ItemDataField::ATKAddAccessorie, &ItemDataField::LevelUp_ATKAccessorie);
+}
+BigWrapper BaseItem::CalcedDefAddAccessorie() const {
+    return Calced(&ItemDataField::DEFAddAccessorie, &ItemDataField::LevelUp_DEFAddAccessorie);
+}
+BigWrapper BaseItem::CalcedHpAddAccessorie() const {
+    return Calced(&ItemDataField::HPAddAccessorie, &ItemDataField::LevelUp_HPAddAccessorie);
+}
+BigWrapper BaseItem::CalcedATKAddPet() const {
+    return Calced(&ItemDataField::ATKAddPet, &ItemDataField::LevelUp_ATKAddPet);
+}
+BigWrapper BaseItem::CalcedDEFAddPet() const {
+    return Calced(&ItemDataField::DEFAddPet, &ItemDataField::LevelUp_DEFAddPet);
+}
+
 IOption<BigWrapper> BaseItem::CalcedStat(EStats stat) const {
-    const auto* columns = std::ranges::find(CarriedStats, stat, &StatColumns::stat);
-    if (columns == CarriedStats.end()) return std::nullopt;
-    return _row.*columns->base + _row.*columns->perLevel * _level.Value();
+    const auto* carried = std::ranges::find(CarriedStats, stat, &CarriedStat::stat);
+    if (carried == CarriedStats.end()) return std::nullopt;
+    return (this->*carried->calced)();
 }
 
 IOption<BigWrapper> BaseItem::GetStat(EStats stat) const {
@@ -135,7 +166,7 @@ std::vector<BaseItem::ModifierOnStat> BaseItem::Modifiers(bool withBonus) const 
     const std::string id = UniqueIdentifier();
     std::vector<ModifierOnStat> modifiers;
     modifiers.reserve(std::size(CarriedStats));
-    for (const auto& columns : CarriedStats) modifiers.push_back({columns.stat, {id, GetStatValue(columns.stat)}});
+    for (const auto& carried : CarriedStats) modifiers.push_back({carried.stat, {id, GetStatValue(carried.stat)}});
     for (int number = 0; const auto* option : OptionRows()) {
         modifiers.push_back({option->StatType, {fmt::format("{}_StatOption_{}", id, number++), option->LevelUpStat}});
     }

@@ -55,7 +55,21 @@ public:
     // From now on each change raises OnUpdatedItem with the key 0.
     void ObserveUpdate();
 
-    // One of the thirteen stats that items carry, before the collection multiplier.
+    // The thirteen stats that items carry, before the collection multiplier: base + per level x Level.
+    BigWrapper CalcedAtk() const;
+    BigWrapper CalcedAtkAdd() const;
+    BigWrapper CalcedDef() const;
+    BigWrapper CalcedDefAdd() const;
+    BigWrapper CalcedPenetration() const;
+    BigWrapper CalcedHp() const;
+    BigWrapper CalcedHpAdd() const;
+    BigWrapper CalcedHit() const;
+    BigWrapper CalcedAtkAddAccessorie() const;
+    BigWrapper CalcedDefAddAccessorie() const;
+    BigWrapper CalcedHpAddAccessorie() const;
+    BigWrapper CalcedATKAddPet() const;
+    BigWrapper CalcedDEFAddPet() const;
+    // One of those by its stat; none for a stat that items do not carry.
     IOption<BigWrapper> CalcedStat(EStats stat) const;
     // With the multiplier. For a stat that items do not carry, GetStatValue gives 1.
     IOption<BigWrapper> GetStat(EStats stat) const;
@@ -97,6 +111,7 @@ private:
         StatModifier modifier;
     };
 
+    BigWrapper Calced(int ItemDataField::* base, int ItemDataField::* perLevel) const;
     std::vector<const StatOptionDataField*> OptionRows() const;
     std::vector<ModifierOnStat> Modifiers(bool withBonus) const;
     int LockCount() const { return static_cast<int>(_row.LevelUpLocks.size()); }

@@ -92,7 +92,9 @@ BaseItem* InventorySystem::FindNeighbour(int key, int direction) {
     const BaseItem* item = FindOrLog(key);
     if (!item) return nullptr;
     for (int distance = 1; distance <= FarthestNeighbour; ++distance) {
-        if (BaseItem* neighbour = SafeGetItem(key + direction * distance)) {
+        const int probe = key + direction * distance;
+        if (probe < 1) break;
+        if (BaseItem* neighbour = SafeGetItem(probe)) {
             return neighbour->ItemType() == item->ItemType() ? neighbour : nullptr;
         }
     }

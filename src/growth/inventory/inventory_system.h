@@ -67,11 +67,15 @@ public:
     BaseItem* SafeGetItem(int key) { return _items.Find(key); }
     EItemTypes GetItemTypes(int key);
     std::vector<BaseItem*> GetItemList(EItemTypes type);
+    // Always some: the records of the type, in record order.
+    IOption<std::vector<BaseItem*>> SafeGetItemList(EItemTypes type) { return GetItemList(type); }
     bool IsFirstItem(int key);
     bool IsLastItem(int key);
-    // The record with the nearest key above or below, if it is of the same type.
-    BaseItem* SafeGetNextInventoryItem(int key) { return FindNeighbour(key, 1); }
-    BaseItem* SafeGetPrevInventoryItem(int key) { return FindNeighbour(key, -1); }
+    // The record with the nearest key above or below (at most 1,001 keys away), if it is of the same type; else null.
+    BaseItem* GetNextInventoryItem(int key) { return FindNeighbour(key, 1); }
+    BaseItem* GetPrevInventoryItem(int key) { return FindNeighbour(key, -1); }
+    BaseItem* SafeGetNextInventoryItem(int key) { return GetNextInventoryItem(key); }
+    BaseItem* SafeGetPrevInventoryItem(int key) { return GetPrevInventoryItem(key); }
 
     // Quantities. To grant items, raise OnRequestAddItem.
     bool ContainsItem(int key, const BigWrapper& count);

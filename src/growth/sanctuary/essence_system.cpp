@@ -9,13 +9,17 @@
 namespace lf {
 namespace {
 
-constexpr int KeysPerPreset = 100;
-
-int RecordKey(int preset, int slot) { return preset * KeysPerPreset + slot; }
+int RecordKey(int preset, int slot) { return EssenceSystem::ToKey(preset) + slot; }
 
 const auto& SlotRows() { return Table<EessenceDataTable>().Fields; }
 
 }  // namespace
+
+std::vector<int> EssenceSystem::IterateKeyFromPresetNumber() {
+    std::vector<int> keys;
+    for (int preset = 1; preset <= PresetCount; ++preset) keys.push_back(ToKey(preset));
+    return keys;
+}
 
 const EessenceDataField& EssenceMetadata::Peek() const { return Row<EessenceDataTable>(_key); }
 
@@ -38,8 +42,8 @@ void EssenceSystem::OnEnable() {
 void EssenceSystem::Restore() {
     for (const auto& [key, row] : SlotRows()) {
         _essenceMetas.Set(key, EssenceMetadata(key));
-        for (int preset = 1; preset <= PresetCount; ++preset) {
-            _essencePlayData.Set(RecordKey(preset, key), EssencePlayData(key));
+        for (const int presetKey : IterateKeyFromPresetNumber()) {
+            _essencePlayData.Set(presetKey + key, EssencePlayData(key));
         }
     }
     Life().Add(SaveUtils::OverwriteAndObserveRef(_essenceMetas, save_keys::EssenceMetadata));
@@ -91,7 +95,7 @@ bool EssenceSystem::TryUnlock() {
 
     _essenceMetas.At(next->Key).Unlock();
     SaveUtils::CallSaveFlag(_essenceMetas);
-    for (int preset = 1; preset <= PresetCount; ++preset) RollOption(preset, next->Key);
+    for (const int presetKey : IterateKeyFromPresetNumber()) RollOption(ToPreset(presetKey), next->Key);
     _lastUnlockedKey = next->Key;
     TriggerEvent(OnEssenceStatUnlocked{next->Key});
     return true;

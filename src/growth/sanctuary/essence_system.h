@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "data/tables/item_tables.h"
 #include "data/tables/sanctuary_tables.h"
@@ -52,6 +53,14 @@ private:
 class EssenceSystem : public Singleton<EssenceSystem> {
 public:
     static constexpr int PresetCount = 5;  // numbered from 1
+    // The record of preset p and slot k is kept under p x 100 + k.
+    static constexpr int KeysPerPreset = 100;
+
+    // The first record key of a preset, and the preset of a record key.
+    static constexpr int ToKey(int preset) { return preset * KeysPerPreset; }
+    static constexpr int ToPreset(int key) { return key / KeysPerPreset; }
+    // The first record key of every preset, in order: 100, 200, 300, 400, 500.
+    static std::vector<int> IterateKeyFromPresetNumber();
 
     struct OnEssenceStatChanged {
         int Preset = 0;

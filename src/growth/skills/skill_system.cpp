@@ -123,15 +123,15 @@ const Deck* SkillSystem::GetSkillDeck(int deckIndex) const {
 Deck& SkillSystem::GetTempSkillDeck(int deckIndex) {
     _tempSkillDeckIndex = deckIndex;
     if (!IsDeckIndex(deckIndex)) throw std::invalid_argument("Invalid skill deck index.");
-    return _tempDecks[deckIndex - 1];
+    return *TempDecks()[deckIndex - 1];
 }
 
 void SkillSystem::InitializeTempSkillDeck() {
-    for (int i = 0; i < DeckCount; ++i) CopyDeck(_decks[i], _tempDecks[i]);
+    for (int i = 0; i < DeckCount; ++i) CopyDeck(_decks[i], *TempDecks()[i]);
 }
 
 void SkillSystem::ClearTempSkillDeck() {
-    for (Deck& deck : _tempDecks) deck.Clear();
+    for (Deck* deck : TempDecks()) deck->Clear();
 }
 
 void SkillSystem::Equip(const OnRequestEquipSkill& request) {
@@ -151,7 +151,7 @@ Task<> SkillSystem::Unequip(OnRequestUnEquipSkill request) {
 }
 
 void SkillSystem::Confirm() {
-    for (int i = 0; i < DeckCount; ++i) CopyDeck(_tempDecks[i], _decks[i]);
+    for (int i = 0; i < DeckCount; ++i) CopyDeck(*TempDecks()[i], _decks[i]);
     TriggerEvent(OnCompleteSkillDeckConfirm{CurrentSkillDeckIndex.Value()});
 }
 

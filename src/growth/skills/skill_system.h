@@ -5,6 +5,7 @@
 #include "contracts/item_counts.h"
 #include "engine/core/reactive_map.h"
 #include "engine/scene/singleton.h"
+#include "foundation/option.h"
 #include "growth/skills/character_skill.h"
 
 namespace lf {
@@ -62,6 +63,7 @@ public:
 
     OrderedMap<int, CharacterSkill>& Skills() { return _skills; }
     CharacterSkill* GetSkill(int skillID) { return _skills.Find(skillID); }
+    IOption<CharacterSkill*> SafeGetSkill(int skillID) { return OptionUtils::Some(GetSkill(skillID)); }
     CharacterSkill* GetNextSkill(int skillID, ESkillType skillType) { return FindNeighbour(skillID, 1, skillType); }
     CharacterSkill* GetPrevSkill(int skillID, ESkillType skillType) { return FindNeighbour(skillID, -1, skillType); }
     const SkillGradePrefabDataField* GetSkillGradePrefabDataField(int skillID) const;
@@ -74,6 +76,10 @@ public:
     const Deck* GetCurrentSkillDeck() const { return GetSkillDeck(CurrentSkillDeckIndex.Value()); }
     // Remembers the index as TempSkillDeckIndex. Throws std::invalid_argument for one that is no deck.
     Deck& GetTempSkillDeck(int deckIndex);
+    // The working copies that the deck editor changes; never stored. A confirm copies them into the decks.
+    Deck& TempFirstSkillDeck() { return _tempFirstSkillDeck; }
+    Deck& TempSecondSkillDeck() { return _tempSecondSkillDeck; }
+    Deck& TempThirdSkillDeck() { return _tempThirdSkillDeck; }
     int TempSkillDeckIndex() const { return _tempSkillDeckIndex; }
     void InitializeTempSkillDeck();
     void ClearTempSkillDeck();
@@ -100,9 +106,15 @@ private:
     void Confirm();
     void LevelUp(const OnRequestLevelUpSkill& request);
 
+    std::array<Deck*, DeckCount> TempDecks() {
+        return {&_tempFirstSkillDeck, &_tempSecondSkillDeck, &_tempThirdSkillDeck};
+    }
+
     OrderedMap<int, CharacterSkill> _skills;
     std::array<Deck, DeckCount> _decks;
-    std::array<Deck, DeckCount> _tempDecks;
+    Deck _tempFirstSkillDeck;
+    Deck _tempSecondSkillDeck;
+    Deck _tempThirdSkillDeck;
     int _tempSkillDeckIndex = 1;
 };
 

@@ -12,11 +12,26 @@
 
 namespace lf {
 
-// Level and stat points as saves of the earlier layout hold them.
-struct PlayerStatConfig {
+// What the level migration reads of a save of the earlier layout.
+class IReadonlyPlayerStatConfig {
+public:
+    virtual BigWrapper NextExp() const = 0;
+    virtual BigWrapper CurrentLevel() const = 0;
+    virtual BigWrapper CurrentStatPoint() const = 0;
+
+protected:
+    ~IReadonlyPlayerStatConfig() = default;
+};
+
+// Level and stat points as saves of the earlier layout hold them. The field names are those of the stored record.
+struct PlayerStatConfig final : IReadonlyPlayerStatConfig {
     BigWrapper NextEXP;
     BigWrapper Level;
     BigWrapper StatPoint;
+
+    BigWrapper NextExp() const override { return NextEXP; }
+    BigWrapper CurrentLevel() const override { return Level; }
+    BigWrapper CurrentStatPoint() const override { return StatPoint; }
 };
 BOOST_DESCRIBE_STRUCT(PlayerStatConfig, (), (NextEXP, Level, StatPoint))
 

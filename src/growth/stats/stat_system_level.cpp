@@ -33,12 +33,13 @@ void StatSystem::BindLevel() {
     _bindings.Add(SaveUtils::GetOrSetAndObserve(_level, save_keys::Level));
     _bindings.Add(SaveUtils::GetOrSetAndObserve(_statPoint, save_keys::StatPoint));
 
-    const auto legacy = SaveManager::Get<PlayerStatConfig>(save_keys::PlayerStatConfig);
-    if (!legacy) return;
+    const auto stored = SaveManager::Get<PlayerStatConfig>(save_keys::PlayerStatConfig);
+    if (!stored) return;
+    const IReadonlyPlayerStatConfig& legacy = *stored;
     // The record stays until its deletion works, and must not undo what has been played since it was taken over.
-    if (!storedLevel || *storedLevel < legacy->Level) {
-        _level.Set(legacy->Level);
-        _statPoint.Set(legacy->StatPoint);
+    if (!storedLevel || *storedLevel < legacy.CurrentLevel()) {
+        _level.Set(legacy.CurrentLevel());
+        _statPoint.Set(legacy.CurrentStatPoint());
     }
     _bindings.Run(DeleteLegacyRecord());
 }

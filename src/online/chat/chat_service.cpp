@@ -5,8 +5,8 @@ namespace lf {
 using Messages = std::vector<ChatMessage>;
 
 NetTask<> ChatService::Perform(std::function<Task<>(ChatSession&)> call) {
-    return Communicate<Unit>([call = std::move(call)]() -> NetTask<> {
-        co_await call(ChatSession::Get());
+    return Communicate<Unit>([this, call = std::move(call)]() -> NetTask<> {
+        co_await WithCancellation(call(ChatSession::Get()), CurrentTimeoutToken());
         co_return Ok{};
     });
 }
@@ -34,16 +34,18 @@ NetTask<> ChatService::SendMessage(std::string channelName, std::string message)
 }
 
 NetTask<Messages> ChatService::GetHistoryMessages(std::string channelName, DateTime loginTime, int requestSize) {
-    return Communicate<Messages>([=]() -> NetTask<Messages> {
-        co_return Ok{co_await ChatSession::Get().History(channelName, requestSize, {loginTime, DateTime::Now()})};
+    return Communicate<Messages>([=, this]() -> NetTask<Messages> {
+        co_return Ok{co_await WithCancellation(
+            ChatSession::Get().History(channelName, requestSize, {loginTime, DateTime::Now()}), CurrentTimeoutToken())};
     });
 }
 
 NetTask<Messages> ChatService::GetHistoryMessages(std::string channelName,
                                                   std::optional<ChatHistoryQueryOptions> options, int requestSize) {
-    return Communicate<Messages>([=]() -> NetTask<Messages> {
-        Messages messages =
-            co_await ChatSession::Get().History(channelName, requestSize, options.value_or(ChatHistoryQueryOptions()));
+    return Communicate<Messages>([=, this]() -> NetTask<Messages> {
+        Messages messages = co_await WithCancellation(
+            ChatSession::Get().History(channelName, requestSize, options.value_or(ChatHistoryQueryOptions())),
+            CurrentTimeoutToken());
         std::ranges::reverse(messages);
         co_return Ok{std::move(messages)};
     });

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/task.h"
+#include "online/cancellation_token.h"
 
 // Single items of the signed-in player's cloud save, as steps of UgsService's requests.
 namespace lf::cloud_items {
@@ -21,7 +22,8 @@ struct Item {
     std::string WriteLock;
 };
 
-Task<std::optional<Item>> Load(std::string key);
-Task<> Save(std::string key, nlohmann::json value);
+// Under the running request's token.
+Task<std::optional<Item>> Load(std::string key, CancellationToken token);
+Task<> Save(std::string key, nlohmann::json value, CancellationToken token);
 
 }  // namespace lf::cloud_items

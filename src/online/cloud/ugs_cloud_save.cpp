@@ -10,8 +10,8 @@ using nlohmann::json;
 
 NetTask<std::map<std::string, json>> UgsService::GetValues() {
     using Values = std::map<std::string, json>;
-    return Guarded<Values>([]() -> NetTask<Values> {
-        json items = co_await BackendClient::Get().Call("cloud.load");
+    return Guarded<Values>([this]() -> NetTask<Values> {
+        json items = co_await WithCancellation(BackendClient::Get().Call("cloud.load"), CurrentTimeoutToken());
         Values values;
         for (auto& [key, item] : items.items()) values.emplace(key, std::move(item.at("value")));
         for (const char* key : cloud_items::Reserved) values.erase(key);
@@ -21,25 +21,27 @@ NetTask<std::map<std::string, json>> UgsService::GetValues() {
 
 NetTask<> UgsService::SetValues(std::map<std::string, std::string> values) {
     return Communicate<Unit>([this, values = std::move(values)]() -> NetTask<> {
-        if (!co_await WasSetPlayerNameImpl()) co_return Error{NetError::Ugs::DeletedAccount()};
-        if (!co_await IsValidSession()) co_return Error{NetError::Ugs::InvalidSession()};
-        co_await BackendClient::Get().Call("cloud.save", {{"items", values}});
+        if (!co_await WasSetPlayerNameImpl(CurrentTimeoutToken())) co_return Error{NetError::Ugs::DeletedAccount()};
+        if (!co_await IsValidSession(CurrentTimeoutToken())) co_return Error{NetError::Ugs::InvalidSession()};
+        co_await WithCancellation(BackendClient::Get().Call("cloud.save", {{"items", values}}), CurrentTimeoutToken());
         co_return Ok{};
     });
 }
 
 NetTask<> UgsService::DeleteAll() {
-    return Guarded<Unit>([]() -> NetTask<> {
-        co_await BackendClient::Get().Call("cloud.deleteAll");
+    return Guarded<Unit>([this]() -> NetTask<> {
+        co_await WithCancellation(BackendClient::Get().Call("cloud.deleteAll"), CurrentTimeoutToken());
         co_return Ok{};
     });
 }
 
 NetTask<> UgsService::DeleteValue(std::string key) {
-    return Guarded<Unit>([key = std::move(key)]() -> NetTask<> {
-        const auto item = co_await cloud_items::Load(key);
+    return Guarded<Unit>([this, key = std::move(key)]() -> NetTask<> {
+        const auto item = co_await cloud_items::Load(key, CurrentTimeoutToken());
         if (!item) co_return Error{NetError::Ugs::NotFound()};
-        co_await BackendClient::Get().Call("cloud.delete", {{"key", key}, {"writeLock", item->WriteLock}});
+        co_await WithCancellation(
+            BackendClient::Get().Call("cloud.delete", {{"key", key}, {"writeLock", item->WriteLock}}),
+            CurrentTimeoutToken());
         co_return Ok{};
     });
 }
@@ -47,7 +49,7 @@ NetTask<> UgsService::DeleteValue(std::string key) {
 NetTask<> UgsService::InitializePushNotification() {
     return Guarded<Unit>([this]() -> NetTask<> {
         PushService& push = PushService::Get();
-        if (co_await push.CheckAndFixDependencies()) {
+        if (co_await WithCancellation(push.CheckAndFixDependencies(), CurrentTimeoutToken())) {
             _pushTokens = Subscription::Holding(
                 push.TokenReceived.Subscribe([this](const std::string& token) { OnTokenReceived(token); }),
                 push.MessageReceived.Subscribe(&UgsService::OnMessageReceived));
@@ -57,16 +59,16 @@ NetTask<> UgsService::InitializePushNotification() {
 }
 
 NetTask<std::optional<bool>> UgsService::GetPushAllow() {
-    return Guarded<std::optional<bool>>([]() -> NetTask<std::optional<bool>> {
-        const auto consent = co_await cloud_items::Load(cloud_items::PushAllow);
+    return Guarded<std::optional<bool>>([this]() -> NetTask<std::optional<bool>> {
+        const auto consent = co_await cloud_items::Load(cloud_items::PushAllow, CurrentTimeoutToken());
         co_return Ok{consent ? std::optional(consent->Value.get<bool>()) : std::nullopt};
     });
 }
 
 NetTask<> UgsService::SetPushAllow(bool isAllow) {
-    return Guarded<Unit>([isAllow]() -> NetTask<> {
+    return Guarded<Unit>([this, isAllow]() -> NetTask<> {
         PushService::Get().SetTokenRegistrationOnInit(isAllow);
-        co_await cloud_items::Save(cloud_items::PushAllow, isAllow);
+        co_await cloud_items::Save(cloud_items::PushAllow, isAllow, CurrentTimeoutToken());
         co_return Ok{};
     });
 }

@@ -24,10 +24,12 @@ int LevelIn(const std::string& metadata) {
 }  // namespace
 
 NetTask<> UgsService::PostScore(int score, int level) {
-    return Guarded<Unit>([score, level]() -> NetTask<> {
+    return Guarded<Unit>([this, score, level]() -> NetTask<> {
         const std::string metadata = json{{"level", std::to_string(level)}}.dump();
-        co_await BackendClient::Get().Call("leaderboard.post",
-                                           {{"board", LeaderboardID}, {"score", score}, {"metadata", metadata}});
+        co_await WithCancellation(
+            BackendClient::Get().Call("leaderboard.post",
+                                      {{"board", LeaderboardID}, {"score", score}, {"metadata", metadata}}),
+            CurrentTimeoutToken());
         co_return Ok{};
     });
 }
@@ -44,8 +46,9 @@ NetTask<> UgsService::RemoveBestScore() {
 
 NetTask<RankerInfo> UgsService::GetMyRankerInfo() {
     using Found = std::optional<RankerInfo>;
-    const NetResult<Found> found = co_await Guarded<Found>([]() -> NetTask<Found> {
-        const json entry = co_await BackendClient::Get().Call("leaderboard.own", {{"board", LeaderboardID}});
+    const NetResult<Found> found = co_await Guarded<Found>([this]() -> NetTask<Found> {
+        const json entry = co_await WithCancellation(
+            BackendClient::Get().Call("leaderboard.own", {{"board", LeaderboardID}}), CurrentTimeoutToken());
         co_return Ok{entry.is_null() ? Found() : LeaderboardEntryToRankerInfo(entry)};
     });
     if (found.IsError()) co_return Error{found.E()};
@@ -56,9 +59,11 @@ NetTask<RankerInfo> UgsService::GetMyRankerInfo() {
 
 NetTask<std::map<int, RankerInfo>> UgsService::GetRankers() {
     using Rankers = std::map<int, RankerInfo>;
-    return Guarded<Rankers>([]() -> NetTask<Rankers> {
-        const json page = co_await BackendClient::Get().Call(
-            "leaderboard.tier", {{"board", LeaderboardID}, {"tier", TierTopID}, {"includeMetadata", true}});
+    return Guarded<Rankers>([this]() -> NetTask<Rankers> {
+        const json page = co_await WithCancellation(
+            BackendClient::Get().Call("leaderboard.tier",
+                                      {{"board", LeaderboardID}, {"tier", TierTopID}, {"includeMetadata", true}}),
+            CurrentTimeoutToken());
         Rankers rankers;
         for (const json& entry : page) {
             if (!rankers.emplace(entry.at("rank"), LeaderboardEntryToRankerInfo(entry)).second) {

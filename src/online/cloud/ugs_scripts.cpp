@@ -23,9 +23,11 @@ int AsInteger(const std::string& answer) {
 
 template <class T>
 NetTask<T> UgsService::CallScript(std::string endpoint, json arguments, T (*read)(const std::string&)) {
-    return Communicate<T>([endpoint = std::move(endpoint), arguments = std::move(arguments), read]() -> NetTask<T> {
-        co_return Ok{read(co_await BackendClient::Get().CallEndpoint(ModuleName, endpoint, arguments))};
-    });
+    return Communicate<T>(
+        [this, endpoint = std::move(endpoint), arguments = std::move(arguments), read]() -> NetTask<T> {
+            co_return Ok{read(co_await WithCancellation(
+                BackendClient::Get().CallEndpoint(ModuleName, endpoint, arguments), CurrentTimeoutToken()))};
+        });
 }
 
 NetTask<UseCouponResponseDTO> UgsService::UseCoupon(std::string couponCode) {
@@ -50,14 +52,16 @@ NetTask<> UgsService::Test() {
 }
 
 NetTask<std::string> UgsService::LoggingValues(TrackingDataDTO dto) {
-    return Guarded<std::string>([dto = std::move(dto)]() -> NetTask<std::string> {
-        co_return Ok{co_await BackendClient::Get().CallEndpoint(ModuleName, "Tracking", {{"trackingData", dto}})};
+    return Guarded<std::string>([this, dto = std::move(dto)]() -> NetTask<std::string> {
+        co_return Ok{co_await WithCancellation(
+            BackendClient::Get().CallEndpoint(ModuleName, "Tracking", {{"trackingData", dto}}), CurrentTimeoutToken())};
     });
 }
 
 NetTask<bool> UgsService::ShouldUpdate() {
     return Guarded<bool>([this]() -> NetTask<bool> {
-        const json configuration = co_await BackendClient::Get().Call("config.fetch");
+        const json configuration =
+            co_await WithCancellation(BackendClient::Get().Call("config.fetch"), CurrentTimeoutToken());
         const json& entry = configuration.at("AppVersion");
         const AppVersion published{entry.at("version"), entry.at("hotfix"), entry.at("url")};
         _lastUpdateUrl = published.URL;

@@ -50,7 +50,7 @@ NetTask<> UgsService::Initialize() {
     return Communicate<Unit>([this]() -> NetTask<> {
         const std::string environment(plain_text::Trim(Assets::Read(EnvironmentAsset)));
         Log::Info("ugs environment: " + environment);
-        co_await Backend().Initialize(environment);
+        co_await WithCancellation(Backend().Initialize(environment), CurrentTimeoutToken());
         _isInitialized = true;
         co_return Ok{};
     });
@@ -62,7 +62,8 @@ std::string UgsService::PlayerId() const { return Backend().PlayerId(); }
 
 NetTask<> UgsService::SignInWithAuto() {
     return Communicate<Unit>([this]() -> NetTask<> {
-        co_await WithoutTimeout(Backend().SignInWithCachedSession());
+        // The backend library's own answer ends this one, however long it takes.
+        co_await Backend().SignInWithCachedSession();
         co_await SaveSession();
         co_return Ok{};
     });
@@ -71,7 +72,7 @@ NetTask<> UgsService::SignInWithAuto() {
 NetTask<AuthSave> UgsService::SignInWithGoogle(GoogleUserInfo info) {
     LoginType = ELoginType::Google;
     return Communicate<AuthSave>([this, info = std::move(info)]() -> NetTask<AuthSave> {
-        co_await Backend().SignInWithIdToken(info.Token);
+        co_await WithCancellation(Backend().SignInWithIdToken(info.Token), CurrentTimeoutToken());
         co_await SaveSession();
         co_return Ok{AuthSave{ELoginType::Google}};
     });
@@ -85,9 +86,9 @@ NetTask<AuthSave> UgsService::SignInWithGuest(AuthSave authSave) {
         // The fixed pieces make sure of a capital, a small letter and a special character.
         const std::string password = IsBlank(stored.Password) ? "L" + CreateRandom(27, true) + "f!" : *stored.Password;
         if (isNew) {
-            co_await Backend().SignUp(username, password);
+            co_await WithCancellation(Backend().SignUp(username, password), CurrentTimeoutToken());
         } else {
-            co_await Backend().SignInWithPassword(username, password);
+            co_await WithCancellation(Backend().SignInWithPassword(username, password), CurrentTimeoutToken());
         }
         co_await SaveSession();
         co_return Ok{AuthSave{ELoginType::Guest, username, password}};
@@ -111,58 +112,59 @@ std::string UgsService::CreateRandom(int length, bool canSpecialChar) {
 
 Task<> UgsService::SaveSession() {
     _sessionID = SecureRandom(LeastSessionId, std::numeric_limits<int>::max() - 1);
-    return cloud_items::Save(cloud_items::SessionId, _sessionID);
+    return cloud_items::Save(cloud_items::SessionId, _sessionID, CurrentTimeoutToken());
 }
 
-Task<bool> UgsService::IsValidSession() const {
-    const auto stored = co_await cloud_items::Load(cloud_items::SessionId);
+Task<bool> UgsService::IsValidSession(CancellationToken token) const {
+    const auto stored = co_await cloud_items::Load(cloud_items::SessionId, std::move(token));
     co_return stored && stored->Value.get<int>() == _sessionID;
 }
 
-Task<bool> UgsService::WasSetPlayerNameImpl() {
-    const auto flag = co_await cloud_items::Load(cloud_items::WasSetPlayerName);
+Task<bool> UgsService::WasSetPlayerNameImpl(CancellationToken token) {
+    const auto flag = co_await cloud_items::Load(cloud_items::WasSetPlayerName, std::move(token));
     co_return flag && flag->Value.get<bool>();
 }
 
 NetTask<bool> UgsService::WasSetPlayerName() {
-    return Guarded<bool>([]() -> NetTask<bool> { co_return Ok{co_await WasSetPlayerNameImpl()}; });
+    return Guarded<bool>(
+        [this]() -> NetTask<bool> { co_return Ok{co_await WasSetPlayerNameImpl(CurrentTimeoutToken())}; });
 }
 
 NetTask<> UgsService::SetPlayerName(std::string name) {
-    return Guarded<Unit>([name = std::move(name)]() -> NetTask<> {
-        co_await Backend().Call("auth.setName", {{"name", name}});
+    return Guarded<Unit>([this, name = std::move(name)]() -> NetTask<> {
+        co_await WithCancellation(Backend().Call("auth.setName", {{"name", name}}), CurrentTimeoutToken());
         CachedSession::Remember(Backend().Link().ServerUrl, "Name", name);
-        co_await cloud_items::Save(cloud_items::WasSetPlayerName, true);
+        co_await cloud_items::Save(cloud_items::WasSetPlayerName, true, CurrentTimeoutToken());
         co_return Ok{};
     });
 }
 
 NetTask<std::string> UgsService::GetPlayerName() {
-    return Guarded<std::string>([]() -> NetTask<std::string> {
-        const json info = co_await Backend().Call("auth.info");
+    return Guarded<std::string>([this]() -> NetTask<std::string> {
+        const json info = co_await WithCancellation(Backend().Call("auth.info"), CurrentTimeoutToken());
         RememberPlayer(info);
         co_return Ok{info.at("name").get<std::string>()};
     });
 }
 
 NetTask<bool> UgsService::IsGoogleLinked() {
-    return Guarded<bool>([]() -> NetTask<bool> {
-        const json info = co_await Backend().Call("auth.info");
+    return Guarded<bool>([this]() -> NetTask<bool> {
+        const json info = co_await WithCancellation(Backend().Call("auth.info"), CurrentTimeoutToken());
         RememberPlayer(info);
         co_return Ok{!IsBlank(info.at("account").get<std::string>())};
     });
 }
 
 NetTask<> UgsService::LinkToGoogle(GoogleUserInfo info) {
-    return Guarded<Unit>([info = std::move(info)]() -> NetTask<> {
-        co_await Backend().Call("auth.link", {{"idToken", info.Token}});
+    return Guarded<Unit>([this, info = std::move(info)]() -> NetTask<> {
+        co_await WithCancellation(Backend().Call("auth.link", {{"idToken", info.Token}}), CurrentTimeoutToken());
         co_return Ok{};
     });
 }
 
 NetTask<> UgsService::DeleteAccountUgs() {
-    return Communicate<Unit>([]() -> NetTask<> {
-        co_await Backend().DeleteAccount();
+    return Communicate<Unit>([this]() -> NetTask<> {
+        co_await WithCancellation(Backend().DeleteAccount(), CurrentTimeoutToken());
         co_return Ok{};
     });
 }

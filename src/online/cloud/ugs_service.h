@@ -109,15 +109,15 @@ private:
     template <class T>
     NetTask<T> Guarded(std::function<NetTask<T>()> routine) {
         return Communicate<T>([this, routine = std::move(routine)]() -> NetTask<T> {
-            if (!co_await IsValidSession()) co_return Error{NetError::Ugs::InvalidSession()};
+            if (!co_await IsValidSession(CurrentTimeoutToken())) co_return Error{NetError::Ugs::InvalidSession()};
             co_return co_await routine();
         });
     }
 
-    // Steps of a request. They throw, and must not go through Communicate.
+    // Steps of a request, under the running request's token. They throw, and must not go through Communicate.
     Task<> SaveSession();
-    Task<bool> IsValidSession() const;
-    static Task<bool> WasSetPlayerNameImpl();
+    Task<bool> IsValidSession(CancellationToken token) const;
+    static Task<bool> WasSetPlayerNameImpl(CancellationToken token);
     NetTask<> PostScore(int score, int level);
     template <class T>
     NetTask<T> CallScript(std::string endpoint, nlohmann::json arguments, T (*read)(const std::string&));

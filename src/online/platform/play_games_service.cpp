@@ -12,8 +12,9 @@ PlayGamesService::PlayGamesService() {
 bool PlayGamesService::IsInitialized() const { return GameService::Get().IsAuthenticated(); }
 
 NetTask<> PlayGamesService::Initialize() {
-    return Communicate<Unit>([]() -> NetTask<> {
-        const ESignInStatus status = co_await GameService::Get().Authenticate();
+    return Communicate<Unit>([this]() -> NetTask<> {
+        const ESignInStatus status =
+            co_await WithCancellation(GameService::Get().Authenticate(), CurrentTimeoutToken());
         if (status == ESignInStatus::InternalError) co_return Error{NetError::Gpgs::SignInInternalError()};
         if (status == ESignInStatus::Canceled) co_return Error{NetError::Gpgs::SignInCanceled()};
         co_return Ok{};
@@ -21,8 +22,9 @@ NetTask<> PlayGamesService::Initialize() {
 }
 
 NetTask<std::string> PlayGamesService::SignIn() {
-    return Communicate<std::string>(
-        []() -> NetTask<std::string> { co_return Ok{co_await GameService::Get().RequestServerSideAccess()}; });
+    return Communicate<std::string>([this]() -> NetTask<std::string> {
+        co_return Ok{co_await WithCancellation(GameService::Get().RequestServerSideAccess(), CurrentTimeoutToken())};
+    });
 }
 
 void PlayGamesService::ShowReview() { GameService::Get().LaunchReviewFlow(); }

@@ -9,14 +9,15 @@ namespace lf {
 void MobileGoogleLoginService::Initialize() { sign_in::SignInBridge::Ins(); }
 
 NetTask<GoogleUserInfo> MobileGoogleLoginService::SignIn() {
-    return Communicate<GoogleUserInfo>([this]() -> NetTask<GoogleUserInfo> {
+    return Communicate<GoogleUserInfo>([]() -> NetTask<GoogleUserInfo> {
         const Completion<std::expected<sign_in::LoginResult, sign_in::Error>> pending;
         sign_in::SignInBridge::Ins()
             .Login(sign_in::LoginType::GOOGLE)
             ->OnSuccess([pending](const sign_in::LoginResult& result) { pending.Set(result); })
             .OnError([pending](const sign_in::Error& error) { pending.Set(std::unexpected(error)); });
 
-        const auto answer = co_await WithoutTimeout(pending.Wait());
+        // Not under the time-out: the plugin answers every login, however long the player takes.
+        const auto answer = co_await pending.Wait();
         if (answer) co_return Ok{GoogleUserInfo{answer->IdToken, answer->Name, answer->ImageURL, answer->Email}};
         Log::Error(fmt::format("[MobileGoogleLoginService.SignIn] Login Failed: {}-{}", answer.error().Code,
                                answer.error().Message));
@@ -29,12 +30,12 @@ void MobileGoogleLoginService::SignOut() { sign_in::SignInBridge::Ins().Logout()
 NetTask<GoogleUserInfo> WebGoogleLoginService::SignIn() {
     return Communicate<GoogleUserInfo>([this]() -> NetTask<GoogleUserInfo> {
         if (!_googleAuth) throw std::logic_error("The login service is not initialised");
-        auto user = co_await _googleAuth->SignIn(true);
+        auto user = co_await WithCancellation(_googleAuth->SignIn(true), CurrentTimeoutToken());
         if (!user) {
             Log::Error("[WebGoogleLoginService.SignIn] SignIn Failed: " + user.error());
             co_return Error{NetError::Google::LoginFailed()};
         }
-        const auto token = co_await _googleAuth->GetTokenResponse();
+        const auto token = co_await WithCancellation(_googleAuth->GetTokenResponse(), CurrentTimeoutToken());
         if (!token) {
             Log::Error("[WebGoogleLoginService.SignIn] GetTokenResponse Failed: " + token.error());
             co_return Error{NetError::Google::GetTokenFailed()};

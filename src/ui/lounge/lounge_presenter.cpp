@@ -16,9 +16,12 @@ void LoungeBoard::Awake() {
 
 void LoungePresenter::OnInitialize() {
     _loungeService.Initialize();
-    OnClick(View().RoungeButton, [this] { Run(_loungeService.ExecuteBoard(0)); });
+    OnClick(View().RoungeButton, [this] { OnClickedButton(); });
     Observe(Lounge::Get().PageRequested, [this] { ShowBoard(); });
 }
+
+// The answer does not matter: offline, the lounge simply does not open.
+void LoungePresenter::OnClickedButton() { Run(_loungeService.ExecuteBoard(0)); }
 
 void LoungePresenter::ShowBoard() {
     if (!_board) _board = Layouts::Load("lounge/LoungeBoard");

@@ -19,6 +19,7 @@ class LoungeBoard : public Widget {
 class LoungePresenter : public Presenter<LoungeView> {
     void OnInitialize() override;
     void OnRelease() override { _loungeService.Dispose(); }
+    void OnClickedButton();
     void ShowBoard();
 
     LoungeService _loungeService;

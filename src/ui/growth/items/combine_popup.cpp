@@ -58,7 +58,7 @@ void CombinePopupPresenter::Open(const OnRequestOpenItemCombinePopup& request) {
 void CombinePopupPresenter::UpdateCombineItemInformation(const BaseItem* item) {
     if (!item) return;
     const int key = item->Key();
-    const BaseItem* next = Inventory().SafeGetNextInventoryItem(key);
+    const BaseItem* next = Inventory().GetNextInventoryItem(key);
     _item = next ? item : nullptr;
     _maxCurrentCombineCount = next ? Inventory().GetCombineCount(key) : 0;
 
@@ -75,7 +75,7 @@ void CombinePopupPresenter::UpdateCombineItemInformation(const BaseItem* item) {
     _currentCombineCount = _maxCurrentCombineCount;
     if (next) {
         UpdateItemCount();
-    } else if (const BaseItem* previous = Inventory().SafeGetPrevInventoryItem(key)) {
+    } else if (const BaseItem* previous = Inventory().GetPrevInventoryItem(key)) {
         View().ItemSlot.SetCurrentItemInfomation(*previous, 0);
         View().ItemSlot.SetNextItemInfomation(*item, 0);
     }

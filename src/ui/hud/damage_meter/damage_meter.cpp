@@ -9,10 +9,10 @@
 namespace lf {
 
 void SkillDamageMeterSlot::Configure(int skillID, const BigWrapper& damage, float share) {
-    const CharacterSkill* skill = SkillSystem::Instance().GetSkill(skillID);
-    SetShow(skill != nullptr);
+    const auto skill = SkillSystem::Instance().SafeGetSkill(skillID);
+    SetShow(skill.has_value());
     if (!skill) return;
-    _skillIcon.SetPicture(skill->Peek().Icon);
+    _skillIcon.SetPicture((*skill)->Peek().Icon);
     _slider.SetValue(share);
     _damage.SetText(damage.ToUnitString());
 }
