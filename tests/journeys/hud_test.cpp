@@ -17,6 +17,7 @@
 #include "engine/canvas/slider.h"
 #include "growth/skills/skill_system.h"
 #include "journeys/battle_journey.h"
+#include "ui/hud/damage_meter/damage_meter.h"
 
 namespace lf::playtest {
 namespace {
@@ -122,6 +123,14 @@ TEST_F(Hud, TheDamageMeterRanksSkillsEvenWithoutDamage) {
     }
     EXPECT_EQ(TextOf("DamageMeterView/Row[0]"), "350");
     EXPECT_NEAR(Get<Slider>("DamageMeterView/Row[1]/Slider").Value(), 0.857f, 0.001f);
+
+    // A key that no skill has still counts, but its row stays hidden and shows no total.
+    TriggerEvent(SkillSystem::OnSkillDamaged{999'999, 1000});
+    const auto rows = Find("DamageMeterView").GetComponentsInChildren<SkillDamageMeterSlot>();
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_FALSE(rows[0]->IsShow());
+    EXPECT_EQ(rows[0]->CurrentDamage(), 0);
+    EXPECT_EQ(rows[1]->CurrentDamage(), 350);
 }
 
 TEST_F(Hud, ADefeatFallsBackToARepeatableStageByTimeOrByShortcut) {

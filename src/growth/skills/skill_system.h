@@ -62,6 +62,8 @@ public:
 
     OrderedMap<int, CharacterSkill>& Skills() { return _skills; }
     CharacterSkill* GetSkill(int skillID) { return _skills.Find(skillID); }
+    // Null for a key that no skill has.
+    CharacterSkill* SafeGetSkill(int skillID) { return _skills.Find(skillID); }
     CharacterSkill* GetNextSkill(int skillID, ESkillType skillType) { return FindNeighbour(skillID, 1, skillType); }
     CharacterSkill* GetPrevSkill(int skillID, ESkillType skillType) { return FindNeighbour(skillID, -1, skillType); }
     const SkillGradePrefabDataField* GetSkillGradePrefabDataField(int skillID) const;
