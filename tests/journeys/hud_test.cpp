@@ -1,3 +1,4 @@
+#include "app/localization/localization_manager.h"
 #include "battle/dungeon/dungeon_reward_system.h"
 #include "battle/stage/stage_reward_system.h"
 #include "battle/stage/stage_system.h"
@@ -206,6 +207,9 @@ TEST_F(Hud, TheStageListKeepsItsPlaceUntilAStageEndsAndTheCurrentCardCannotBeEnt
 TEST_F(Hud, TheOfflinePopupShowsEachPayout) {
     ComeBackAfter(30 * 3600);
     EXPECT_EQ(TextOf("OfflineRewardView/Text_Time"), "You were away for 20h");
+    LocalizationManager::SetLanguage(languages::Japanese);
+    EXPECT_THAT(TextOf("OfflineRewardView/Text_MaxTime"), HasSubstr("20時間")) << "The cap follows the language";
+    LocalizationManager::SetLanguage(languages::English);
     Tap("OfflineRewardView/Button_Ok");
     WaitUntilGone("OfflineRewardView");
 
