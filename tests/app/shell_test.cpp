@@ -30,7 +30,9 @@ struct FakeView : Component, IView {
         Scope Subscriptions;
     };
     explicit FakeView(std::string scenes) : Scenes(std::move(scenes)) {}
-    std::unique_ptr<IPresenter> CreatePresenter() override { return std::make_unique<Presenter>(*this); }
+    PresenterType GetPresenterType() const override {
+        return [this] { return std::make_unique<Presenter>(const_cast<FakeView&>(*this)); };
+    }
     std::string Scenes;
 };
 

@@ -1,3 +1,4 @@
+#include "app/localization/localization_manager.h"
 #include "battle/dungeon/dungeon_reward_system.h"
 #include "battle/stage/stage_reward_system.h"
 #include "battle/stage/stage_system.h"
@@ -17,6 +18,7 @@
 #include "engine/canvas/slider.h"
 #include "growth/skills/skill_system.h"
 #include "journeys/battle_journey.h"
+#include "ui/hud/damage_meter/damage_meter.h"
 
 namespace lf::playtest {
 namespace {
@@ -122,6 +124,14 @@ TEST_F(Hud, TheDamageMeterRanksSkillsEvenWithoutDamage) {
     }
     EXPECT_EQ(TextOf("DamageMeterView/Row[0]"), "350");
     EXPECT_NEAR(Get<Slider>("DamageMeterView/Row[1]/Slider").Value(), 0.857f, 0.001f);
+
+    // A key that no skill has still counts, but its row stays hidden and shows no total.
+    TriggerEvent(SkillSystem::OnSkillDamaged{999'999, 1000});
+    const auto rows = Find("DamageMeterView").GetComponentsInChildren<SkillDamageMeterSlot>();
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_FALSE(rows[0]->IsShow());
+    EXPECT_EQ(rows[0]->CurrentDamage(), 0);
+    EXPECT_EQ(rows[1]->CurrentDamage(), 350);
 }
 
 TEST_F(Hud, ADefeatFallsBackToARepeatableStageByTimeOrByShortcut) {
@@ -197,6 +207,9 @@ TEST_F(Hud, TheStageListKeepsItsPlaceUntilAStageEndsAndTheCurrentCardCannotBeEnt
 TEST_F(Hud, TheOfflinePopupShowsEachPayout) {
     ComeBackAfter(30 * 3600);
     EXPECT_EQ(TextOf("OfflineRewardView/Text_Time"), "You were away for 20h");
+    LocalizationManager::SetLanguage(languages::Japanese);
+    EXPECT_THAT(TextOf("OfflineRewardView/Text_MaxTime"), HasSubstr("20時間")) << "The cap follows the language";
+    LocalizationManager::SetLanguage(languages::English);
     Tap("OfflineRewardView/Button_Ok");
     WaitUntilGone("OfflineRewardView");
 

@@ -171,5 +171,28 @@ TEST_F(GuestSettings, ALinkedGuestIsShownAsLinkedAndKeepsTheSave) {
     EXPECT_EQ(InventorySystem::Instance().GetItem(12).Quantity().Value(), 7);
 }
 
+// The account was linked on the server, but the game ended before it knew: it still plays as a guest, and the link
+// button sends the save to the account. When the account does not take it, the player is told.
+class FailingGuestSettings : public Journey {
+    void TearDown() override {}
+};
+
+TEST_F(FailingGuestSettings, ASaveThatTheLinkedAccountDoesNotTakeSaysTheLinkFailed) {
+    WaitFor("Button_SignIn");
+    Element(Find("TitleView"), "Button_Guest").Show();
+    Script("tap Button_Guest\ntap WindowOkNoView/Button_Ok\nwait 1\nstart");
+    Intercept([](const std::string& request) -> std::optional<std::string> {
+        if (request.contains(R"("op":"auth.info")")) return R"({"result":{"name":"mira","account":"google-mira"}})";
+        if (request.contains(R"("op":"cloud.save")")) {
+            return R"({"error":{"kind":"Internal","message":"The save could not be written"}})";
+        }
+        return std::nullopt;
+    });
+    Script("tap Button_Menu\ntap Button_Settings\ntap Button_Link\nuntil WindowOkNoView");
+    EXPECT_THAT(TextOf("WindowOkNoView"), HasSubstr("could not be linked"));
+    EXPECT_FALSE(IsVisible("SettingPopupView/LinkProgress"));
+    EXPECT_THAT(Errors(), testing::Each(HasSubstr("The save could not be written")));
+}
+
 }  // namespace
 }  // namespace lf::playtest

@@ -23,14 +23,25 @@ Item {
         picture: "widgets/glow"
         color: "red"
         opacity: 0
-        scale: 1 + opacity / 7.5
 
+        // The two pulses start again each time the badge is shown, and stop while it is hidden.
         SequentialAnimation on opacity {
+            id: alphaBind
+
             running: badge.visible
             loops: Animation.Infinite
 
             NumberAnimation { from: 0; to: 0.75; duration: 400; easing.type: Easing.InOutSine }
             NumberAnimation { from: 0.75; to: 0; duration: 400; easing.type: Easing.InOutSine }
+        }
+        SequentialAnimation on scale {
+            id: sizeBind
+
+            running: badge.visible
+            loops: Animation.Infinite
+
+            NumberAnimation { from: 1; to: 1.1; duration: 400; easing.type: Easing.InOutSine }
+            NumberAnimation { from: 1.1; to: 1; duration: 400; easing.type: Easing.InOutSine }
         }
     }
     Icon {

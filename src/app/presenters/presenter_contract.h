@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,12 +25,16 @@ public:
     virtual void AddDisposable(Subscription subscription) = 0;
 };
 
+// Makes one presenter of a kind, with nothing to pass: a new one on each call.
+using PresenterType = std::function<std::unique_ptr<IPresenter>()>;
+
 // The component that stands for a screen in its scene.
 class IView {
 public:
     virtual ~IView() = default;
 
-    virtual std::unique_ptr<IPresenter> CreatePresenter() = 0;
+    // The kind of presenter that binds this view; empty for a view that has none.
+    virtual PresenterType GetPresenterType() const = 0;
     // Runs just before the presenter's Initialize.
     virtual void StackQuery() {}
 };

@@ -47,7 +47,8 @@ void PresenterManager::CreatePresenter(IView& view, Component& component) {
     if (_initializedViews.contains(&view) || object.IsDestroyed()) return;
 
     try {
-        auto presenter = view.CreatePresenter();
+        const PresenterType type = view.GetPresenterType();
+        auto presenter = type ? type() : nullptr;
         if (!presenter) return;
         if (object.Tag != DebugOnlyTag && IsSupportScene(presenter->SupportScenes(), object.SceneName())) {
             view.StackQuery();

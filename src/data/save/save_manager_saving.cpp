@@ -83,7 +83,10 @@ Task<bool> SaveManager::TrySaveGuestToGoogle() {
     // Until the sign-in record says otherwise, the next start still reads the guest file.
     state.WriteLocalNow();
     state.MoveToCloud();
-    return Save(state, false);
+    const bool isSaved = co_await Save(state, false);
+    // A write that the cloud refused leaves its keys flagged. The save is kept in the backup and goes up with the next
+    // one, but the account does not have it yet, and the player who asked to move it is told so.
+    co_return state.Buffers.Changed.empty() && isSaved;
 }
 
 }  // namespace lf

@@ -17,7 +17,7 @@ bool AdvisedStats::IsHeroShort() const {
 }
 
 AdvisedStatsLabel::AdvisedStatsLabel(LocalizationTextHelper& label)
-    : _label(label), _usualColor(label.TMPText().Tint()) {}
+    : _label(label), _originalRecommendStatsTextColor(label.TMPText().Tint()) {}
 
 void AdvisedStatsLabel::Show(const AdvisedStats& stats) {
     _label.SetLocalizeID(hud_texts::AdvisedStats, BigWrapper(stats.Penetration).ToUnitString(),
@@ -26,7 +26,7 @@ void AdvisedStatsLabel::Show(const AdvisedStats& stats) {
 }
 
 void AdvisedStatsLabel::SetWarningColor(bool isWarning) {
-    _label.TMPText().SetTint(isWarning ? WarningColor : _usualColor);
+    _label.TMPText().SetTint(isWarning ? WarningColor : _originalRecommendStatsTextColor);
 }
 
 }  // namespace lf

@@ -24,7 +24,8 @@ public:
 
 private:
     LocalizationTextHelper& _label;
-    Color _usualColor;
+    // The label's own colour, from when the card was made.
+    Color _originalRecommendStatsTextColor;
 };
 
 }  // namespace lf

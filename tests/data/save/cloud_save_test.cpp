@@ -163,6 +163,9 @@ TEST_F(CloudSaveTest, AGuestsWholeSaveMovesToTheLinkedAccount) {
     Start(Guest);
     Save({{"c", 5}});
     Start(Guest);
+    cloud->Failures["SetValues"] = NetError::Timeout();
+    EXPECT_FALSE(Await(SaveManager::TrySaveGuestToGoogle())) << "The account does not have the save yet";
+    cloud->Failures.clear();
     EXPECT_TRUE(Await(SaveManager::TrySaveGuestToGoogle()));
     Start(Google, 1);
     EXPECT_EQ(Get("c"), 5);

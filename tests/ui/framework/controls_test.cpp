@@ -190,6 +190,31 @@ TEST_F(ControlsTest, FiniteMotionJumpsToItsEndWhenHiddenAndReplaysFromItsStart) 
     EXPECT_EQ(RectOf(box).AnchoredPosition().y, 0);
 }
 
+TEST_F(ControlsTest, AnImageFadesAloneWhenAskedThoughItsLayoutGivesAColourAndAMoveKeepsItsEnds) {
+    auto& root = LoadQml("Picked", R"(Item {
+        Image { objectName: 'Faded'; Attach { type: 'MotionImage'; property string targetType: 'Alpha'
+            property var targetColor: [1, 0, 0, 1]; property real targetAlpha: 0.25; property string ease: 'Linear' } }
+        Item { objectName: 'Riser'; Attach { type: 'MotionRectTransform'; property string ease: 'Linear'
+            property var position: ({target: [0, 50], isRelative: true}) } } })");
+    const auto motions = root.GetComponentsInChildren<MotionAnimation>();
+    for (MotionAnimation* motion : motions) motion->Play();
+    engine.StepFor(3);
+    const Image& faded = Element<Image>(root, "Faded");
+    EXPECT_NEAR(faded.Alpha(), 0.25, 0.01);
+    EXPECT_EQ(faded.Tint().g, 1) << "The colour stays";
+
+    RectTransform& riser = RectOf(Element(root, "Riser"));
+    EXPECT_EQ(riser.AnchoredPosition().y, 50);
+    riser.SetAnchoredPosition(Vec2(0, 400));
+    for (MotionAnimation* motion : motions) motion->Play();
+    engine.StepFor(1);
+    EXPECT_NEAR(riser.AnchoredPosition().y, 25, 1) << "It rises from where it was made, on every play";
+    motions.back()->Play();
+    EXPECT_TRUE(motions.back()->IsActive());
+    engine.StepFor(1.1);
+    EXPECT_EQ(riser.AnchoredPosition().y, 50) << "A play while it runs does not start it again";
+}
+
 TEST_F(ControlsTest, MotionsWriteTheirPropertiesAndAnnounceTheirEnd) {
     auto& root = LoadQml("Moving", R"(Item {
         CanvasGroup { objectName: 'Group'; Attach { type: 'MotionCanvasGroup'; property string ease: 'Linear'

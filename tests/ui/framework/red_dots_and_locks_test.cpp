@@ -34,6 +34,15 @@ TEST_F(RedDotTest, ParentIsLitWhileAnyChildIs) {
     EXPECT_FALSE(Element(screen, "Menu/red_dot(autogen)").IsActive());
 }
 
+TEST_F(RedDotTest, EveryDotHasOnePictureFromTheStartHiddenUntilLit) {
+    const SceneObject& pet = Element(screen, "Pet");
+    EXPECT_FALSE(Element(screen, "Pet/red_dot(autogen)").IsActive());
+    Bind();
+    SetRedDot("pet", true);
+    EXPECT_TRUE(Element(screen, "Pet/red_dot(autogen)").IsActiveInHierarchy());
+    EXPECT_EQ(std::ranges::count(pet.Children(), "red_dot(autogen)", &SceneObject::Name), 1);
+}
+
 TEST_F(RedDotTest, DotThatIsLitBeforeItIsLinkedCountsOnce) {
     Bind();
     SetRedDot("late", true);

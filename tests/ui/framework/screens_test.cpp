@@ -54,6 +54,30 @@ TEST(ReactiveUtilsTest, AStartValueComesBeforeTheSourcesOwn) {
     EXPECT_THAT(seen, testing::ElementsAre(7, 3));
 }
 
+TEST(ReactiveUtilsTest, AddToHandsEverySubscriptionOverAndNamesWhatIsMissing) {
+    std::vector<int> ended;
+    SamplePopupPresenter presenter;
+    const auto ending = [&ended](int which) { return Subscription([&ended, which] { ended.push_back(which); }); };
+    AddTo(ending(1), &presenter);
+    std::vector<Subscription> more;
+    more.push_back(ending(2));
+    more.push_back(ending(3));
+    AddTo(std::move(more), &presenter);
+
+    const auto missing = [](auto add) {
+        try {
+            add();
+        } catch (const std::invalid_argument& error) {
+            return std::string(error.what());
+        }
+        return std::string("nothing");
+    };
+    EXPECT_EQ(missing([&] { AddTo(Subscription(), &presenter); }), "disposable");
+    EXPECT_EQ(missing([&] { AddTo(ending(4), nullptr); }), "presenter");
+    EXPECT_EQ(missing([&] { AddTo(std::vector<Subscription>(), nullptr); }), "presenter");
+    EXPECT_THAT(ended, ElementsAre(4)) << "A subscription that no presenter takes ends at once";
+}
+
 TEST_F(ScreensTest, FailedBindingIsLoggedAndLeavesNoListener) {
     const Ref faulty = LoadQml("Faulty", "ViewRoot { view: 'SampleTabView'; objectName: 'Faulty' }");
     LoadQml("Sound", "ViewRoot { view: 'SampleTabView' }");

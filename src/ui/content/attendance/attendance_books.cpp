@@ -5,8 +5,8 @@
 namespace lf {
 
 void AttendanceBookTabPresenter::OnInitialize() {
-    AddDisposable(View().RepeatingPage.Bind("ATTENDANCE_REPEAT_CHECK", "ATTENDANCE_REPEAT"));
-    AddDisposable(View().NewPlayerPage.Bind("ATTENDANCE_NEW_CHECK", "ATTENDANCE_NEW"));
+    AddTo(View().RepeatingPage.Bind("ATTENDANCE_REPEAT_CHECK", "ATTENDANCE_REPEAT"), this);
+    AddTo(View().NewPlayerPage.Bind("ATTENDANCE_NEW_CHECK", "ATTENDANCE_NEW"), this);
 
     const AttendanceSystem& attendance = AttendanceSystem::Instance();
     Observe(attendance.ShouldOpen(), [this] {
@@ -17,7 +17,7 @@ void AttendanceBookTabPresenter::OnInitialize() {
 }
 
 void AttendanceBookReturnedPopupPresenter::OnInitialize() {
-    AddDisposable(View().Page.Bind("attendance_returned_reward", "attendance_returned"));
+    AddTo(View().Page.Bind("attendance_returned_reward", "attendance_returned"), this);
     Observe(AttendanceSystem::Instance().ShouldOpen(), [this](int group) {
         if (group == AttendanceSystem::ReturnedPlayerBook) View().Show();
     });

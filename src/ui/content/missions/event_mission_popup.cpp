@@ -12,7 +12,7 @@ constexpr char ReceiveAllDot[] = "mission_event_all";
 
 void EventMissionPopupPresenter::OnInitialize() {
     MissionList& missions = View().Missions;
-    AddDisposable(missions.Bind(EMissionClassification::Event, EventDot));
+    AddTo(missions.Bind(EMissionClassification::Event, EventDot), this);
     CreateRedDot(View().ReceiveAllButton, ReceiveAllDot, EventDot);
 
     const auto update = [this] { TryEnableReceiveAllButton(); };

@@ -10,8 +10,8 @@ constexpr char RepeatDot[] = "mission_repeat";
 
 void MissionPopupPresenter::OnInitialize() {
     MissionPopupView& view = View();
-    AddDisposable(view.DailyMissions.Bind(EMissionClassification::Daily, DailyDot));
-    AddDisposable(view.RepeatMissions.Bind(EMissionClassification::Repeat, RepeatDot));
+    AddTo(view.DailyMissions.Bind(EMissionClassification::Daily, DailyDot), this);
+    AddTo(view.RepeatMissions.Bind(EMissionClassification::Repeat, RepeatDot), this);
 
     for (MissionList* list : {&view.DailyMissions, &view.RepeatMissions}) {
         Observe(list->OnShown, [&view, list] { view.ReceiveAllButton.SetInteractable(list->CanReceiveAny()); });

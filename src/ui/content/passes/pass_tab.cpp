@@ -44,7 +44,7 @@ void BasePassPresenter::OnInitialize() {
 void BasePassPresenter::SetGroupByToggle(const Toggle* toggle) {
     _current.reset();
     if (!toggle) return;
-    for (const EPassType type : _passTypes) {
+    for (const EPassType type : PassTypes()) {
         for (int group = 1; group <= PassSystem::GroupCount; ++group) {
             if (toggle->Object().Name() == fmt::format("Tap_Pass_{}{}", NameOf(type), group)) _current = {type, group};
         }
@@ -76,7 +76,7 @@ void BasePassPresenter::Refresh() {
 }
 
 void BasePassPresenter::RefreshRedDots() const {
-    for (const EPassType type : _passTypes) {
+    for (const EPassType type : PassTypes()) {
         for (int group = 1; group <= PassSystem::GroupCount; ++group) {
             SetRedDot(fmt::format("pass_{}_group{:02}", NameOf(type), group),
                       PassSystem::Instance().CanClearAny(type, group));

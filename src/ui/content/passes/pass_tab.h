@@ -26,6 +26,9 @@ class BasePassPresenter : public Presenter<BasePassView> {
 protected:
     explicit BasePassPresenter(std::array<EPassType, 2> passTypes) : _passTypes(passTypes) {}
 
+    // The two kinds of pass that the tab pages between.
+    const std::array<EPassType, 2>& PassTypes() const { return _passTypes; }
+
 private:
     struct Selection {
         EPassType Type{};

@@ -8,9 +8,9 @@ namespace {
 // Now, and whenever the product's limit or lock changes.
 void Follow(IPresenter& presenter, const ShopProduct& product, const std::function<void()>& refresh) {
     const auto onChange = [refresh](auto) { refresh(); };
-    presenter.AddDisposable(product.RemainCount().Changed().Subscribe(onChange));
-    presenter.AddDisposable(product.CanPurchase().Changed().Subscribe(onChange));
-    presenter.AddDisposable(product.LockChecker().IsLocked().Changed().Subscribe(onChange));
+    AddTo(product.RemainCount().Changed().Subscribe(onChange), &presenter);
+    AddTo(product.CanPurchase().Changed().Subscribe(onChange), &presenter);
+    AddTo(product.LockChecker().IsLocked().Changed().Subscribe(onChange), &presenter);
     refresh();
 }
 
@@ -25,7 +25,7 @@ const ShopProduct* BindShopSlot(IPresenter& presenter, ShopItemSlot& slot, EInac
     slot.SetSlot(product->Peek());
     Follow(presenter, *product, [&slot, product] { slot.SetLockState(*product); });
     const ShopSystem::OnRequestPurchase request{product->Peek().TabID, product->Key()};
-    presenter.AddDisposable(slot.ButtonBuy.Clicked.Subscribe([request] { TriggerEvent(request); }));
+    AddTo(slot.ButtonBuy.Clicked.Subscribe([request] { TriggerEvent(request); }), &presenter);
     return product;
 }
 

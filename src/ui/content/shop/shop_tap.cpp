@@ -81,9 +81,9 @@ void ShopTapPresenter::ShowShop(const dialog_events::OnRequestShowShop& request)
 }
 
 void ShopTapPresenter::OnInitialize() {
-    AddDisposable(SubscribeToTextWithComma(Held(item_keys::Diamond), View().TextDia));
-    AddDisposable(SubscribeToTextWithUnit(Held(item_keys::FreeCoin), View().TextCoin));
-    AddDisposable(SubscribeToText(Held(item_keys::Mileage), View().TextMileage));
+    AddTo(SubscribeToTextWithComma(Held(item_keys::Diamond), View().TextDia), this);
+    AddTo(SubscribeToTextWithUnit(Held(item_keys::FreeCoin), View().TextCoin), this);
+    AddTo(SubscribeToText(Held(item_keys::Mileage), View().TextMileage), this);
 
     for (ShopItemSlot* slot : View().Slots) {
         if (const ShopProduct* product = BindShopSlot(*this, *slot, EInactiveProducts::Hidden)) {

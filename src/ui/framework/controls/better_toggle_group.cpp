@@ -1,6 +1,7 @@
 #include "ui/framework/controls/better_toggle_group.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/scene/scene_object.h"
 
@@ -8,6 +9,8 @@ namespace lf {
 namespace {
 
 bool IsOnAndShown(const Toggle* toggle) { return toggle && toggle->IsOn() && toggle->Object().IsActive(); }
+
+std::size_t IdentityHash(const Toggle* toggle) { return std::hash<const Toggle*>()(toggle); }
 
 }  // namespace
 
@@ -27,36 +30,43 @@ int BetterToggleGroup::CurrentIndex() {
 }
 
 void BetterToggleGroup::Start() {
-    ObserveNewToggles();
-    RecordSwitchedOn(FirstOn());
+    for (Toggle* toggle : Toggles()) Observe(*toggle);
+    _lastHash = Fingerprint();
+    _changeLog.emplace_back(FirstOn(), true);
     OnToggleChanged.Emit(CurrentToggle());
 }
 
 void BetterToggleGroup::Update() {
-    if (ObserveNewToggles() && (!_currentToggle || !_currentToggle->Object().IsActive())) RecordSwitchedOn(FirstOn());
-    if (!std::exchange(_hasChanges, false)) return;
-
-    Toggle* switchedOn = std::exchange(_firstSwitchedOn, nullptr).Get();
-    if (switchedOn) _currentToggle = switchedOn;
-    OnToggleChanged.Emit(switchedOn);
-}
-
-// True when toggles have come or gone.
-bool BetterToggleGroup::ObserveNewToggles() {
-    bool hasChanged = std::erase(_observed, Ref<Toggle>()) > 0;
-    for (Toggle* toggle : Toggles()) {
-        if (std::ranges::find(_observed, toggle, &Ref<Toggle>::Get) != _observed.end()) continue;
-        _observed.emplace_back(toggle);
-        Life().Observe(toggle->ValueChanged, [this, toggle](bool isOn) { RecordSwitchedOn(isOn ? toggle : nullptr); });
-        hasChanged = true;
+    if (const std::size_t hash = Fingerprint(); hash != _lastHash) {
+        for (Toggle* toggle : Toggles()) Observe(*toggle);
+        _lastHash = hash;
+        if (!_currentToggle || !_currentToggle->Object().IsActive()) _changeLog.emplace_back(FirstOn(), true);
     }
-    return hasChanged;
+    if (!_changeLog.empty()) Report();
 }
 
-// Changes pile up while the group is hidden; a toggle that has gone off again since is not the one to report.
-void BetterToggleGroup::RecordSwitchedOn(Toggle* toggle) {
-    _hasChanges = true;
-    if (!_firstSwitchedOn || !_firstSwitchedOn->IsOn()) _firstSwitchedOn = toggle;
+void BetterToggleGroup::Observe(Toggle& toggle) {
+    Ref<Toggle>& observed = _observedToggleHashes[IdentityHash(&toggle)];
+    if (observed.Get() == &toggle) return;
+    observed = &toggle;
+    Life().Observe(toggle.ValueChanged, [this, &toggle](bool isOn) { _changeLog.emplace_back(&toggle, isOn); });
+}
+
+std::size_t BetterToggleGroup::Fingerprint() const {
+    std::size_t hash = 0;
+    for (const Toggle* toggle : Toggles()) hash ^= IdentityHash(toggle);
+    return hash;
+}
+
+// Changes pile up while the group is hidden. The first toggle switched on that is still on is the one to report: one
+// that has gone off again since is not the selection.
+void BetterToggleGroup::Report() {
+    const auto log = std::exchange(_changeLog, {});
+    const auto switchedOn = std::ranges::find_if(
+        log, [](const auto& change) { return change.second && change.first && change.first->IsOn(); });
+    Toggle* toggle = switchedOn == log.end() ? nullptr : switchedOn->first.Get();
+    if (toggle) _currentToggle = toggle;
+    OnToggleChanged.Emit(toggle);
 }
 
 }  // namespace lf

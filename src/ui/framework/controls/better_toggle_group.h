@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/canvas/toggle.h"
@@ -20,14 +23,18 @@ public:
 private:
     void Start() override;
     void Update() override;
-    bool ObserveNewToggles();
-    void RecordSwitchedOn(Toggle* toggle);
+    void Observe(Toggle& toggle);
+    // Of the toggles that belong to the group now.
+    std::size_t Fingerprint() const;
+    void Report();
 
-    std::vector<Ref<Toggle>> _observed;
+    // The toggles whose changes are recorded, by the hash of their identity. A toggle counts as observed only while it
+    // lives, as a new toggle may take the place of one that was destroyed.
+    std::unordered_map<std::size_t, Ref<Toggle>> _observedToggleHashes;
+    std::size_t _lastHash = 0;
     Ref<Toggle> _currentToggle;
-    // Of the changes since the last report.
-    Ref<Toggle> _firstSwitchedOn;
-    bool _hasChanges = false;
+    // The changes since the last report, in order.
+    std::vector<std::pair<Ref<Toggle>, bool>> _changeLog;
 };
 
 }  // namespace lf

@@ -7,26 +7,10 @@
 namespace lf {
 namespace {
 
-using Tracks = std::vector<std::function<void(float)>>;
-
+// Writes the value between the two ends.
 template <class Value, class Setter>
-std::function<void(float)> Between(Value start, Value end, bool isReversed, Setter set) {
-    if (isReversed) std::swap(start, end);
-    return [=](float share) { set(Lerp(start, end, share)); };
-}
-
-// Adds the track of a property, if the layout asks for one.
-template <class Vector, class Setter>
-void AddTrack(Tracks& tracks, const Props& props, const char* property, Vector current, Setter set) {
-    if (!props.contains(property)) return;
-    const Props& state = props.at(property);
-    auto target = state.at("target").get<Vector>();
-    if (state.value("isRelative", false)) target += current;
-    tracks.push_back(Between(current, target, state.value("isFrom", false), set));
-}
-
-bool IsLocal(const Props& props, const char* property) {
-    return props.contains(property) && props.at(property).value("isLocal", false);
+std::function<void(float)> Between(std::pair<Value, Value> ends, Setter set) {
+    return [ends, set](float share) { set(Lerp(ends.first, ends.second, share)); };
 }
 
 // The inverse of FromEulerDegrees.
@@ -36,71 +20,166 @@ Vec3 ToEulerDegrees(const Quat& rotation) {
                              std::atan2(axes[0].y, axes[1].y)));
 }
 
-Tracks ElementTracks(const Props& props, RectTransform& rect) {
-    Tracks tracks;
-    if (IsLocal(props, "position")) {
-        AddTrack(tracks, props, "position", Vec3(rect.AnchoredPosition(), 0),
-                 [&rect](Vec3 value) { rect.SetAnchoredPosition(value); });
-    } else if (props.contains("position")) {
-        AddTrack(tracks, props, "position", Vec3(rect.WorldPosition(), 0),
-                 [&rect](Vec3 value) { rect.SetWorldPosition(value); });
-    }
-    AddTrack(tracks, props, "rotation", Vec3(0, 0, rect.Rotation()),
-             [&rect](Vec3 value) { rect.SetRotation(value.z); });
-    AddTrack(tracks, props, "scale", Vec3(rect.Scale(), 1), [&rect](Vec3 value) { rect.SetScale(value); });
-    return tracks;
-}
-
-Tracks WorldTracks(const Props& props, SceneObject& object) {
-    Tracks tracks;
-    if (IsLocal(props, "position")) {
-        AddTrack(tracks, props, "position", object.LocalPosition,
-                 [&object](Vec3 value) { object.LocalPosition = value; });
-    } else {
-        AddTrack(tracks, props, "position", object.Position(), [&object](Vec3 value) { object.SetPosition(value); });
-    }
-    if (IsLocal(props, "rotation")) {
-        AddTrack(tracks, props, "rotation", ToEulerDegrees(object.LocalRotation),
-                 [&object](Vec3 value) { object.LocalRotation = FromEulerDegrees(value); });
-    } else {
-        AddTrack(tracks, props, "rotation", ToEulerDegrees(object.Rotation()),
-                 [&object](Vec3 value) { object.SetRotation(FromEulerDegrees(value)); });
-    }
-    AddTrack(tracks, props, "scale", object.LocalScale, [&object](Vec3 value) { object.LocalScale = value; });
-    return tracks;
+// Whether the layout asks to animate the property: a flag of its own, or else the property's state being there.
+bool Will(const Props& props, const char* flag, const char* property) {
+    return props.value(flag, props.contains(property));
 }
 
 }  // namespace
 
-Tracks MotionCanvasGroup::Prepare(const Props& props) {
-    return {Between(props.value("startAlpha", 0.0f), props.value("targetAlpha", 0.0f), false,
-                    [&group = Require<CanvasGroup>(*this)](float alpha) { group.SetAlpha(alpha); })};
+MotionCanvasGroup::MotionCanvasGroup(const Props& props)
+    : MotionAnimation(props),
+      _startAlpha(props.value("startAlpha", 0.0f)),
+      _targetAlpha(props.value("targetAlpha", 0.0f)) {}
+
+void MotionCanvasGroup::Prepare() {
+    _target = &Require<CanvasGroup>(*this);
+    _builder = WithSettings(
+        Between(std::pair(_startAlpha, _targetAlpha), [group = _target](float alpha) { group->SetAlpha(alpha); }));
 }
 
-Tracks MotionImage::Prepare(const Props& props) {
-    Image& image = Require<Image>(*this);
-    const bool isFrom = props.value("isFrom", false);
-    if (!props.contains("targetColor")) {
-        return {Between(image.Alpha(), props.value("targetAlpha", 0.0f), isFrom,
-                        [&image](float alpha) { image.SetAlpha(alpha); })};
+void MotionCanvasGroup::Play() {
+    if (!IsAwaken() || IsActive()) return;
+    _target->SetAlpha(_startAlpha);
+    PlayOn(_handle, _builder);
+}
+
+MotionImage::MotionImage(const Props& props)
+    : MotionAnimation(props),
+      _targetType(
+          EnumProp(props, "targetType", props.contains("targetColor") ? ETargetType::Color : ETargetType::Alpha)),
+      _targetColor(props.value("targetColor", Colors::White)),
+      _targetAlpha(props.value("targetAlpha", 0.0f)),
+      _isFrom(props.value("isFrom", false)) {}
+
+void MotionImage::Prepare() {
+    _target = &Require<Image>(*this);
+    Image* image = _target;
+    auto colors = std::pair(image->Tint(), _targetColor);
+    auto alphas = std::pair(image->Alpha(), _targetAlpha);
+    if (_isFrom) {
+        std::swap(colors.first, colors.second);
+        std::swap(alphas.first, alphas.second);
     }
-    return {Between(image.Tint(), props.at("targetColor").get<Color>(), isFrom,
-                    [&image](Color color) { image.SetTint(color); })};
+    _colorBuilder = WithSettings(Between(colors, [image](Color color) { image->SetTint(color); }));
+    _alphaBuilder = WithSettings(Between(alphas, [image](float alpha) { image->SetAlpha(alpha); }));
 }
 
-Tracks MotionRectTransform::Prepare(const Props& props) {
-    RectTransform& rect = RectOf(*this);
-    Tracks tracks;
-    AddTrack(tracks, props, "position", rect.AnchoredPosition(),
-             [&rect](Vec2 value) { rect.SetAnchoredPosition(value); });
-    if (props.contains("size"))
-        AddTrack(tracks, props, "size", rect.Size(), [&rect](Vec2 value) { rect.SetSize(value); });
-    return tracks;
+void MotionImage::Play() {
+    if (!IsAwaken() || IsActive()) return;
+    if (_targetType == ETargetType::Color) {
+        if (_isFrom) _target->SetTint(_targetColor);
+        PlayOn(_handle, _colorBuilder);
+    } else {
+        if (_isFrom) _target->SetAlpha(_targetAlpha);
+        PlayOn(_handle, _alphaBuilder);
+    }
 }
 
-Tracks MotionTransform::Prepare(const Props& props) {
-    auto* rect = Object().GetComponent<RectTransform>();
-    return rect ? ElementTracks(props, *rect) : WorldTracks(props, Object());
+MotionRectTransform::MotionRectTransform(const Props& props)
+    : MotionAnimation(props),
+      _willMove(Will(props, "willMove", "position")),
+      _position(TargetState<Vec2>::Read(props, "position")),
+      _willSize(Will(props, "willSize", "size")),
+      _size(TargetState<Vec2>::Read(props, "size")) {}
+
+void MotionRectTransform::Prepare() {
+    RectTransform* rect = _target = &RectOf(*this);
+    _posBuilder = WithSettings(
+        Between(_position.Ends(rect->AnchoredPosition()), [rect](Vec2 value) { rect->SetAnchoredPosition(value); }));
+    _sizeBuilder = WithSettings(Between(_size.Ends(rect->Size()), [rect](Vec2 value) { rect->SetSize(value); }));
+}
+
+void MotionRectTransform::Play() {
+    if (!IsAwaken() || !HasWill() || IsActive()) return;
+    if (_willMove) {
+        _target->SetAnchoredPosition(_position.Ends(_target->AnchoredPosition()).first);
+        PlayOn(_posHandle, _posBuilder);
+    }
+    if (_willSize) {
+        _target->SetSize(_size.Ends(_target->Size()).first);
+        PlayOn(_sizeHandle, _sizeBuilder);
+    }
+}
+
+void MotionRectTransform::Stop() {
+    if (!HasWill()) return;
+    for (MotionHandle* handle : {&_posHandle, &_sizeHandle}) {
+        Loops() == Motion::Forever ? handle->Cancel() : handle->Complete();
+    }
+}
+
+MotionTransform::MotionTransform(const Props& props)
+    : MotionAnimation(props),
+      _willMove(Will(props, "willMove", "position")),
+      _position(TargetState<Vec3>::Read(props, "position")),
+      _willRotate(Will(props, "willRotate", "rotation")),
+      _rotation(TargetState<Vec3>::Read(props, "rotation")),
+      _willScale(Will(props, "willScale", "scale")),
+      _scale(TargetState<Vec3>::Read(props, "scale")) {}
+
+void MotionTransform::Prepare() {
+    _element = Object().GetComponent<RectTransform>();
+    _posBuilder = WithSettings(Between(_position.Ends(Position()), [this](Vec3 value) { SetPosition(value); }));
+    _rotBuilder = WithSettings(Between(_rotation.Ends(Rotation()), [this](Vec3 value) { SetRotation(value); }));
+    _scaleBuilder = WithSettings(Between(_scale.Ends(Scale()), [this](Vec3 value) { SetScale(value); }));
+}
+
+void MotionTransform::Play() {
+    if (!IsAwaken() || !HasWill() || IsActive()) return;
+    if (_willMove) {
+        SetPosition(_position.Ends(Position()).first);
+        PlayOn(_posHandle, _posBuilder);
+    }
+    if (_willRotate) {
+        SetRotation(_rotation.Ends(Rotation()).first);
+        PlayOn(_rotHandle, _rotBuilder);
+    }
+    if (_willScale) {
+        SetScale(_scale.Ends(Scale()).first);
+        PlayOn(_scaleHandle, _scaleBuilder);
+    }
+}
+
+void MotionTransform::Stop() {
+    if (!HasWill()) return;
+    for (MotionHandle* handle : {&_posHandle, &_rotHandle, &_scaleHandle}) {
+        Loops() == Motion::Forever ? handle->Cancel() : handle->Complete();
+    }
+}
+
+// An element's local position is its offset in the layout; its turn is about the axis that faces the player.
+Vec3 MotionTransform::Position() const {
+    if (_element) return Vec3(_position.IsLocal ? _element->AnchoredPosition() : _element->WorldPosition(), 0);
+    return _position.IsLocal ? Object().LocalPosition : Object().Position();
+}
+
+Vec3 MotionTransform::Rotation() const {
+    if (_element) return Vec3(0, 0, _element->Rotation());
+    return ToEulerDegrees(_rotation.IsLocal ? Object().LocalRotation : Object().Rotation());
+}
+
+Vec3 MotionTransform::Scale() const { return _element ? Vec3(_element->Scale(), 1) : Object().LocalScale; }
+
+void MotionTransform::SetPosition(Vec3 value) {
+    if (!_element) {
+        _position.IsLocal ? void(Object().LocalPosition = value) : Object().SetPosition(value);
+    } else if (_position.IsLocal) {
+        _element->SetAnchoredPosition(Vec2(value));
+    } else {
+        _element->SetWorldPosition(Vec2(value));
+    }
+}
+
+void MotionTransform::SetRotation(Vec3 value) {
+    if (_element) return _element->SetRotation(value.z);
+    _rotation.IsLocal ? void(Object().LocalRotation = FromEulerDegrees(value))
+                      : Object().SetRotation(FromEulerDegrees(value));
+}
+
+void MotionTransform::SetScale(Vec3 value) {
+    if (_element) return _element->SetScale(Vec2(value));
+    Object().LocalScale = value;
 }
 
 }  // namespace lf

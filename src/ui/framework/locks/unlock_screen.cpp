@@ -35,16 +35,18 @@ void UnlockScreenPresenter::OnInitialize() {
     View().Hide();
     Observe(ContentsLockerSystem::Instance().UnlockObservable(), [this](const ContentLockDataField& row) {
         _unlockQueue.push_back(row.ContentName);
-        if (_unlockQueue.size() == 1) Run(RunDequeue());
+        if (!_isRun) Run(RunDequeue());
     });
 }
 
 Task<> UnlockScreenPresenter::RunDequeue() {
+    _isRun = true;
     for (; !_unlockQueue.empty(); _unlockQueue.pop_front()) {
         while (IsPowerSaveMode()) co_await Delay(PowerSavePollSeconds);
         const std::string name = fmt::format("<color=#FEA90F>{}</color>", ToLocalizeString(_unlockQueue.front()));
         co_await View().RunShowing(LthEntry::New(UnlockedText, name));
     }
+    _isRun = false;
 }
 
 }  // namespace lf

@@ -29,6 +29,8 @@ private:
 
     // The text keys of the contents' names. The first is being announced.
     std::deque<int> _unlockQueue;
+    // Whether RunDequeue is going through the queue.
+    bool _isRun = false;
 };
 
 }  // namespace lf

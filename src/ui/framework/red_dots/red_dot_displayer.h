@@ -5,8 +5,8 @@
 
 namespace lf {
 
-// Shows a pulsing red dot on a top corner of its element. Most dots are never lit, so the picture is made only when
-// it is first needed.
+// Shows a pulsing red dot on a top corner of its element. The picture is made when the component wakes, hidden; the
+// badge's layout pulses its glow while it is shown.
 class RedDotDisplayer : public Component {
 public:
     bool IsDisplay() const { return _isDisplay; }
@@ -16,8 +16,12 @@ protected:
     explicit RedDotDisplayer(const Props& props);
 
     void SetDisplay(bool isDisplay);
+    // Makes the picture under the carrier, hidden; nothing when it is there already.
+    void TryCreateRedDotImage();
 
 private:
+    void Awake() override { TryCreateRedDotImage(); }
+
     bool _isLeft = false;
     Vec2 _offset{0};
     bool _isDisplay = false;

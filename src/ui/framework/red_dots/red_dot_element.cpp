@@ -30,7 +30,11 @@ void RedDotElement::Initialize() {
     if (std::exchange(_isInitialized, true)) return;
     // A dot that is destroyed while shown must not keep its parent lit.
     Life().Add(Subscription([this] { Dispose(); }));
+    TryCreateRedDotImage();
+    InitializeWithObserver();
+}
 
+void RedDotElement::InitializeWithObserver() {
     if (_disappearType == ERedDotDisappearType::Show) {
         Life().Observe(Object().OnActiveInHierarchyChanged, [this](bool isActive) {
             if (isActive) SetRedDot(false);

@@ -31,12 +31,14 @@ public:
     // A dot that is shown moves its count from the old parent to the new.
     void SetParent(RedDotElement* parent);
 
-    // Installs the disappear rule.
+    // Makes the picture and installs the disappear rule.
     void Initialize();
     void SetRedDot(bool isDisplay);
     void Dispose();
 
 private:
+    // The rule by which the own flag clears by itself.
+    void InitializeWithObserver();
     void CountInParent(int change);
     void UpdateRedDot();
 

@@ -21,29 +21,40 @@ void BasePopupView::Initialize() {
         if (!button) continue;
         Life().Observe(button->Clicked, [this] { ShowOrHide(); });
     }
-    Life().Add(Subscription([this] { _motion.Cancel(); }));
+    const float y0 = _originalRootPos.y;
+    _showAlphaBuilder = Fade(0, 1);
+    _showYBuilder = Fade(y0 - Rise, y0);
+    _hideAlphaBuilder = Fade(1, 0);
+    _hideYBuilder = Fade(y0, y0 - Rise);
+    // Without their completion: a popup destroyed on its way out announces nothing.
+    Life().Add(Subscription([this] {
+        _alphaHandle.Cancel();
+        _yHandle.Cancel();
+    }));
 }
 
 void BasePopupView::Show() {
-    _motion.Complete();
-    _motion.Play(Fade(0, 1), [this](float presence) { SetPresence(presence); });
+    // A running exit that is completed here hides the popup and announces it first.
+    _alphaHandle.Complete();
+    _yHandle.Complete();
+    SetAlpha(0);
+    SetY(_originalRootPos.y - Rise);
     Object().Show();
+    _alphaHandle.Play(_showAlphaBuilder, [this](float alpha) { SetAlpha(alpha); });
+    _yHandle.Play(_showYBuilder, [this](float y) { SetY(y); });
     OnShowEvent.Emit();
 }
 
 void BasePopupView::Hide() {
-    _motion.Complete();
-    _motion.Play(
-        Fade(1, 0), [this](float presence) { SetPresence(presence); },
+    _alphaHandle.Complete();
+    _yHandle.Complete();
+    _alphaHandle.Play(_hideAlphaBuilder, [this](float alpha) { SetAlpha(alpha); });
+    _yHandle.Play(
+        _hideYBuilder, [this](float y) { SetY(y); },
         [this] {
             Object().Hide();
             OnHideEvent.Emit();
         });
-}
-
-void BasePopupView::SetPresence(float presence) {
-    _root.SetAlpha(presence);
-    _rootTransform.SetAnchoredPosition(_originalRootPos - Vec2(0, Rise * (1 - presence)));
 }
 
 }  // namespace lf

@@ -29,7 +29,8 @@ public:
     Button* BackgroundButton() const { return _backgroundButton; }
 
 private:
-    void SetPresence(float presence);
+    void SetAlpha(float alpha) { _root.SetAlpha(alpha); }
+    void SetY(float y) { _rootTransform.SetAnchoredPosition(Vec2(_originalRootPos.x, y)); }
 
     CanvasGroup& _root = Require<CanvasGroup>(*this);
     RectTransform& _rootTransform = RectOf(*this);
@@ -37,7 +38,14 @@ private:
     Button* _backgroundButton = FindOptional<Button>("Button_Background");
     Vec2 _originalRootPos{0};
     bool _isInitialized = false;
-    Tween _motion;
+    // Made once, from the rest position: the entrance fades in and rises, the exit fades out and sinks.
+    Motion _showAlphaBuilder;
+    Motion _showYBuilder;
+    Motion _hideAlphaBuilder;
+    Motion _hideYBuilder;
+    // The fade and the rise or sink that started last.
+    Tween _alphaHandle;
+    Tween _yHandle;
 };
 
 }  // namespace lf

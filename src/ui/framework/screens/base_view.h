@@ -15,7 +15,9 @@ public:
     using PresenterFactory = std::unique_ptr<IPresenter> (*)();
 
     void SetPresenterFactory(PresenterFactory factory) { _presenterFactory = factory; }
-    std::unique_ptr<IPresenter> CreatePresenter() final { return _presenterFactory ? _presenterFactory() : nullptr; }
+    PresenterType GetPresenterType() const final {
+        return _presenterFactory ? PresenterType(_presenterFactory) : PresenterType();
+    }
     void StackQuery() final;
 
     // Runs just before its presenter's OnInitialize.

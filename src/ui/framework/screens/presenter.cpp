@@ -32,7 +32,7 @@ void PresenterBase::OnClick(Button& button, std::function<void()> action) {
 }
 
 void PresenterBase::OnLongPress(Selectable& control, std::function<void()> action) {
-    AddDisposable(OnLongPressAsObservable(control, LongPressCooldownMs, std::move(action)));
+    AddTo(OnLongPressAsObservable(control, LongPressCooldownMs, std::move(action)), this);
 }
 
 void PresenterBase::OnShown(std::function<void()> action) {

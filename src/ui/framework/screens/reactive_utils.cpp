@@ -1,5 +1,7 @@
 #include "ui/framework/screens/reactive_utils.h"
 
+#include <stdexcept>
+
 #include "engine/scene/scene_object.h"
 
 namespace lf {
@@ -18,6 +20,17 @@ struct LongPress {
 };
 
 }  // namespace
+
+void AddTo(Subscription disposable, IPresenter* presenter) {
+    if (!disposable) throw std::invalid_argument("disposable");
+    if (!presenter) throw std::invalid_argument("presenter");
+    presenter->AddDisposable(std::move(disposable));
+}
+
+void AddTo(std::vector<Subscription> disposables, IPresenter* presenter) {
+    if (!presenter) throw std::invalid_argument("presenter");
+    for (Subscription& disposable : disposables) presenter->AddDisposable(std::move(disposable));
+}
 
 std::string ToCommaNumber(const BigWrapper& value) {
     std::string text = value.ToBigInteger().get_str();

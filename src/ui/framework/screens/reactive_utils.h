@@ -3,8 +3,10 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "app/localization/localization_text_helper.h"
+#include "app/presenters/presenter_contract.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/slider.h"
 #include "engine/core/reactive.h"
@@ -13,6 +15,12 @@
 // Keeps elements in step with reactive values, and turns input into callbacks. A binding shows the current value at
 // once and lasts as long as its subscription, which must not outlive the element.
 namespace lf {
+
+// Ties the subscription to the presenter: it ends when the presenter is released, newest first. An empty subscription
+// or no presenter is a std::invalid_argument that names which.
+void AddTo(Subscription disposable, IPresenter* presenter);
+// The same for each of them, in order.
+void AddTo(std::vector<Subscription> disposables, IPresenter* presenter);
 
 // The integer part in groups of three: 1,234,567.
 std::string ToCommaNumber(const BigWrapper& value);

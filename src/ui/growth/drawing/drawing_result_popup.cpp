@@ -89,7 +89,7 @@ void DrawingResultPopupView::RaiseLight(EGrade grade) {
 }
 
 void DrawingResultPopupPresenter::OnInitialize() {
-    AddDisposable(Subscription([this] { _whileOpen.Clear(); }));
+    AddTo(Subscription([this] { _whileOpen.Clear(); }), this);
     Listen<DrawingSystem::OnDrawn>([this](const auto& drawn) { _whileOpen.Run(Reveal(drawn)); });
     for (const EDrawingCountType countType : CountTypes) {
         OnClick(View().ButtonOf(countType),

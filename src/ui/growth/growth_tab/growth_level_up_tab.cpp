@@ -61,8 +61,8 @@ void GrowthLevelUpTabPresenter::OnInitialize() {
     }
 
     const StatSystem& stats = StatSystem::Instance();
-    AddDisposable(SubscribeToText(stats.Level(), View().LevelText));
-    AddDisposable(SubscribeToText(stats.StatPoint(), View().StatPointText));
+    AddTo(SubscribeToText(stats.Level(), View().LevelText), this);
+    AddTo(SubscribeToText(stats.StatPoint(), View().StatPointText), this);
     Observe(Exp(), [this] { UpdateUIWithExp(); });
     Observe(stats.NextExp(), [this] { UpdateUIWithExp(); });
     OnClick(View().LevelUpButton, [this] { PlayerLevelUp(); });

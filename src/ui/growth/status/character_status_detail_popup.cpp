@@ -40,8 +40,8 @@ BaseItem& Diamonds() { return InventorySystem::Instance().GetItem(item_keys::Dia
 }  // namespace
 
 void CharacterStatusDetailPopupPresenter::OnInitialize() {
-    AddDisposable(SubscribeToText(PlayerInfoSystem::Instance().NickName(), View().NickName));
-    AddDisposable(SubscribeToText(StatSystem::Instance().Level(), View().Level));
+    AddTo(SubscribeToText(PlayerInfoSystem::Instance().NickName(), View().NickName), this);
+    AddTo(SubscribeToText(StatSystem::Instance().Level(), View().Level), this);
     // A new flow replaces one whose question was displaced by another dialog.
     OnClick(View().NickNameChangeButton, [this] { _renaming = ChangeNickname().Logged(); });
     OnShown([this] {

@@ -6,29 +6,47 @@
 #include "engine/canvas/button.h"
 
 namespace lf {
-namespace {
-
-constexpr int StepCount = 3;
-
-}  // namespace
 
 void CameraButton::Start() {
-    Select(_step);
-    Life().Observe(Require<Button>(*this).Clicked, [this] { Select((_step + 1) % StepCount); });
+    for (int each = 0; each < StepCount; ++each) Find(fmt::format("Step{}", each)).SetActive(false);
+    Begin();
+    Life().Observe(Require<Button>(*this).Clicked, [this] { OnClicked(); });
 }
 
-void CameraButton::Select(int step) {
+SceneObject& CameraButton::Select(int step, SceneObject* last) {
     _step = step;
-    for (int each = 0; each < StepCount; ++each) Find(fmt::format("Step{}", each)).SetActive(each == step);
-    Request(step);
+    if (last) last->SetActive(false);
+    SceneObject& picture = Find(fmt::format("Step{}", step));
+    picture.SetActive(true);
+    return picture;
 }
 
-void CameraViewButton::Request(int step) const {
-    TriggerEvent(camera_events::OnRequestCameraModeChange{static_cast<ECameraMode>(step)});
+void CameraViewButton::Begin() {
+    _lastViewImage = &Select(Step(), _lastViewImage);
+    Request();
 }
 
-void CameraZoomButton::Request(int step) const {
-    TriggerEvent(camera_events::OnRequestCameraZoomChange{static_cast<ECameraZoom>(step)});
+void CameraViewButton::UpdateCameraMode() {
+    _lastViewImage = &Select((Step() + 1) % StepCount, _lastViewImage);
+    Request();
+}
+
+void CameraViewButton::Request() const {
+    TriggerEvent(camera_events::OnRequestCameraModeChange{static_cast<ECameraMode>(Step())});
+}
+
+void CameraZoomButton::Begin() {
+    _lastZoomImage = &Select(Step(), _lastZoomImage);
+    Request();
+}
+
+void CameraZoomButton::UpdateCameraZoom() {
+    _lastZoomImage = &Select((Step() + 1) % StepCount, _lastZoomImage);
+    Request();
+}
+
+void CameraZoomButton::Request() const {
+    TriggerEvent(camera_events::OnRequestCameraZoomChange{static_cast<ECameraZoom>(Step())});
 }
 
 }  // namespace lf

@@ -11,10 +11,18 @@ class CameraButton : public Widget {
 public:
     explicit CameraButton(const Props& props) : _step(props.value("startStep", 0)) {}
 
+protected:
+    static constexpr int StepCount = 3;
+
+    int Step() const { return _step; }
+    // Hides the picture shown last and shows, and returns, that of `step`, which becomes the current one.
+    SceneObject& Select(int step, SceneObject* last);
+
 private:
     void Start() override;
-    void Select(int step);
-    virtual void Request(int step) const = 0;
+    // Shows the start step and tells the camera.
+    virtual void Begin() = 0;
+    virtual void OnClicked() = 0;
 
     int _step;
 };
@@ -23,16 +31,30 @@ class CameraViewButton : public CameraButton {
 public:
     using CameraButton::CameraButton;
 
+    // The next angle: 0, 1, 2 and round again.
+    void UpdateCameraMode();
+
 private:
-    void Request(int step) const override;
+    void Begin() override;
+    void OnClicked() override { UpdateCameraMode(); }
+    void Request() const;
+
+    SceneObject* _lastViewImage = nullptr;
 };
 
 class CameraZoomButton : public CameraButton {
 public:
     using CameraButton::CameraButton;
 
+    // The next distance: 0, 1, 2 and round again.
+    void UpdateCameraZoom();
+
 private:
-    void Request(int step) const override;
+    void Begin() override;
+    void OnClicked() override { UpdateCameraZoom(); }
+    void Request() const;
+
+    SceneObject* _lastZoomImage = nullptr;
 };
 
 }  // namespace lf

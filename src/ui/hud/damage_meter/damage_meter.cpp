@@ -11,6 +11,7 @@ namespace lf {
 void SkillDamageMeterSlot::Configure(int skillID, const BigWrapper& damage, float share) {
     const auto skill = SkillSystem::Instance().SafeGetSkill(skillID);
     SetShow(skill.has_value());
+    _currentDamage = skill ? damage : BigWrapper(0);
     if (!skill) return;
     _skillIcon.SetPicture((*skill)->Peek().Icon);
     _slider.SetValue(share);
@@ -27,9 +28,9 @@ void DamageMeterPresenter::OnInitialize() {
 }
 
 void DamageMeterPresenter::Count(int skillID, const BigWrapper& damage) {
-    const auto total = std::ranges::find(_totals, skillID, &SkillTotal::SkillID);
-    if (total == _totals.end()) {
-        _totals.push_back({skillID, damage});
+    const auto total = std::ranges::find(_skillDamageMeters, skillID, &SkillTotal::SkillID);
+    if (total == _skillDamageMeters.end()) {
+        _skillDamageMeters.push_back({skillID, damage});
     } else {
         total->Damage += damage;
     }
@@ -37,23 +38,23 @@ void DamageMeterPresenter::Count(int skillID, const BigWrapper& damage) {
 }
 
 void DamageMeterPresenter::Clear() {
-    _totals.clear();
+    _skillDamageMeters.clear();
     Refresh();
 }
 
 // Hits come by the hundred and the panel is mostly closed, so it ranks only while it can be seen.
 void DamageMeterPresenter::Refresh() {
     if (!IsViewInSight()) return;
-    std::ranges::sort(_totals, [](const SkillTotal& a, const SkillTotal& b) { return a.Damage > b.Damage; });
-    View().EmptyHint.SetActive(_totals.empty());
+    std::ranges::sort(_skillDamageMeters, [](const SkillTotal& a, const SkillTotal& b) { return a.Damage > b.Damage; });
+    View().EmptyHint.SetActive(_skillDamageMeters.empty());
     for (std::size_t row = 0; row < View().Slots.size(); ++row) {
         SkillDamageMeterSlot& slot = *View().Slots[row];
-        if (row >= _totals.size()) {
+        if (row >= _skillDamageMeters.size()) {
             slot.Hide();
             continue;
         }
-        const auto& [skillID, damage] = _totals[row];
-        const BigWrapper& top = _totals.front().Damage;
+        const auto& [skillID, damage] = _skillDamageMeters[row];
+        const BigWrapper& top = _skillDamageMeters.front().Damage;
         slot.Configure(skillID, damage, top > 0 ? (damage / top).ToF32() : 0);
     }
 }

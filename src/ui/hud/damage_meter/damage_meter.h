@@ -13,11 +13,14 @@ class SkillDamageMeterSlot : public Widget {
 public:
     // The row of an unknown skill is hidden.
     void Configure(int skillID, const BigWrapper& damage, float share);
+    // The total that the row shows; 0 while it shows none.
+    const BigWrapper& CurrentDamage() const { return _currentDamage; }
 
 private:
     Image& _skillIcon = Find<Image>("SkillIcon");
     Slider& _slider = Find<Slider>("Slider");
     Label& _damage = Find<Label>("Text_Damage");
+    BigWrapper _currentDamage;
 };
 
 class DamageMeterView : public BaseView {
@@ -42,7 +45,8 @@ private:
     void Clear();
     void Refresh();
 
-    std::vector<SkillTotal> _totals;
+    // Since the stage or the dungeon run began, in the order the skills first hit.
+    std::vector<SkillTotal> _skillDamageMeters;
 };
 
 }  // namespace lf

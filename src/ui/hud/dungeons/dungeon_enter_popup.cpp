@@ -54,13 +54,13 @@ void Select(DungeonEnterCard& card, int key) {
     const auto& reward = Row<DungeonRewardDataTable>(key);
     const bool isFirst = key == LevelsOf(card.Type).front();
 
-    card.SelectedKey = key;
+    DungeonEnterPopupPresenter::SetStage(card, key);
     card.Guide.SetLocalizeID(dungeon->DungeonGuide);
     card.StageNumber.SetFormat(reward.Chapter);
     card.ClearedMark.SetActive(IsCleared(key));
     card.Advised.Show({dungeon->Penetration, dungeon->Hit});
-    card.Rewards.Show(ToItemCounts(reward.RewardItems));
-    card.SweepRewards.Show(ToItemCounts(reward.SweepRewardItems));
+    card.SetRewardSlot(ToItemCounts(reward.RewardItems));
+    card.SetSweepSlot(ToItemCounts(reward.SweepRewardItems));
     card.LeftButton.SetInteractable(!isFirst);
     card.RightButton.SetInteractable(key != LevelsOf(card.Type).back());
     card.EnterButton.SetInteractable(!IsCleared(key) && (isFirst || IsCleared(key - 1)));
@@ -96,14 +96,16 @@ void DungeonEnterPopupPresenter::SetupDungeonCard(DungeonEnterCard& card, int in
     OnClick(card.LeftButton, [&card] { Select(card, card.SelectedKey - 1); });
     OnClick(card.RightButton, [&card] { Select(card, card.SelectedKey + 1); });
     OnClick(card.BuyTicketButton, [this] { View().Hide(); });
-    OnClick(card.SweepButton, [&card] {
-        if (const auto key = GetSwepableDungeonKey(card.Type)) {
-            TriggerEvent(DungeonSweepRewardPopupPresenter::OnRequestShow{*key});
-        }
-    });
+    OnClick(card.SweepButton, [&card] { SweepButton_OnClicked(card); });
     OnClick(card.EquipSkillButton,
             [] { TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(hud_texts::DungeonSkills)}); });
     FollowTickets(card, index);
+}
+
+void DungeonEnterPopupPresenter::SweepButton_OnClicked(DungeonEnterCard& card) {
+    if (const auto key = GetSwepableDungeonKey(card.Type)) {
+        TriggerEvent(DungeonSweepRewardPopupPresenter::OnRequestShow{*key});
+    }
 }
 
 // A sweep changes nothing but the tickets, so this also keeps the card right after one.

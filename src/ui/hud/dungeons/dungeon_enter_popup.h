@@ -35,6 +35,10 @@ public:
     LocalizationTextHelper& SweepLabel = FindText("Button_Skip/Text");
     Button& EquipSkillButton = Find<Button>("Button_SkillSetting");
     Toggle& AutoEnterToggle = Find<Toggle>("Toggle_CheckBox");
+
+    // What a clear of the shown level pays, and what each sweep of it pays.
+    void SetRewardSlot(const ItemCounts& rewards) { Rewards.Show(rewards); }
+    void SetSweepSlot(const ItemCounts& rewards) { SweepRewards.Show(rewards); }
 };
 
 class DungeonEnterPopupView : public BasePopupView {
@@ -50,9 +54,16 @@ public:
 // Where the player picks a dungeon level to enter, or sweeps the highest cleared one for tickets. It opens by itself
 // on the way back from a run.
 class DungeonEnterPopupPresenter : public Presenter<DungeonEnterPopupView> {
+public:
+    // Only picks the level; showing it is the caller's.
+    static void SetStage(DungeonEnterCard& card, int key) { card.SelectedKey = key; }
+
+private:
     std::string_view SupportScenes() const override { return screen_scenes::Stage; }
     void OnInitialize() override;
     void SetupDungeonCard(DungeonEnterCard& card, int index);
+    // Offers a sweep of the highest cleared level of the card's kind.
+    static void SweepButton_OnClicked(DungeonEnterCard& card);
     void FollowTickets(DungeonEnterCard& card, int index);
     void ReopenAfterRun();
 };

@@ -18,6 +18,7 @@ constexpr int MaxSweeps = 999;
 
 void DungeonSweepRewardPopupPresenter::OnInitialize() {
     Listen(&DungeonSweepRewardPopupPresenter::Open);
+    View().CreateSlots();
     Observe(View().Count.OnValueChanged, [this](int count) { ShowOffer(count); });
     OnClick(View().SweepButton, [this] { Sweep(); });
 }
@@ -39,7 +40,7 @@ void DungeonSweepRewardPopupPresenter::Open(const OnRequestShow& request) {
 void DungeonSweepRewardPopupPresenter::ShowOffer(int count) {
     ItemCounts rewards = ToItemCounts(Row<DungeonRewardDataTable>(_dungeonKey).SweepRewardItems);
     for (auto& [key, amount] : rewards) amount *= std::max(1, count);
-    View().Rewards.Show(rewards);
+    View().SetSlots(rewards);
     View().SweepButton.SetupCost(_ticketKey, BigWrapper(count));
 }
 

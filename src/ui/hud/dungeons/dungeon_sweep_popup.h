@@ -15,6 +15,10 @@ public:
     RewardSlots Rewards{Find<DrawingItemSlot>("Slot"), SlotCount};
     Stepper& Count = Find<Stepper>("Stepper");
     CostButton& SweepButton = Find<CostButton>("Button_Sweep");
+
+    void CreateSlots() { Rewards.CreateSlots(); }
+    // Each reward in its slot, in order; the slots after the last are hidden.
+    void SetSlots(const ItemCounts& rewards) { Rewards.Show(rewards); }
 };
 
 // Asks how many tickets to spend on a cleared dungeon level, and shows what they will bring.

@@ -14,14 +14,14 @@ const Reactive<BigWrapper>& QuantityOf(int itemKey) { return InventorySystem::In
 
 void PlayerPresenter::OnInitialize() {
     const StatSystem& stats = StatSystem::Instance();
-    AddDisposable(SubscribeToText(PlayerInfoSystem::Instance().NickName(), View().Name));
-    AddDisposable(SubscribeToSlider(View().Exp, &QuantityOf(item_keys::Exp), nullptr, &stats.NextExp()));
-    AddDisposable(SubscribeToText(stats.Level(), View().Level));
+    AddTo(SubscribeToText(PlayerInfoSystem::Instance().NickName(), View().Name), this);
+    AddTo(SubscribeToSlider(View().Exp, &QuantityOf(item_keys::Exp), nullptr, &stats.NextExp()), this);
+    AddTo(SubscribeToText(stats.Level(), View().Level), this);
 }
 
 void GoodsPresenter::OnInitialize() {
-    AddDisposable(SubscribeToTextWithUnit(QuantityOf(item_keys::Gold), View().Gold));
-    AddDisposable(SubscribeToTextWithComma(QuantityOf(item_keys::Diamond), View().Diamond));
+    AddTo(SubscribeToTextWithUnit(QuantityOf(item_keys::Gold), View().Gold), this);
+    AddTo(SubscribeToTextWithComma(QuantityOf(item_keys::Diamond), View().Diamond), this);
 }
 
 }  // namespace lf

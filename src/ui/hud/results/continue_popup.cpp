@@ -26,10 +26,16 @@ void ContinuePopupPresenter::OnInitialize() {
     Listen(&ContinuePopupPresenter::OnShowRequested);
     OnShown([this] { ShowDrawingLock(); });
     OnHidden([this] { OnPutAway(); });
-    OnClick(View().GrowthButton, [this] { Run(OpenToggle(EMainTab::Growth)); });
-    OnClick(View().InventoryButton, [this] { Run(OpenToggle(EMainTab::Inventory)); });
-    OnClick(View().DrawingButton, [this] { Run(OpenToggle(EMainTab::Summon)); });
+    OnClick(View().GrowthButton, [this] { OnGrowthButtonClicked(); });
+    OnClick(View().InventoryButton, [this] { OnInventoryButtonClicked(); });
+    OnClick(View().DrawingButton, [this] { OnDrawingButtonClicked(); });
 }
+
+void ContinuePopupPresenter::OnGrowthButtonClicked() { Run(OpenToggle(EMainTab::Growth)); }
+
+void ContinuePopupPresenter::OnInventoryButtonClicked() { Run(OpenToggle(EMainTab::Inventory)); }
+
+void ContinuePopupPresenter::OnDrawingButtonClicked() { Run(OpenToggle(EMainTab::Summon)); }
 
 void ContinuePopupPresenter::OnStageEnded(const stage_events::OnStageEnded& end) {
     if (end.StageEndType != EStageEndType::TimeOver && end.StageEndType != EStageEndType::PlayerDead) return;

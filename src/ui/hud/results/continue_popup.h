@@ -37,6 +37,10 @@ private:
     void ShowDrawingLock();
     void OnPutAway();
     Task<> ReturnToStage();
+    // The three shortcuts: the growth, inventory and summon tabs.
+    void OnGrowthButtonClicked();
+    void OnInventoryButtonClicked();
+    void OnDrawingButtonClicked();
     Task<> OpenToggle(EMainTab tab);
 
     Tween _countdown;

@@ -3,6 +3,8 @@
 #include "app/localization/localization_manager.h"
 #include "app/sound/sound_type.h"
 #include "battle/stage/offline_reward_system.h"
+#include "data/tables/database_manager.h"
+#include "data/tables/item_tables.h"
 #include "ui/hud/hud_texts.h"
 
 namespace lf {
@@ -27,7 +29,35 @@ std::string DescribeSpan(TimeSpan span) {
 
 }  // namespace
 
+// In the player's language: the unit words of the shared time text are Korean in every language.
+void OfflineRewardView::SetOfflineTime(TimeSpan span) { _offlineTime.SetFormat(DescribeSpan(span)); }
+
+void OfflineRewardView::SetMaxOfflineTime(TimeSpan span) { _offlineMaxTime.SetFormat(DescribeSpan(span)); }
+
+void OfflineRewardView::CreateSlots(int count) {
+    _slots = {&_originalSlot};
+    while (std::ssize(_slots) < count) _slots.push_back(&Clone(_originalSlot));
+    for (DrawingItemSlot* slot : _slots) slot->Hide();
+    _currnetSlotIndex = 0;
+}
+
+void OfflineRewardView::ShowItems(const ItemCounts& rewards) {
+    for (int index = 0; index < _currnetSlotIndex; ++index) _slots[index]->Hide();
+    int shown = 0;
+    for (const auto& [key, count] : rewards) {
+        if (shown == std::ssize(_slots)) break;
+        _slots[shown]->Configure(key, count);
+        _slots[shown++]->Show();
+    }
+    _currnetSlotIndex = shown;
+}
+
 void OfflineRewardPresenter::OnInitialize() {
+    View().CreateSlots(OfflineRewardView::SlotCount);
+    View().SetMaxOfflineTime(OfflineRewardSystem::MaxOfflineTime);
+    // Its unit words are the player's language, so they follow a change of language.
+    Observe(LocalizationManager::LocalizationChanged(),
+            [this] { View().SetMaxOfflineTime(OfflineRewardSystem::MaxOfflineTime); });
     OfflineRewardSystem& offline = OfflineRewardSystem::Instance();
     offline.HideOfflineReward();
     Observe(View().OnHideEvent, [&offline] { offline.HideOfflineReward(); });
@@ -38,9 +68,13 @@ void OfflineRewardPresenter::OnInitialize() {
 
 void OfflineRewardPresenter::Show() {
     const OfflineRewardSystem& offline = OfflineRewardSystem::Instance();
-    View().OfflineTime.SetFormat(DescribeSpan(offline.LastOfflineTime()));
-    View().OfflineMaxTime.SetFormat(DescribeSpan(OfflineRewardSystem::MaxOfflineTime));
-    View().Rewards.Show(offline.LastReward());
+    View().SetOfflineTime(offline.LastOfflineTime());
+    // An item that the tables no longer know would have no picture, so it is left out with the empty ones.
+    ItemCounts rewards;
+    for (const auto& [key, count] : offline.LastReward()) {
+        if (key != 0 && count != 0 && FindRow<ItemDataTable>(key)) rewards.emplace_back(key, count);
+    }
+    View().ShowItems(rewards);
     View().Show();
     SoundTypeUtils::TryPlay(ESoundType::Reward);
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <vector>
+
+#include "contracts/item_counts.h"
+#include "engine/core/date_time.h"
 #include "ui/framework/screen.h"
-#include "ui/hud/reward_slots.h"
+#include "ui/growth/slots/drawing_item_slot.h"
 
 namespace lf {
 
@@ -9,9 +13,20 @@ class OfflineRewardView : public BasePopupView {
 public:
     static constexpr int SlotCount = 15;
 
-    LocalizationTextHelper& OfflineTime = FindText("Text_Time");
-    LocalizationTextHelper& OfflineMaxTime = FindText("Text_MaxTime");
-    RewardSlots Rewards{Find<DrawingItemSlot>("Slot"), SlotCount};
+    void SetOfflineTime(TimeSpan span);
+    void SetMaxOfflineTime(TimeSpan span);
+    // Makes `count` slots, the laid-out one first, all hidden.
+    void CreateSlots(int count);
+    // Shows the first rewards that fit, in place of those of the last showing.
+    void ShowItems(const ItemCounts& rewards);
+
+private:
+    LocalizationTextHelper& _offlineTime = FindText("Text_Time");
+    LocalizationTextHelper& _offlineMaxTime = FindText("Text_MaxTime");
+    DrawingItemSlot& _originalSlot = Find<DrawingItemSlot>("Slot");
+    std::vector<DrawingItemSlot*> _slots;
+    // How many slots the last showing took.
+    int _currnetSlotIndex = 0;
 };
 
 // Tells the player what the time away has paid. The payout has been made by then.

@@ -1,5 +1,7 @@
 #include "ui/hud/settings/save_mode_popup.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "contracts/camera_events.h"
@@ -8,6 +10,8 @@
 #include "contracts/spawner_events.h"
 #include "contracts/stage_events.h"
 #include "data/save/save_manager.h"
+#include "data/tables/database_manager.h"
+#include "data/tables/item_tables.h"
 #include "engine/canvas/input.h"
 #include "engine/platform/device.h"
 
@@ -18,28 +22,37 @@ void SetPowerSaveMode(bool state) { TriggerEvent(camera_events::OnRequestSetPowe
 
 }  // namespace
 
+void SaveModePopupView::CreateSlots(int count) {
+    _itemRewardSlots = {&_drawingItemSlot};
+    while (std::ssize(_itemRewardSlots) < count) _itemRewardSlots.push_back(&Clone(_drawingItemSlot));
+    for (RootRewardItemSlot* slot : _itemRewardSlots) slot->ClearRewardItem();
+}
+
 void SaveModePopupPresenter::OnInitialize() {
     Listen<OnRequestShowSaveModePopup>([this] {
         if (!View().IsShow()) View().Show();
     });
+    _rewardItemSlots.clear();
+    View().CreateSlots(SaveModePopupView::SlotCount);
     OnShown([this] { Open(); });
     OnHidden([this] { Close(); });
 }
 
 void SaveModePopupPresenter::Open() {
     _elapsedSeconds = 0;
-    _monsterCount = 0;
+    _currentMonsterCount = 0;
     View().MonsterCount.SetFormat(0);
-    View().Loot.Clear();
+    ClearRootItem();
     ShowTimeAndBattery();
     // From the save, since a dungeon has no stage system.
     ShowStage(SaveManager::Get<int>(save_keys::CurrentStage).value_or(MakeStageKey(1, 1)));
 
-    _whileOpen.Listen<inventory_events::OnAddedItem>(
-        [this](const inventory_events::OnAddedItem& added) { View().Loot.Add(added.DrawingItems); });
+    _whileOpen.Listen<inventory_events::OnAddedItem>([this](const inventory_events::OnAddedItem& added) {
+        for (const auto& [key, count] : added.DrawingItems) AddRootItem(key, count);
+    });
     _whileOpen.Listen<stage_events::OnStageChanged>(
         [this](const stage_events::OnStageChanged& stage) { ShowStage(stage.StageKey); });
-    _whileOpen.Listen<spawner_events::OnMonsterDead>([this] { View().MonsterCount.SetFormat(++_monsterCount); });
+    _whileOpen.Listen<spawner_events::OnMonsterDead>([this] { View().MonsterCount.SetFormat(++_currentMonsterCount); });
     const auto tick = [this] {
         ++_elapsedSeconds;
         ShowTimeAndBattery();
@@ -61,6 +74,31 @@ Task<> SaveModePopupPresenter::SavePowerUnlessTouched() {
         co_await WaitUntil([isHeld] { return Input::PointerHeld() != isHeld; });
     }
 }
+
+void SaveModePopupPresenter::ClearRootItem() {
+    for (RootRewardItemSlot* slot : View().Slots()) slot->ClearRewardItem();
+    _rewardItemSlots.clear();
+}
+
+void SaveModePopupPresenter::AddRootItem(int itemKey, const BigWrapper& count) {
+    if (!FindRow<ItemDataTable>(itemKey)) return;
+    std::vector<RootRewardItemSlot*>& taken = _rewardItemSlots[itemKey];
+    for (RootRewardItemSlot* slot : taken) {
+        const BigWrapper sum = slot->CurrentItemCount() + count;
+        if (sum > BigWrapper::MaxValue()) continue;
+        slot->SetCount(sum);
+        return UpdateSlot(*slot, itemKey);
+    }
+    const auto empty = std::ranges::find_if(View().Slots(), [](auto* slot) { return slot->CurrentItemKey() < 1; });
+    if (empty == View().Slots().end()) return;
+    RootRewardItemSlot& slot = **empty;
+    UpdateSlot(slot, itemKey);
+    slot.SetCount(slot.CurrentItemCount() + count);
+    taken.push_back(&slot);
+}
+
+// The icon, the grade's colour, and the quality where there is one.
+void SaveModePopupPresenter::UpdateSlot(RootRewardItemSlot& slot, int itemKey) { slot.SetItem(itemKey); }
 
 void SaveModePopupPresenter::ShowTimeAndBattery() {
     const DateTime now = DateTime::Now();

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <unordered_map>
+#include <vector>
+
 #include "contracts/hud_events.h"
 #include "ui/framework/screen.h"
-#include "ui/hud/loot/loot_tally.h"
+#include "ui/hud/loot/root_reward_item_slot.h"
 
 namespace lf {
 
@@ -17,7 +20,15 @@ public:
     Image& BatteryImage = Find<Image>("Image_Battery");
     LocalizationTextHelper& Stage = FindText("Text_Stage");
     LocalizationTextHelper& MonsterCount = FindText("Text_MonsterCount");
-    LootTally Loot{Find<RootRewardItemSlot>("Slot"), SlotCount};
+
+    // The slots that tally the loot, the laid-out one first.
+    const std::vector<RootRewardItemSlot*>& Slots() const { return _itemRewardSlots; }
+    // Makes `count` slots, the copies beside the laid-out one, all empty.
+    void CreateSlots(int count);
+
+private:
+    RootRewardItemSlot& _drawingItemSlot = Find<RootRewardItemSlot>("Slot");
+    std::vector<RootRewardItemSlot*> _itemRewardSlots;
 };
 
 // Keeps the game in power-save mode while its screen is open and no finger is down, and tallies kills and loot.
@@ -31,12 +42,20 @@ private:
 
     void Open();
     void Close();
+    // Empties every slot.
+    void ClearRootItem();
+    // Adds to the slot that shows the item while its count still fits, or else takes the first empty slot. Unknown
+    // items are left out, and so is a new item once every slot is taken.
+    void AddRootItem(int itemKey, const BigWrapper& count);
+    static void UpdateSlot(RootRewardItemSlot& slot, int itemKey);
     void ShowTimeAndBattery();
     void ShowStage(int stageKey);
     static Task<> SavePowerUnlessTouched();
 
     int _elapsedSeconds = 0;
-    int _monsterCount = 0;
+    int _currentMonsterCount = 0;
+    // The slots that show each item, in the order they were taken.
+    std::unordered_map<int, std::vector<RootRewardItemSlot*>> _rewardItemSlots;
     Scope _whileOpen;
 };
 

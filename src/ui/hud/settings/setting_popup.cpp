@@ -92,7 +92,7 @@ void SettingPopupPresenter::Configure() {
 void SettingPopupPresenter::BindAccount() {
     View().LinkProgress.Hide();
     OnShown([this] { Run(LoadUid()); });
-    AddDisposable(SubscribeToText(PlayerInfoSystem::Instance().NickName(), View().CharacterName));
+    AddTo(SubscribeToText(PlayerInfoSystem::Instance().NickName(), View().CharacterName), this);
     OnClick(View().CopyUid, [] {
         Device::Get().CopyToClipboard(ClientManager::Instance().UgsService().PlayerId());
         ApplicationUtils::ShowNotice(texts::UidCopied);

@@ -15,13 +15,13 @@ void StageCard::Awake() {
 void StageCard::Apply(const StageCardEntry& entry) {
     if (std::exchange(_stageKey, entry.StageKey) != entry.StageKey) {
         _stageName.Apply(entry.StageName);
+        _recommendedStatText.Apply(entry.RecommendedStatText);
         _gold.Apply(entry.GoldRewardText);
         _exp.Apply(entry.ExpRewardText);
         _rewards.Show(entry.RewardItems);
         _rewardList.SetOffset(Vec2(0));
         _repeatInfo.SetActive(entry.IsRepeatStage);
     }
-    _advisedStats.Show(entry.Advised);
     SetWarningColor(entry.IsWarning);
     _clearCurtain.SetActive(entry.IsCleared);
     _currentMark.SetActive(entry.IsCurrent);

@@ -15,9 +15,6 @@ struct StageCardEntry {
     LthEntry RecommendedStatText;
     LthEntry GoldRewardText;
     LthEntry ExpRewardText;
-    AdvisedStats Advised;
-    BigWrapper Gold;
-    BigWrapper Exp;
     ItemCounts RewardItems;
     bool IsRepeatStage = false;
     bool IsCleared = false;  // drawn behind a curtain
@@ -39,7 +36,8 @@ private:
     void Awake() override;
 
     LocalizationTextHelper& _stageName = FindText("Text_Title");
-    AdvisedStatsLabel _advisedStats{FindText("Text_OfferStat")};
+    LocalizationTextHelper& _recommendedStatText = FindText("Text_OfferStat");
+    AdvisedStatsLabel _advisedStats{_recommendedStatText};
     LocalizationTextHelper& _gold = FindText("Gold/Text");
     LocalizationTextHelper& _exp = FindText("Exp/Text");
     ScrollArea& _rewardList = Find<ScrollArea>("ScrollRect_Reward");
