@@ -17,12 +17,19 @@ namespace {
 constexpr char Frame[] = "HighlighterView/Highlighter";
 constexpr double ReactionSeconds = 0.4;
 
+bool IsTrainingAsked() {
+    using enum ECompletionType;
+    return IsQuestAsking(GrowAttack) || IsQuestAsking(GrowHp) || IsQuestAsking(GrowDefense);
+}
+
 // The guide is pointing, or is about to: on a tab that it has just opened, or once the screen is clear. A keen
 // player waits for the hand rather than going ahead of it.
 bool IsGuided(Bot& bot) {
     if (bot.IsVisible("HighlighterView")) return bot.IsVisible(Frame);
     const auto* tutorial = TutorialSystem::TryGetInstance();
     if (!tutorial || bot.IsVisible("UniversalRewardResultTabView")) return false;
+    // The training guide lets go of the button at its first press, and leaves the rest of the levels to the player.
+    if (bot.IsVisible("GrowthStatTabView") && IsTrainingAsked()) return false;
     const bool isScreenClear = !tutorial->IsWindowOpen || !tutorial->IsWindowOpen();
     return tutorial->IsRunning() || (tutorial->IsPending() && isScreenClear);
 }
