@@ -35,6 +35,7 @@ void GrowthStatTabPresenter::OnInitialize() {
     }
     UpdateAllCardWithLevel();
 
+    // All of them, as one stat's level may be another's lock.
     Listen<GrowthStatSystem::OnLevelChanged>([this] {
         UpdateAllCardWithLevel();
         UpdateAllCardWithLock();
@@ -85,7 +86,6 @@ void GrowthStatTabPresenter::UpdateCostByToggle() {
     UpdateAllCardWithLevel();
 }
 
-// All of them, as one card's level may be another's lock.
 void GrowthStatTabPresenter::UpdateAllCardWithLevel() {
     for (GrowthStatCard* card : View().Cards.Shown()) UpdateUIWithLevel(*card);
 }
