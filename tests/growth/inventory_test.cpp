@@ -3,6 +3,8 @@
 #include "contracts/save_keys.h"
 #include "contracts/system_message.h"
 #include "data/tables/config_table.h"
+#include "engine/core/scope.h"
+#include "growth/inventory/box_batches.h"
 #include "support/growth_fixture.h"
 
 namespace lf {
@@ -17,6 +19,7 @@ constexpr int Sword = FirstWeapon + 1;
 constexpr int Helmet = 201;
 constexpr int Ring = 501;
 constexpr int Box = 20002;
+constexpr int ArmorBox = 20012;
 
 BigWrapper Exactly(const char* text) { return BigWrapper::Parse(text); }
 
@@ -324,6 +327,25 @@ TEST_F(InventoryTest, ABoxWithoutAListIsKept) {
     Inventory().UseItem_Auto(Box, 2);
     engine->StepFor(0.1);
     EXPECT_EQ(Held(Box), 2);
+}
+
+// Forty a second, kind after kind; once stopped, the batch under way is the last, and no other kind is opened.
+TEST_F(InventoryTest, OpeningEveryBoxGoesABatchASecondAndStopsBeforeTheNextBatch) {
+    StartScene();
+    Give(Box, 95);
+    Give(ArmorBox, 10);
+    bool isStopped = false;
+    Scope walk;
+    walk.Run(box_batches::OpenEveryKind([&isStopped] { return isStopped; }));
+    engine->StepFor(0.5);
+    EXPECT_EQ(Held(Box), 55);
+    engine->StepFor(1);
+    EXPECT_EQ(Held(Box), 15);
+
+    isStopped = true;
+    engine->StepFor(3);
+    EXPECT_EQ(Held(Box), 15);
+    EXPECT_EQ(Held(ArmorBox), 10);
 }
 
 }  // namespace

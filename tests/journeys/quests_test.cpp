@@ -1,3 +1,9 @@
+#include <functional>
+#include <optional>
+
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
+
 #include "app/localization/localization_manager.h"
 #include "battle/stage/stage_reward_system.h"
 #include "battle/stage/stage_system.h"
@@ -6,7 +12,9 @@
 #include "content/quests/repeat_quest_system.h"
 #include "content/tutorial/tutorial_system.h"
 #include "contracts/ads_events.h"
+#include "contracts/inventory_events.h"
 #include "contracts/item_keys.h"
+#include "contracts/reward_events.h"
 #include "contracts/spawner_events.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/localization_table.h"
@@ -16,6 +24,8 @@
 #include "growth/drawing/drawing_events.h"
 #include "growth/inventory/inventory_system.h"
 #include "journeys/battle_journey.h"
+#include "journeys/journey.h"
+#include "ui/content/missions/mission_list.h"
 #include "ui/content/quests/completion_opener.h"
 #include "ui/framework/red_dots/red_dot_system.h"
 #include "ui/framework/screens/backable_button_helper.h"
@@ -50,18 +60,39 @@ protected:
             "all windows to close");
     }
 
-    // Taps nothing but what the hand points at, and the rewards.
-    void FollowHandTo(int questKey) {
-        for (int taps = 0; taps < 200 && QuestKey() < questKey; ++taps) {
-            if (IsVisible(Rewards)) {
-                Back();
-            } else if (IsVisible(Frame)) {
-                TapAt(RectOf(Find(Frame)).WorldRect().Center());
-            }
-            Wait(0.4);
+    // Whether the hand points at a stat's training button.
+    bool IsOnTrainingButton(Vec2 at) {
+        if (!IsVisible("GrowthStatTabView")) return false;
+        for (const char* stat : {"ATK", "HP", "DEF"}) {
+            const Vec2 button =
+                RectOf(Find(fmt::format("GrowthStatTabView/Card_{}/Button_LeveUp", stat))).WorldRect().Center();
+            if (glm::distance(button, at) < 1) return true;
         }
+        return false;
+    }
+
+    // Taps what the hand points at, and the rewards. The hand lets go of a training button at its first press, and
+    // the player goes on pressing it until the quest is done.
+    void TapWhatTheHandAsks(const std::function<void(const Rect&)>& look = {}) {
+        if (IsVisible(Rewards)) {
+            Back();
+        } else if (IsVisible(Frame)) {
+            const Rect target = RectOf(Find(Frame)).WorldRect();
+            if (look) look(target);
+            _training = IsOnTrainingButton(target.Center()) ? std::optional(target.Center()) : std::nullopt;
+            TapAt(target.Center());
+        } else if (_training && !Quests().CanNext()) {
+            TapAt(*_training);
+        }
+        Wait(0.4);
+    }
+
+    void FollowHandTo(int questKey) {
+        for (int taps = 0; taps < 200 && QuestKey() < questKey; ++taps) TapWhatTheHandAsks();
         ASSERT_EQ(QuestKey(), questKey);
     }
+
+    std::optional<Vec2> _training;
 
     void Open(ECompletionType type) {
         TriggerEvent(CompletionOpenerPresenter::OnRequestOpen{type});
@@ -92,10 +123,7 @@ TEST_F(QuestJourney, TheHandAndItsWordsLeaveWhatTheyPointAtReadable) {
     };
     int looks = 0;
     for (int taps = 0; taps < 200 && QuestKey() < QuestOf(guides::EquipArmor) + 1; ++taps) {
-        if (IsVisible(Rewards)) {
-            Back();
-        } else if (IsVisible(Frame)) {
-            const Rect target = RectOf(Find(Frame)).WorldRect();
+        TapWhatTheHandAsks([&](const Rect& target) {
             for (int glance = 0; glance < 4; ++glance, Wait(0.1)) {
                 // The picture about its middle, at the size it is drawn, whichever way it is turned: a slanting
                 // hand's bounding box would take in the empty corners of its picture.
@@ -109,11 +137,40 @@ TEST_F(QuestJourney, TheHandAndItsWordsLeaveWhatTheyPointAtReadable) {
                     EXPECT_LE(depth(RectOf(Find("HighlighterView/TextBox")).WorldRect(), target), 0);
             }
             ++looks;
-            TapAt(target.Center());
-        }
-        Wait(0.4);
+        });
     }
     EXPECT_GE(looks, 15);
+}
+
+// The first press on the training button takes the hand away; the guide goes to the card only at the quest's goal.
+TEST_F(QuestJourney, TheTrainingHandLetsGoAtThePressAndTheCardWaitsForTheGoal) {
+    constexpr char Attack[] = "GrowthStatTabView/Card_ATK/Button_LeveUp";
+    WaitFor(Frame);
+    Tap(Card);
+    WaitUntil([this] { return IsVisible(Frame) && IsOnTrainingButton(RectOf(Find(Frame)).WorldRect().Center()); },
+              "the hand on the training button");
+    Tap(Attack);
+    Wait(1);
+    EXPECT_FALSE(IsVisible(Frame));
+    EXPECT_FALSE(Quests().CanNext());
+    EXPECT_TRUE(TutorialSystem::Instance().IsRunning());
+
+    for (int taps = 0; taps < 10 && !Quests().CanNext(); ++taps) {
+        EXPECT_FALSE(IsVisible(Frame)) << "the hand came back before the goal";
+        Tap(Attack);
+        Wait(0.2);
+    }
+    ASSERT_TRUE(Quests().CanNext());
+    // Past the way back from the growth window, if it shows one.
+    const auto pointed = [this] { return RectOf(Find(Frame)).WorldRect().Center(); };
+    const Vec2 card = RectOf(Find(Card)).WorldRect().Center();
+    for (int taps = 0; taps < 3 && glm::distance(pointed(), card) >= 1; ++taps) {
+        WaitFor(Frame);
+        Wait(0.5);
+        EXPECT_FALSE(IsOnTrainingButton(pointed()));
+        if (glm::distance(pointed(), card) >= 1) TapAt(pointed());
+    }
+    EXPECT_LT(glm::distance(pointed(), card), 1);
 }
 
 TEST_F(QuestJourney, TheHandFindsAPlayerWhoHasStrayed) {
@@ -301,6 +358,38 @@ TEST_F(QuestJourney, AnEventMissionPaysAndPutsItsDotsOut) {
     WaitFor(Rewards);
     EXPECT_EQ(coins.Quantity().Value(), before + 1);
     EXPECT_FALSE(RedDotSystem::Instance().IsDisplay("mission_event"));
+}
+
+// The popup shows what came in while the claim ran, a grant that the claim set off included; a claim of nothing shows
+// an empty popup.
+TEST_F(QuestJourney, AMissionClaimShowsEverythingThatCameInWhileItRan) {
+    using inventory_events::OnAddedItem;
+    Wait(2);
+    Kill(200);
+    Tap("Button_Events");
+    Tap("EventPopupView/Toggle_Missions");
+    std::vector<ItemCounts> shown;
+    const Subscription showing = EventBus::Listen<reward_events::OnRequestShow>(
+        [&shown](const reward_events::OnRequestShow& request) { shown.push_back(request.Items); });
+    bool hasTipped = false;
+    const Subscription tipping = EventBus::Listen<OnAddedItem>([&hasTipped](const OnAddedItem& added) {
+        const auto& items = added.DrawingItems;
+        const bool isReward =
+            std::ranges::find(items, item_keys::BingoCoin, &ItemCounts::value_type::first) != items.end();
+        if (!isReward || std::exchange(hasTipped, true)) return;
+        TriggerEvent(inventory_events::OnRequestAddItem{item_keys::Gold, 7, "test"});
+    });
+
+    Tap("EventMissionPopupView/Button_Receive");
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0], (ItemCounts{{item_keys::BingoCoin, 1}, {item_keys::Gold, 7}}));
+
+    Back();
+    Find("EventMissionPopupView/List_Event")
+        .GetComponent<MissionList>()
+        ->OnReceiveClicked.Emit(MissionSystem::FirstEventKey);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[1].empty());
 }
 
 }  // namespace

@@ -7,6 +7,8 @@ TapArea {
 
     property int size: 180
     property int itemKey: 0
+    // A slot that only shows another, as a preview does, has no selection overlay of its own.
+    property bool hasOverlay: true
 
     width: size
     height: size
@@ -24,7 +26,7 @@ TapArea {
         SlotText { objectName: "Text_Count"; textKey: 10001; visible: false }
     }
     Box {
-        objectName: "Select"
+        objectName: slot.hasOverlay ? "Select" : "NoOverlay"
         anchors.fill: parent
         radius: width * 0.175
         color: check.visible ? "transparent" : Qt.alpha(Theme.night, 0.62)

@@ -29,7 +29,7 @@ Card {
         anchors.fill: parent
         visible: false
 
-        StarSlot { objectName: "Preview"; x: 20; y: 16; size: 152; interactable: false }
+        StarSlot { objectName: "Preview"; x: 20; y: 16; size: 152; interactable: false; hasOverlay: false }
         Heading {
             objectName: "Text_ItemName"
             x: 190; y: 62; width: 330; height: 104

@@ -28,7 +28,7 @@ ItemCounts MissionSystem::TryClearMissionRepeat(int key) {
 void MissionSystem::MissionRefresh() {
     _lastRefreshDate.Set(DateTime::Now());
     _dailyMissionClearedCount = 0;
-    for (const auto& [key, row] : Table<MissionDataTable>().Fields) {
+    for (const auto& [key, row] : MissionTable().Fields) {
         if (!IsReaptable(row.MissionType)) Restart(key);
     }
 }
@@ -54,7 +54,7 @@ void MissionSystem::Restore() {
     DropOutdated(CompletionCheckers, [this](int key, const auto& checker) { return !Fits(key, checker.get()); });
     _eventId.Set(CurrentEventId);
 
-    for (const auto& [key, row] : Table<MissionDataTable>().Fields) {
+    for (const auto& [key, row] : MissionTable().Fields) {
         RestoreChecker(key, row);
         if (!GetChecker(key)) ++_dailyMissionClearedCount;
     }
@@ -70,7 +70,7 @@ bool MissionSystem::Fits(int key, IReadonlyCompletionChecker* stored) const {
 
 void MissionSystem::StartObserving() {
     _onLoadCompleted.Dispose();
-    for (const auto& [key, row] : Table<MissionDataTable>().Fields) StartChecker(key, row);
+    for (const auto& [key, row] : MissionTable().Fields) StartChecker(key, row);
 }
 
 void MissionSystem::RefreshWhenDue() {

@@ -2,6 +2,8 @@
 
 #include "content/completion/base_completable_system.h"
 #include "contracts/item_counts.h"
+#include "data/tables/database_manager.h"
+#include "data/tables/quest_tables.h"
 #include "engine/core/date_time.h"
 
 namespace lf {
@@ -30,6 +32,8 @@ public:
     struct OnDailyCountChanged {
         int Count = 0;
     };
+
+    static const MissionDataTable& MissionTable() { return Table<MissionDataTable>(); }
 
     // The daily and event missions claimed since the last refresh.
     int DailyMissionClearedCount() const { return _dailyMissionClearedCount; }

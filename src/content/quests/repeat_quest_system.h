@@ -14,6 +14,7 @@ public:
     static constexpr int FirstKey = 1;
 
     const Reactive<int>& CurrentKey() const { return _currentKey; }
+    int CurrentQuestKey() const { return _currentKey.Value(); }
     const RepeatQuestField& CurrentQuest() const;
     // The same tracker serves every quest, and drops its observers between them.
     IReadonlyCompletionChecker& CompletionChecker() const { return _completionChecker; }

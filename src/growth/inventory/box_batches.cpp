@@ -14,18 +14,22 @@ constexpr int MostBatches = 1000;
 
 int NextBatchSize(const BaseItem& box) { return box.Has(LargestBatch) ? LargestBatch : box.Quantity().Value().ToI32(); }
 
-Task<> OpenAllOf(int boxKey) {
+Task<> OpenAllOf(int boxKey, StopFlag isStopped) {
     auto& inventory = InventorySystem::Instance();
     const BaseItem* box = inventory.SafeGetItem(boxKey);
-    for (int batch = 0; batch < MostBatches && box && box->Has(1); ++batch) {
+    const auto stops = [&isStopped] { return isStopped && isStopped(); };
+    for (int batch = 0; batch < MostBatches && box && box->Has(1) && !stops(); ++batch) {
         inventory.UseItem_Auto(boxKey, NextBatchSize(*box));
         co_await Delay(BatchSeconds);
     }
 }
 
-Task<> OpenEveryKind() {
+Task<> OpenEveryKind(StopFlag isStopped) {
     const std::vector<BaseItem*> boxes = InventorySystem::Instance().GetRandomBoxItemList();
-    for (const BaseItem* box : boxes) co_await OpenAllOf(box->Key());
+    for (const BaseItem* box : boxes) {
+        if (isStopped && isStopped()) co_return;
+        co_await OpenAllOf(box->Key(), isStopped);
+    }
 }
 
 }  // namespace lf::box_batches

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/task.h"
 
 namespace lf {
@@ -15,9 +17,12 @@ inline constexpr int LargestBatch = 40;
 // As many of the held boxes as can be opened at once.
 int NextBatchSize(const BaseItem& box);
 
-Task<> OpenAllOf(int boxKey);
-// The kinds that are held now, in the inventory's order.
-Task<> OpenEveryKind();
+// Ends before the next batch once `isStopped` says so; an empty one never stops.
+using StopFlag = std::function<bool()>;
+
+Task<> OpenAllOf(int boxKey, StopFlag isStopped = {});
+// The kinds that are held now, in the inventory's order; once stopped, no further batch or kind is opened.
+Task<> OpenEveryKind(StopFlag isStopped = {});
 
 }  // namespace box_batches
 }  // namespace lf

@@ -1,6 +1,7 @@
 #include "contracts/item_keys.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/item_tables.h"
+#include "ui/growth/buffs/buff_hud.h"
 #include "ui/growth/rewards/universal_reward_result_tab.h"
 #include "ui/growth/slots/inventory_item_slot.h"
 #include "ui/growth/slots/option_slot.h"
@@ -113,6 +114,28 @@ TEST_F(SlotsTest, APreviewCopiesWhatItsSlotShows) {
         EXPECT_EQ(worn.Stars->Object().IsActive(), show);
         EXPECT_EQ(worn.LevelText->Object().IsActive(), show);
     }
+}
+
+// The slot knows the buff it shows until the countdown runs out; a permanent buff has no countdown to end it.
+TEST_F(SlotsTest, ABuffSlotShowsItsBuffUntilTheCountdownEnds) {
+    auto& slot = Require<BuffSlot>(LoadQml("Buff", "import \"../buffs\"\nBuffSlot { key: 2 }"));
+    const LocalizationTextHelper& time = slot.FindText("Text_Time");
+    EXPECT_EQ(slot.CurrentBuffKey(), 0);
+    slot.SetBuff(2, 125);
+    engine.StepFor(0.1);
+    EXPECT_EQ(slot.CurrentBuffKey(), 2);
+    EXPECT_EQ(time.Text(), "2m");
+    engine.StepFor(135);
+    EXPECT_EQ(slot.CurrentBuffKey(), 0);
+    EXPECT_FALSE(slot.Object().IsActive());
+
+    slot.SetBuff(2, 600);
+    slot.SetBuffForever(3);
+    engine.StepFor(700);
+    EXPECT_EQ(slot.CurrentBuffKey(), 3);
+    EXPECT_TRUE(slot.Object().IsActive());
+    slot.Clear();
+    EXPECT_EQ(slot.CurrentBuffKey(), 0);
 }
 
 TEST_F(SlotsTest, GradeRevealTakesThreeSecondsAndCanBeCutShort) {

@@ -5,6 +5,7 @@
 #include "contracts/dialog_events.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/quest_tables.h"
+#include "engine/canvas/elements.h"
 #include "growth/profile/player_info_system.h"
 
 namespace lf {
@@ -22,16 +23,42 @@ bool RequireOpen(int day) {
 
 }  // namespace
 
+void GuideQuestPopupView::CreateCards(const std::vector<int>& counts) {
+    _cards.clear();
+    for (std::size_t day = 0; day < Days.size(); ++day) {
+        MissionCard& original = Days[day]->OriginalCard;
+        const int count = day < counts.size() ? counts[day] : 0;
+        original.Object().SetActive(count > 0);
+        if (count > 0) _cards.push_back(&original);
+        for (int copy = 1; copy < count; ++copy) _cards.push_back(&Clone(original));
+    }
+}
+
 void GuideQuestPopupPresenter::OnInitialize() {
-    for (const GuideQuestField* quest : Table<GuideQuestTable>().GetFields(_keys.Group)) SetupMissionCard(quest->Key);
-    for (int i = 0; i < std::ssize(View().Bonuses); ++i) SetupBonusButton(i);
-    OnClick(View().AllReceiveButton, [this] { ReceiveAll(); });
+    std::vector<int> counts;
+    for (const auto& [groupAndDay, keys] : Table<GuideQuestTable>().KeysByGroup) {
+        if (groupAndDay.first == _keys.Group) counts.push_back(static_cast<int>(keys.size()));
+    }
+    View().CreateCards(counts);
+    for (int i = 0; i < std::ssize(View().Bonuses); ++i) SetupBonusButton(*View().Bonuses[i], i);
+    UpdateBonusProgress();
+    for (int i = 0; i < std::ssize(View().MissionCards()); ++i) SetupMissionCard(*View().MissionCards()[i], i);
+
+    // The toggles are named after their day, as in "Toggle_Day3".
+    const auto followDay = [this] {
+        const Toggle* toggle = View().DayToggles.CurrentToggle();
+        _currentGroupOrder.reset();
+        if (toggle && !toggle->Object().Name().empty()) _currentGroupOrder = toggle->Object().Name().back() - '0';
+    };
+    Observe(View().DayToggles.OnToggleChanged, followDay);
+    followDay();
+    OnClick(View().AllReceiveButton, [this] { AllReceiveButton_OnClicked(); });
 
     Listen<GuideQuestSystem::OnMissionProgressed>([this](const auto& event) {
-        if (_cards.contains(event.Key)) UpdateCard(event.Key);
+        if (HasCard(event.Key)) UpdateCard(event.Key);
     });
     Listen<GuideQuestSystem::OnMissionCleared>([this](const auto& event) {
-        if (!_cards.contains(event.Key)) return;
+        if (!HasCard(event.Key)) return;
         UpdateCard(event.Key);
         UpdateBonusProgress();
     });
@@ -42,24 +69,36 @@ void GuideQuestPopupPresenter::OnInitialize() {
     UpdateAll();
 }
 
-void GuideQuestPopupPresenter::SetupBonusButton(int index) {
-    const int key = _keys.StartRewardKey + index;
+const GuideQuestField& GuideQuestPopupPresenter::PeekQuest(int index) const {
+    return Row<GuideQuestTable>(GetKey(index));
+}
+
+void GuideQuestPopupPresenter::SetupBonusButton(GuideQuestBonus& bonus, int index) {
+    const int key = GetRewardKey(index);
     const GuideQuestRewardField& row = Row<GuideQuestRewardTable>(key);
     const auto& [item, count] = *row.RewardItems.begin();
 
-    GuideQuestBonus& bonus = *View().Bonuses[index];
     bonus.Reward.Configure(item, count);
     bonus.Goal.SetFormat(row.CompletionValue);
     CreateRedDot(bonus.ReceiveButton, BonusDot(index), "GQ_" + _redDotName);
     OnClick(bonus.ReceiveButton, [key] { GuideQuestSystem::Instance().TryGetBonusRewards(key); });
+
+    const auto refresh = [&bonus, key, dot = BonusDot(index)] {
+        const GuideQuestSystem& quests = GuideQuestSystem::Instance();
+        bonus.ReceiveButton.SetInteractable(!quests.WasBonusRewardReceived(key));
+        bonus.Check.SetActive(quests.WasBonusRewardReceived(key));
+        bonus.Glow.SetActive(quests.CanGetBonusRewards(key));
+        SetRedDot(dot, quests.CanGetBonusRewards(key));
+    };
+    Observe(_onBonusProgressChanged, refresh);
+    refresh();
 }
 
-void GuideQuestPopupPresenter::SetupMissionCard(int key) {
-    const GuideQuestField& quest = Row<GuideQuestTable>(key);
+void GuideQuestPopupPresenter::SetupMissionCard(MissionCard& card, int index) {
+    const int key = GetKey(index);
+    const GuideQuestField& quest = PeekQuest(index);
     const auto& [item, count] = *quest.RewardItems.begin();
 
-    MissionCard& card = View().Days.at(quest.GroupOrder - 1)->Cards.Take();
-    _cards[key] = &card;
     card.SetTitle(quest.Name, quest.Completion());
     card.SetReward(item, count);
     CreateRedDot(card.ButtonReceive, CardDot(key), fmt::format("GQ_{}_DAY_{:02}", _redDotName, quest.GroupOrder));
@@ -68,37 +107,37 @@ void GuideQuestPopupPresenter::SetupMissionCard(int key) {
     });
 }
 
+bool GuideQuestPopupPresenter::HasCard(int key) const {
+    const int index = GetIndex(key);
+    return index >= 0 && index < std::ssize(View().MissionCards());
+}
+
 void GuideQuestPopupPresenter::UpdateAll() {
-    for (const auto& [key, card] : _cards) UpdateCard(key);
+    for (int i = 0; i < std::ssize(View().MissionCards()); ++i) UpdateCard(GetKey(i));
     UpdateBonusProgress();
 }
 
 void GuideQuestPopupPresenter::UpdateBonusProgress() {
-    const GuideQuestSystem& quests = GuideQuestSystem::Instance();
-    const int cleared = quests.GetClearCount(_keys.Group);
+    const int cleared = GuideQuestSystem::Instance().GetClearCount(_keys.Group);
     View().BonusProgressText.SetFormat(cleared);
-    View().BonusProgressSlider.SetValue(static_cast<float>(cleared) / static_cast<float>(_cards.size()));
-
-    for (int i = 0; i < std::ssize(View().Bonuses); ++i) {
-        const int key = _keys.StartRewardKey + i;
-        GuideQuestBonus& bonus = *View().Bonuses[i];
-        bonus.ReceiveButton.SetInteractable(!quests.WasBonusRewardReceived(key));
-        bonus.Check.SetActive(quests.WasBonusRewardReceived(key));
-        bonus.Glow.SetActive(quests.CanGetBonusRewards(key));
-        SetRedDot(BonusDot(i), quests.CanGetBonusRewards(key));
-    }
+    View().BonusProgressSlider.SetValue(static_cast<float>(cleared) /
+                                        static_cast<float>(std::max<std::size_t>(1, View().MissionCards().size())));
+    _onBonusProgressChanged.Emit();
 }
 
 // Kills come by the dozen, and a hidden page needs only its dots.
 void GuideQuestPopupPresenter::UpdateCard(int key) {
     IReadonlyCompletionChecker* checker = GuideQuestSystem::Instance().GetChecker(key);
     SetRedDot(CardDot(key), checker && checker->Value() >= checker->Goal());
-    if (IsViewInSight()) _cards.at(key)->ShowProgress(checker, Row<GuideQuestTable>(key).Completion());
+    if (IsViewInSight()) {
+        View().MissionCards().at(GetIndex(key))->ShowProgress(checker, Row<GuideQuestTable>(key).Completion());
+    }
 }
 
-void GuideQuestPopupPresenter::ReceiveAll() {
-    const int day = View().DayToggles.CurrentIndex() + 1;
-    if (day > 0 && RequireOpen(day)) GuideQuestSystem::Instance().TryClearMissions(_keys.Group, day);
+void GuideQuestPopupPresenter::AllReceiveButton_OnClicked() {
+    if (_currentGroupOrder && RequireOpen(*_currentGroupOrder)) {
+        GuideQuestSystem::Instance().TryClearMissions(_keys.Group, *_currentGroupOrder);
+    }
 }
 
 std::string GuideQuestPopupPresenter::BonusDot(int index) const {
@@ -106,7 +145,7 @@ std::string GuideQuestPopupPresenter::BonusDot(int index) const {
 }
 
 std::string GuideQuestPopupPresenter::CardDot(int key) const {
-    return fmt::format("GQ_{}_CARD_{}", _redDotName, key - _keys.StartKey);
+    return fmt::format("GQ_{}_CARD_{}", _redDotName, GetIndex(key));
 }
 
 }  // namespace lf

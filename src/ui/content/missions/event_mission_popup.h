@@ -13,9 +13,21 @@ public:
 
 // The missions of the running event, a page of the event hub.
 class EventMissionPopupPresenter : public Presenter<EventMissionPopupView> {
+public:
+    // Claims the mission and shows what it brought.
+    void TryMissionClear(int key);
+    // Claims every event mission in key order, and shows what each brought.
+    void TryAllClearMission();
+    bool TryEnableReceiveAllButton();
+
 private:
     void OnInitialize() override;
-    void TryEnableReceiveAllButton();
+
+    TempItems _tempItems = [] {
+        TempItems items;
+        items.reserve(16);
+        return items;
+    }();
 };
 
 }  // namespace lf

@@ -5,89 +5,135 @@
 #include <fmt/format.h>
 
 #include "content/missions/mission_system.h"
-#include "contracts/reward_events.h"
+#include "contracts/inventory_events.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/quest_tables.h"
+#include "engine/canvas/elements.h"
+#include "engine/core/waits.h"
 #include "ui/framework/red_dots/red_dot_system.h"
 
 namespace lf {
+namespace {
+
+// The daily refresh hands each mission a new tracker; the dot follows it once it is in place.
+constexpr int RefreshSettleFrames = 2;
+
+}  // namespace
+
+void CollectAddedItems(TempItems& into, const std::function<void()>& claim) {
+    const Subscription collecting =
+        EventBus::Listen<inventory_events::OnAddedItem>([&into](const inventory_events::OnAddedItem& event) {
+            for (const auto& [key, amount] : event.DrawingItems) {
+                const auto entry = std::ranges::find(into, key, &TempItems::value_type::first);
+                if (entry == into.end()) {
+                    into.emplace_back(key, amount.ToI32());
+                } else {
+                    entry->second += amount.ToI32();
+                }
+            }
+        });
+    claim();
+}
 
 Subscription MissionList::Bind(EMissionClassification kind, std::string parentDot) {
     _kind = kind;
     _parentDot = std::move(parentDot);
 
     for (const auto& [key, mission] : Table<MissionDataTable>().Fields) {
-        if (mission.MissionType != kind) continue;
-        _keys.push_back(key);
-        MissionCard& card = _cards.Take();
+        if (mission.MissionType == kind) _keys.push_back(key);
+    }
+    CreateCards(static_cast<int>(_keys.size()));
+    for (std::size_t i = 0; i < _keys.size(); ++i) {
+        const int key = _keys[i];
+        const MissionDataField& mission = Row<MissionDataTable>(key);
+        MissionCard& card = *_missionCards[i];
         card.SetTitle(mission.MissionName, mission.Completion());
         card.SetReward(mission.RewardGoodsItemID01, mission.RewardGoodsItemCount01);
-        if (!RedDotSystem::Instance().HasRedDot(DotName(key)))
-            CreateRedDot(card.ButtonReceive, DotName(key), _parentDot);
-        _bindings.Observe(card.ButtonReceive.Clicked, [this, key] { Receive(key); });
+        _bindings.Observe(card.ButtonReceive.Clicked, [this, key] { OnReceiveClicked.Emit(key); });
+        SetupRedDot(key);
     }
     // The daily refresh announces the progress of each mission that it starts over.
-    _bindings.Listen<MissionSystem::OnMissionProgressChanged>([this](const auto& event) { Refresh(event.Key); });
-    _bindings.Listen<MissionSystem::OnMissionCleared>([this](const auto& event) { Refresh(event.Key); });
-    RefreshAll();
+    _bindings.Listen<MissionSystem::OnMissionProgressChanged>([this](const auto& event) { UpdateCard(event.Key); });
+    _bindings.Listen<MissionSystem::OnMissionCleared>([this](const auto& event) { UpdateCard(event.Key); });
+    _bindings.Observe(MissionSystem::Instance().OnRefreshed(), [this](int key) {
+        if (GetCard(key)) _bindings.Run(SetupRedDotLater(key));
+    });
+    UpdateAllCards();
 
     return Subscription([self = Ref(*this)] {
-        if (self) self->_bindings.Clear();
+        if (!self) return;
+        self->_bindings.Clear();
+        self->_dotFollowers.clear();
     });
 }
 
-bool MissionList::CanReceiveAny() const {
-    return std::ranges::any_of(_keys, [](int key) { return MissionSystem::Instance().CanReceive(key); });
+std::vector<MissionCardEntry> MissionList::GetCards() const {
+    std::vector<MissionCardEntry> entries;
+    for (std::size_t i = 0; i < _keys.size(); ++i) entries.push_back({_keys[i], _missionCards[i], _kind});
+    return entries;
 }
 
-bool MissionList::ReceiveAll() {
-    // A daily mission that counts claims goes last, so that those of this very tap count for it.
+MissionCard* MissionList::GetCard(int key) const {
+    const auto place = std::ranges::find(_keys, key);
+    return place == _keys.end() ? nullptr : _missionCards[static_cast<std::size_t>(place - _keys.begin())];
+}
+
+std::vector<int> MissionList::ClaimOrder() const {
     std::vector<int> first, last;
     for (int key : _keys) {
         const bool countsClaims = Row<MissionDataTable>(key).CompletionType == ECompletionType::CompleteDailyQuest;
         (countsClaims && _kind != EMissionClassification::Event ? last : first).push_back(key);
     }
     first.insert(first.end(), last.begin(), last.end());
+    return first;
+}
 
-    std::vector<ItemCounts> rewards;
-    for (int key : first) {
-        ItemCounts reward = MissionSystem::Instance().TryClearMissionRepeat(key);
-        if (!reward.empty()) rewards.push_back(std::move(reward));
-    }
-    if (rewards.empty()) return false;
-
-    TriggerEvent(reward_events::OnRequestSplitShow{LthEntry::New(reward_events::RewardTitle), std::move(rewards)});
-    return true;
+bool MissionList::CanReceiveAny() const {
+    return std::ranges::any_of(_keys, [](int key) { return MissionSystem::Instance().CanReceive(key); });
 }
 
 void MissionList::OnEnable() {
-    RefreshAll();
+    UpdateAllCards();
     OnShown.Emit();
 }
 
-void MissionList::Receive(int key) {
-    const ItemCounts reward = MissionSystem::Instance().TryClearMissionRepeat(key);
-    if (reward.empty()) return;
-
-    TriggerEvent(reward_events::OnRequestShow{LthEntry::New(reward_events::RewardTitle), reward});
-    OnReceived.Emit();
+void MissionList::CreateCards(int count) {
+    _missionCards.clear();
+    _template.Object().SetActive(count > 0);
+    if (count > 0) _missionCards.push_back(&_template);
+    while (std::ssize(_missionCards) < count) _missionCards.push_back(&Clone(_template));
 }
 
-void MissionList::Refresh(int key) {
-    const auto place = std::ranges::find(_keys, key);
-    if (place == _keys.end()) return;
-
-    // Kills come by the dozen, and a hidden list needs only its dots.
+void MissionList::SetupRedDot(int key) {
+    const MissionDataField& row = Row<MissionDataTable>(key);
+    if (row.MissionType != _kind) throw std::invalid_argument(fmt::format("type: mission {} is not of this list", key));
+    MissionCard* card = GetCard(key);
     IReadonlyCompletionChecker* checker = MissionSystem::Instance().GetChecker(key);
-    SetRedDot(DotName(key), checker && checker->Value() >= checker->Goal());
-    if (!IsActiveAndEnabled()) return;
+    if (!card || !checker) return;
 
-    MissionCard& card = _cards[static_cast<int>(place - _keys.begin())];
-    card.ShowProgress(checker, Row<MissionDataTable>(key).Completion(), IsReaptable(_kind));
+    const std::string name = DotName(key);
+    Scope& follower = _dotFollowers[key];
+    follower.Clear();
+    follower.Observe(checker->OnDisposed(), [name] { SetRedDot(name, false); });
+    follower.Observe(checker->IsGoal(), [name](bool isGoal) { SetRedDot(name, isGoal); });
+    if (!RedDotSystem::Instance().HasRedDot(name)) CreateRedDot(card->ButtonReceive, name, _parentDot);
 }
 
-void MissionList::RefreshAll() {
-    for (int key : _keys) Refresh(key);
+Task<> MissionList::SetupRedDotLater(int key) {
+    co_await DelayFrames(RefreshSettleFrames);
+    SetupRedDot(key);
+}
+
+void MissionList::UpdateCard(int key) {
+    MissionCard* card = GetCard(key);
+    // Kills come by the dozen, and a hidden list is brought up to date when it is shown.
+    if (!card || !IsActiveAndEnabled()) return;
+    card->ShowProgress(MissionSystem::Instance().GetChecker(key), Row<MissionDataTable>(key).Completion(),
+                       IsReaptable(_kind));
+}
+
+void MissionList::UpdateAllCards() {
+    for (int key : _keys) UpdateCard(key);
 }
 
 std::string MissionList::DotName(int key) const { return fmt::format("{}_{:02}", _parentDot, key); }

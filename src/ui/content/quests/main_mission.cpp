@@ -17,24 +17,34 @@ constexpr int GoSummonText = 20029;
 struct CardStep {
     int guideKey;
     int step;
-    int textKey;
+    Task<> (MainMissionPresenter::*action)();
 };
 
 constexpr CardStep CardSteps[] = {
-    {guides::TrainAttack, 0, GoTrainText},       {guides::TrainAttack, 2, ClaimText},
-    {guides::TrainHealth, 0, GoTrainText},       {guides::TrainHealth, 2, ClaimText},
-    {guides::TrainDefense, 0, GoTrainText},      {guides::TrainDefense, 2, ClaimText},
-    {guides::EquipWeapon, 0, GoEquipWeaponText}, {guides::EquipWeapon, 3, ClaimText},
-    {guides::SummonWeapon, 0, GoSummonText},     {guides::SummonArmor, 0, GoSummonText},
-    {guides::EquipArmor, 0, GoEquipArmorText},   {guides::EquipArmor, 3, ClaimText},
+    {guides::TrainAttack, 0, &MainMissionPresenter::TutorialSystem_01_00},
+    {guides::TrainAttack, 2, &MainMissionPresenter::TutorialSystem_01_02},
+    {guides::TrainHealth, 0, &MainMissionPresenter::TutorialSystem_02_00},
+    {guides::TrainHealth, 2, &MainMissionPresenter::TutorialSystem_02_02},
+    {guides::TrainDefense, 0, &MainMissionPresenter::TutorialSystem_03_00},
+    {guides::TrainDefense, 2, &MainMissionPresenter::TutorialSystem_03_02},
+    {guides::EquipWeapon, 0, &MainMissionPresenter::TutorialSystem_07_00},
+    {guides::EquipWeapon, 3, &MainMissionPresenter::TutorialSystem_07_03},
+    {guides::SummonWeapon, 0, &MainMissionPresenter::TutorialSystem_08_00},
+    {guides::SummonArmor, 0, &MainMissionPresenter::TutorialSystem_09_00},
+    {guides::EquipArmor, 0, &MainMissionPresenter::TutorialSystem_10_00},
+    {guides::EquipArmor, 3, &MainMissionPresenter::TutorialSystem_10_03},
 };
 
 }  // namespace
 
 void MainMissionPresenter::OnInitialize() {
-    OnClick(View().InteractionButton, [this] { ClaimOrOpen(); });
-    for (const auto& [guideKey, step, textKey] : CardSteps) {
-        tutorial::AddQuestCardStep(guideKey, step, View().InteractionButton, textKey);
+    OnClick(View().InteractionButton, [this] { InteractionButton_OnClicked(); });
+    if (auto* tutorials = TutorialSystem::TryGetInstance()) {
+        for (const auto& [guideKey, step, action] : CardSteps) {
+            tutorials->AddTutorialAction(guideKey, step, [this, action, view = Ref(View())] {
+                return view ? (this->*action)() : tutorial::QuestCardStep(nullptr, 0);
+            });
+        }
     }
     Observe(MainQuestSystem::Instance().OnQuestChanged(), [this] { Setup(); });
     Setup();
@@ -50,12 +60,29 @@ void MainMissionPresenter::Setup() {
                      *quests.CompletionChecker());
 }
 
-void MainMissionPresenter::ClaimOrOpen() {
+void MainMissionPresenter::InteractionButton_OnClicked() {
     MainQuestSystem& quests = MainQuestSystem::Instance();
     View().PlayClickEffect();
     if (!quests.TryNext()) {
         TriggerEvent(CompletionOpenerPresenter::OnRequestOpen{quests.CurrentMainQuest().CompletionType});
     }
 }
+
+Task<> MainMissionPresenter::CardStep(int textKey) {
+    return tutorial::QuestCardStep(View().InteractionButton, textKey);
+}
+
+Task<> MainMissionPresenter::TutorialSystem_01_00() { return CardStep(GoTrainText); }
+Task<> MainMissionPresenter::TutorialSystem_01_02() { return CardStep(ClaimText); }
+Task<> MainMissionPresenter::TutorialSystem_02_00() { return CardStep(GoTrainText); }
+Task<> MainMissionPresenter::TutorialSystem_02_02() { return CardStep(ClaimText); }
+Task<> MainMissionPresenter::TutorialSystem_03_00() { return CardStep(GoTrainText); }
+Task<> MainMissionPresenter::TutorialSystem_03_02() { return CardStep(ClaimText); }
+Task<> MainMissionPresenter::TutorialSystem_07_00() { return CardStep(GoEquipWeaponText); }
+Task<> MainMissionPresenter::TutorialSystem_07_03() { return CardStep(ClaimText); }
+Task<> MainMissionPresenter::TutorialSystem_08_00() { return CardStep(GoSummonText); }
+Task<> MainMissionPresenter::TutorialSystem_09_00() { return CardStep(GoSummonText); }
+Task<> MainMissionPresenter::TutorialSystem_10_00() { return CardStep(GoEquipArmorText); }
+Task<> MainMissionPresenter::TutorialSystem_10_03() { return CardStep(ClaimText); }
 
 }  // namespace lf

@@ -9,23 +9,34 @@ namespace lf {
 void QuestCardView::ShowQuest(const LthEntry& title, int rewardItem, int rewardCount,
                               IReadonlyCompletionChecker& checker) {
     Show();
-    _label.Apply(title);
+    SetLabel(title);
+    SetReward(rewardItem, rewardCount);
+    SetProgress(checker.Value(), checker.Goal(), checker.IsGoal().Value());
+    Follow(checker);
+}
+
+void QuestCardView::SetReward(int rewardItem, int rewardCount) {
     _icon.SetPicture(Row<ItemDataTable>(rewardItem).Icon);
     _rewardValueText.SetFormat(BigWrapper(rewardCount).ToUnitString());
-
-    SetProgress(checker.Value(), checker.Goal(), checker.IsGoal().Value());
-    _following = checker.OnValueChanged().Subscribe(
-        [this](int current, int goal, bool isGoal) { SetProgress(current, goal, isGoal); });
 }
 
 void QuestCardView::SetProgress(int current, int goal, bool isGoal) {
-    if (isGoal) {
+    UpdateCompletionText(current, goal);
+    _progressBar.SetValue(isGoal ? 1 : static_cast<float>(current) / static_cast<float>(goal));
+    SceneObjectUtils::SetShow(_shine, isGoal);
+}
+
+void QuestCardView::UpdateCompletionText(int current, int goal) {
+    if (current >= goal) {
         _progressText.SetLocalizeID(common_texts::Complete);
     } else {
         _progressText.SetLocalizeID(common_texts::OutOf, current, goal);
     }
-    _progressBar.SetValue(isGoal ? 1 : static_cast<float>(current) / static_cast<float>(goal));
-    SceneObjectUtils::SetShow(_shine, isGoal);
+}
+
+void QuestCardView::Follow(IReadonlyCompletionChecker& checker) {
+    _following = checker.OnValueChanged().Subscribe(
+        [this](int current, int goal, bool isGoal) { SetProgress(current, goal, isGoal); });
 }
 
 }  // namespace lf

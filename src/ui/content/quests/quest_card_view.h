@@ -17,9 +17,16 @@ public:
     void ShowQuest(const LthEntry& title, int rewardItem, int rewardCount, IReadonlyCompletionChecker& checker);
     void PlayClickEffect() { _clickFx.Play(); }
 
-private:
+    void SetLabel(const LthEntry& title) { _label.Apply(title); }
+    void SetReward(int rewardItem, int rewardCount);
+    // The progress, and the shine while the goal is reached.
     void SetProgress(int current, int goal, bool isGoal);
+    // "Complete" from the goal on, and the count out of the goal below it.
+    void UpdateCompletionText(int current, int goal);
+    // Shows each change of the tracker's progress, until the next call.
+    void Follow(IReadonlyCompletionChecker& checker);
 
+private:
     LocalizationTextHelper& _label = FindText("TxtLabel");
     LocalizationTextHelper& _rewardValueText = FindText("TxtReward");
     LocalizationTextHelper& _progressText = FindText("Progress/Text");

@@ -9,24 +9,38 @@ namespace lf {
 
 void RepeatQuestHudPresenter::OnInitialize() {
     Observe(RepeatQuestSystem::Instance().OnQuestChanged(), [this] { LinkCompletionChecker(); });
-    OnClick(View().InteractionButton, [this] { ClaimOrOpen(); });
+    OnClick(View().InteractionButton, [this] { InteractionButton_OnClicked(); });
     LinkCompletionChecker();
 }
 
 void RepeatQuestHudPresenter::LinkCompletionChecker() {
-    const RepeatQuestSystem& quests = RepeatQuestSystem::Instance();
-    if (!quests.CompletionChecker().IsObserve()) return View().Hide();
+    IReadonlyCompletionChecker& checker = RepeatQuestSystem::Instance().CompletionChecker();
+    if (!checker.IsObserve()) return View().Hide();
 
-    const RepeatQuestField& quest = quests.CurrentQuest();
-    const auto& [item, count] = *quest.Rewards.begin();
-    View().ShowQuest(GoalTitle(quest.MissionName, quest.Completion()), item, count, quests.CompletionChecker());
+    View().Show();
+    SetLabel();
+    SetReward();
+    View().SetProgress(checker.Value(), checker.Goal(), checker.IsGoal().Value());
+    View().Follow(checker);
 }
 
-void RepeatQuestHudPresenter::ClaimOrOpen() {
+void RepeatQuestHudPresenter::SetLabel() {
+    const RepeatQuestField& quest = RepeatQuestSystem::Instance().CurrentQuest();
+    View().SetLabel(GoalTitle(quest.MissionName, quest.Completion()));
+}
+
+void RepeatQuestHudPresenter::SetReward() {
+    const auto& [item, count] = *RepeatQuestSystem::Instance().CurrentQuest().Rewards.begin();
+    View().SetReward(item, count);
+}
+
+void RepeatQuestHudPresenter::InteractionButton_OnClicked() {
     RepeatQuestSystem& quests = RepeatQuestSystem::Instance();
     View().PlayClickEffect();
     if (quests.TryNext()) {
         SoundTypeUtils::TryPlay(ESoundType::Reward);
+        // With no quest for the hero's level, the claimed one would stay on the panel, shining as if it could be
+        // claimed again.
         if (!quests.CompletionChecker().IsObserve()) View().Hide();
     } else {
         SoundTypeUtils::TryPlay(ESoundType::PopupOpen);

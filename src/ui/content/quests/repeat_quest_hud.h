@@ -12,10 +12,14 @@ class RepeatQuestHudPresenter : public Presenter<RepeatQuestHudView> {
 public:
     std::string_view SupportScenes() const override { return screen_scenes::Stage; }
 
+    // Claims the quest, or opens the screen where it is worked on.
+    void InteractionButton_OnClicked();
+
 private:
     void OnInitialize() override;
     void LinkCompletionChecker();
-    void ClaimOrOpen();
+    void SetLabel();
+    void SetReward();
 };
 
 }  // namespace lf

@@ -26,17 +26,17 @@ Task<> Highlight(SceneObject& target, std::optional<LthEntry> text, Task<> until
 
 }  // namespace
 
-void AddQuestCardStep(int guideKey, int step, Button& card, int textKey) {
-    AddStep(guideKey, step, [card = Ref(card), textKey]() -> Task<> {
-        if (card) co_await Highlight(card->Object(), LthEntry::New(textKey), WaitForSignal(card->Clicked));
-    });
+Task<> QuestCardStep(Ref<Button> card, int textKey) {
+    if (card) co_await Highlight(card->Object(), LthEntry::New(textKey), WaitForSignal(card->Clicked));
 }
 
-void AddTrainingStep(int guideKey, Button& levelUp) {
-    AddStep(guideKey, 1, [levelUp = Ref(levelUp)]() -> Task<> {
-        co_await Delay(SettleSeconds);
-        if (levelUp) co_await Highlight(levelUp->Object(), std::nullopt, WaitUntil(IsQuestDone));
-    });
+Task<> TrainingStep(Ref<Button> levelUp) {
+    if (!levelUp) co_return;
+    co_await Delay(SettleSeconds);
+    if (!levelUp) co_return;
+    // The press that ends the pointing also buys its level, and the quest may ask for more than one.
+    co_await Highlight(levelUp->Object(), std::nullopt, WaitForSignal(levelUp->Clicked));
+    co_await WaitUntil([&levelUp] { return !levelUp || IsQuestDone(); });
 }
 
 void AddEquipSteps(int guideKey, std::function<SceneObject*()> findSlot, std::function<bool()> isSelected,

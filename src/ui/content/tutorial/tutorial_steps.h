@@ -9,11 +9,12 @@
 // tutorial system they do nothing.
 namespace lf::tutorial {
 
-// Points at the quest card with an instruction, until the card is pressed.
-void AddQuestCardStep(int guideKey, int step, Button& card, int textKey);
+// Points at the quest card with an instruction, until the card is pressed. A null card ends it at once.
+Task<> QuestCardStep(Ref<Button> card, int textKey);
 
-// Points at a stat's training button until the quest's goal is reached.
-void AddTrainingStep(int guideKey, Button& levelUp);
+// Points at a stat's training button until it is pressed, then waits for the quest's goal. A null button ends it at
+// once.
+Task<> TrainingStep(Ref<Button> levelUp);
 
 // Points at an item's slot until it is selected, then at the equip button until the item is worn. `findSlot` may give
 // null, which skips the slot; before pointing, `scrollToSlot` brings the slot's list to its top.

@@ -15,18 +15,21 @@ constexpr double SecondsBetweenChecks = 10;
 
 }  // namespace
 
-void BuffSlot::SetBuff(float seconds) {
+void BuffSlot::SetBuff(int buffKey, float seconds) {
+    _currentBuffKey = buffKey;
     Show();
     _countdown = CountDown(seconds);
 }
 
-void BuffSlot::SetBuffForever() {
+void BuffSlot::SetBuffForever(int buffKey) {
+    _currentBuffKey = buffKey;
     Show();
     _countdown = {};
     _textTime.SetLocalizeID(PermanentText);
 }
 
 void BuffSlot::Clear() {
+    _currentBuffKey = 0;
     _countdown = {};
     Hide();
 }
@@ -41,6 +44,7 @@ Task<> BuffSlot::CountDown(float seconds) {
         }
         co_await Delay(SecondsBetweenChecks);
     }
+    _currentBuffKey = 0;
     Hide();
 }
 
@@ -58,9 +62,9 @@ void BuffPresenter::SetupSlots() const {
         if (!end) {
             slot->Clear();
         } else if (*end == BuffSystem::Forever) {
-            slot->SetBuffForever();
+            slot->SetBuffForever(slot->Key());
         } else {
-            slot->SetBuff(buffs.GetRemainingBuffTime(slot->Key()));
+            slot->SetBuff(slot->Key(), buffs.GetRemainingBuffTime(slot->Key()));
         }
     }
 }

@@ -11,16 +11,20 @@ class BuffSlot : public Widget {
 public:
     explicit BuffSlot(const Props& props) : _key(props.at("key").get<int>()) {}
 
+    // The buff that the slot stands for.
     int Key() const { return _key; }
+    // The buff that it shows now; 0 while it shows none.
+    int CurrentBuffKey() const { return _currentBuffKey; }
     // Each of these replaces what the slot showed.
-    void SetBuff(float seconds);
-    void SetBuffForever();
+    void SetBuff(int buffKey, float seconds);
+    void SetBuffForever(int buffKey);
     void Clear();
 
 private:
     Task<> CountDown(float seconds);
 
     int _key;
+    int _currentBuffKey = 0;
     LocalizationTextHelper& _textTime = FindText("Text_Time");
     Task<> _countdown;
 };

@@ -102,10 +102,25 @@ void DrawingCard::ShowDrawsLeft(int freeLeft, int freePerDay, int adsLeft, int a
 void DrawingCard::ShowLevel(int level, int maxLevel, int exp, int maxExp) {
     FindText("Text_Title").SetFormat(level);
     FindText("Text_Max_Level").SetFormat(maxLevel);
-    FindText("DrawingLevel/Text").SetFormat(exp, maxExp);
+    SetMaxExp(maxExp);
+    SetExp(exp);
+}
+
+void DrawingCard::SetExp(int exp) {
+    _exp = exp;
+    RefreshExpBar();
+}
+
+void DrawingCard::SetMaxExp(int maxExp) {
+    _maxExp = maxExp;
+    RefreshExpBar();
+}
+
+void DrawingCard::RefreshExpBar() {
+    FindText("DrawingLevel/Text").SetFormat(_exp, _maxExp);
     auto& bar = Find<Slider>("DrawingLevel");
-    bar.SetMaxValue(static_cast<float>(maxExp));
-    bar.SetValue(static_cast<float>(exp));
+    bar.SetMaxValue(static_cast<float>(_maxExp));
+    bar.SetValue(static_cast<float>(_exp));
 }
 
 void DrawingCard::ShowBonus(bool canClaim) {

@@ -19,6 +19,18 @@ public:
     void ShowDrawsLeft(int freeLeft, int freePerDay, int adsLeft, int adsPerDay);
     void ShowLevel(int level, int maxLevel, int exp, int maxExp);
     void ShowBonus(bool canClaim);
+
+    // Each setting redraws the experience bar and its text.
+    int Exp() const { return _exp; }
+    void SetExp(int exp);
+    int MaxExp() const { return _maxExp; }
+    void SetMaxExp(int maxExp);
+
+private:
+    void RefreshExpBar();
+
+    int _exp = 0;
+    int _maxExp = 0;
 };
 
 class DrawingTabView : public BaseView {

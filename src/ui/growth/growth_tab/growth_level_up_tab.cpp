@@ -23,6 +23,8 @@ constexpr char LevelUpRedDot[] = "GROWTH_LEVEL_UP";
 
 LevelupStatSystem& PointStats() { return LevelupStatSystem::Instance(); }
 
+std::string RedDotOf(int index) { return fmt::format("GROWTH_LEVEL_STAT_{:02}", index + 1); }
+
 const Reactive<BigWrapper>& Exp() { return InventorySystem::Instance().GetItem(item_keys::Exp).Quantity(); }
 
 // Every maximum is a round number, so "Lv.300 " becomes "Lv.300(MAX) ", with MAX in the player's language.
@@ -53,11 +55,20 @@ void AskToReset(EStats stat) {
 
 }  // namespace
 
+EStats GrowthLevelUpTabPresenter::ToStats(int index) {
+    using enum EStats;
+    constexpr EStats Stats[]{ATK, HP,     DEF,         ATKSpeed,      MoveSpeed,    Penetration,
+                             Hit, CriDmg, SuperCriPer, Superx2CriPer, Superx2CriDmg};
+    if (index < 0 || index >= std::ssize(Stats)) throw std::out_of_range(fmt::format("index: {}", index));
+    return Stats[index];
+}
+
 void GrowthLevelUpTabPresenter::OnInitialize() {
-    for (const auto& [stat, levelUpStat] : PointStats().LevelUpStats()) {
+    for (int index = 0; index < static_cast<int>(PointStats().LevelUpStats().size()); ++index) {
         GrowthLevelUpCard& card = View().Cards.Take();
-        card.SetStat(stat, levelUpStat.Peek().Name);
-        SetupCard(card, View().Cards.Count() - 1);
+        const EStats stat = ToStats(index);
+        card.SetStat(stat, PointStats().LevelUpStats().at(stat).Peek().Name);
+        SetupCard(card, index);
     }
 
     const StatSystem& stats = StatSystem::Instance();
@@ -87,14 +98,22 @@ void GrowthLevelUpTabPresenter::SetupCard(GrowthLevelUpCard& card, int index) {
     if (lock.Type() != ELockType::None) card.LockText.Apply(lock.GetLockMessage());
     Observe(lock.IsLocked(), [&card](bool isLocked) { card.LockBox.SetActive(isLocked); });
 
-    const std::string redDot = fmt::format("GROWTH_LEVEL_STAT_{:02}", index + 1);
-    card.CreateRedDot(redDot, PageRedDot);
-    const auto updateRedDot = [redDot, stat, &lock, &points] {
-        SetRedDot(redDot, points.Value() > 0 && !lock.IsLocked().Value() && !PointStats().IsMaxLevel(stat));
-    };
+    card.CreateRedDot(RedDotOf(index), PageRedDot);
+    const auto updateRedDot = [this, index] { Run(UpdateStatLevelUpRedDotNextFrame(index)); };
     Observe(lock.IsLocked(), updateRedDot);
     Observe(points, updateRedDot);
-    Observe(levelUpStat.Level(), updateRedDot);
+}
+
+void GrowthLevelUpTabPresenter::UpdateStatLevelUpRedDot(int index) const {
+    const EStats stat = ToStats(index);
+    const bool isLocked = PointStats().GetLockChecker(stat).IsLocked().Value();
+    SetRedDot(RedDotOf(index),
+              StatSystem::Instance().StatPoint().Value() > 0 && !isLocked && !PointStats().IsMaxLevel(stat));
+}
+
+Task<> GrowthLevelUpTabPresenter::UpdateStatLevelUpRedDotNextFrame(int index) const {
+    co_await NextFrame();
+    UpdateStatLevelUpRedDot(index);
 }
 
 void GrowthLevelUpTabPresenter::UpdateUIWithExp() const {

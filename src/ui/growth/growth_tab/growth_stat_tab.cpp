@@ -16,8 +16,7 @@ namespace {
 constexpr int NotEnoughGoldMessage = 42;
 constexpr char PageRedDot[] = "GROWTH_STAT";
 constexpr Color ShortageColor{1, 0, 0, 1};
-// Of the first cards, in their order.
-constexpr int CardGuides[]{guides::TrainAttack, guides::TrainHealth, guides::TrainDefense};
+constexpr int MaxCardIndex = 10;
 
 GrowthStatSystem& Training() { return GrowthStatSystem::Instance(); }
 
@@ -32,28 +31,46 @@ void GrowthStatTabPresenter::OnInitialize() {
     for (const auto& [key, row] : Table<GrowthDataTable>().Fields) {
         GrowthStatCard& card = View().Cards.Take();
         card.SetStat(row.Stat_Type, row.Name);
-        SetupCard(card, View().Cards.Count() - 1);
+        SetupStatGrowthCard(card, View().Cards.Count() - 1);
     }
-    UpdateCards();
+    UpdateAllCardWithLevel();
 
-    Listen<GrowthStatSystem::OnLevelChanged>([this] { UpdateCards(); });
-    Listen<progress_events::OnBestStageChanged>([this] { UpdateCards(); });
+    // All of them, as one stat's level may be another's lock.
+    Listen<GrowthStatSystem::OnLevelChanged>([this] {
+        UpdateAllCardWithLevel();
+        UpdateAllCardWithLock();
+    });
+    Listen<progress_events::OnBestStageChanged>([this] { UpdateAllCardWithLock(); });
     Observe(InventorySystem::Instance().GetItem(item_keys::Gold).Quantity(), [this] {
         if (!IsViewInSight()) return;
         for (GrowthStatCard* card : View().Cards.Shown()) UpdatePriceText(*card);
     });
     Observe(View().UpAmountToggleGroup.OnToggleChanged, [this] { UpdateCostByToggle(); });
-    OnShown([this] { UpdateCostByToggle(); });
+    OnShown([this] {
+        UpdateAllCardWithLock();
+        UpdateCostByToggle();
+    });
+
+    if (auto* tutorials = TutorialSystem::TryGetInstance()) {
+        using Step = Task<> (GrowthStatTabPresenter::*)();
+        const auto add = [this, tutorials](int guideKey, Step step) {
+            tutorials->AddTutorialAction(guideKey, 1, [this, step, view = Ref(View())] {
+                return view ? (this->*step)() : tutorial::TrainingStep(nullptr);
+            });
+        };
+        add(guides::TrainAttack, &GrowthStatTabPresenter::TutorialSystem_01_01);
+        add(guides::TrainHealth, &GrowthStatTabPresenter::TutorialSystem_02_01);
+        add(guides::TrainDefense, &GrowthStatTabPresenter::TutorialSystem_03_01);
+    }
 }
 
-void GrowthStatTabPresenter::SetupCard(GrowthStatCard& card, int index) {
+void GrowthStatTabPresenter::SetupStatGrowthCard(GrowthStatCard& card, int index) {
+    if (index > MaxCardIndex) throw std::out_of_range(fmt::format("index: {} is past the last stat card", index));
     const GrowthStats& stats = Training().GetGrowthStats(card.Stat());
-    const GrowthDataField& row = stats.Peek();
-    if (row.LockType != ELockType::None) {
-        SetLocalizeIDWithLockType(card.LockText, row.LockName, row.LockType, row.LockValue);
-    }
+    UpdateUIWithLevel(card);
+    SetupUIWithLock(card);
+    UpdateUIWithLock(card);
     OnLongPress(card.UpButton, [this, &card] { TryLevelUp(card); });
-    if (index < std::ssize(CardGuides)) tutorial::AddTrainingStep(CardGuides[index], card.UpButton);
 
     const std::string redDot = fmt::format("GROWTH_STAT_LEVEL_UP_{:02}", index + 1);
     card.CreateRedDot(redDot, PageRedDot);
@@ -63,19 +80,35 @@ void GrowthStatTabPresenter::SetupCard(GrowthStatCard& card, int index) {
 }
 
 void GrowthStatTabPresenter::UpdateCostByToggle() {
-    _levelType = ChosenLevelType(View().UpAmountToggleGroup).value_or(_levelType);
-    UpdateCards();
+    const Toggle* toggle = View().UpAmountToggleGroup.CurrentToggle();
+    if (!toggle) return;
+    _levelType = GetLevelType(*toggle);
+    UpdateAllCardWithLevel();
 }
 
-// All of them, as one card's level may be another's lock.
-void GrowthStatTabPresenter::UpdateCards() {
-    for (GrowthStatCard* card : View().Cards.Shown()) {
-        const EStats stat = card->Stat();
-        card->ShowLevel(Training().GetStatLevel(stat), Training().GetStatMaxLevel(stat),
-                        Training().GetStatValueForUI(stat));
-        card->LockBox.SetActive(Training().ShouldLock(stat));
-        UpdatePriceText(*card);
+void GrowthStatTabPresenter::UpdateAllCardWithLevel() {
+    for (GrowthStatCard* card : View().Cards.Shown()) UpdateUIWithLevel(*card);
+}
+
+void GrowthStatTabPresenter::UpdateUIWithLevel(GrowthStatCard& card) const {
+    const EStats stat = card.Stat();
+    card.ShowLevel(Training().GetStatLevel(stat), Training().GetStatMaxLevel(stat), Training().GetStatValueForUI(stat));
+    UpdatePriceText(card);
+}
+
+void GrowthStatTabPresenter::SetupUIWithLock(GrowthStatCard& card) const {
+    const GrowthDataField& row = Training().GetGrowthStats(card.Stat()).Peek();
+    if (row.LockType != ELockType::None) {
+        SetLocalizeIDWithLockType(card.LockText, row.LockName, row.LockType, row.LockValue);
     }
+}
+
+void GrowthStatTabPresenter::UpdateUIWithLock(GrowthStatCard& card) const {
+    card.LockBox.SetActive(Training().ShouldLock(card.Stat()));
+}
+
+void GrowthStatTabPresenter::UpdateAllCardWithLock() {
+    for (GrowthStatCard* card : View().Cards.Shown()) UpdateUIWithLock(*card);
 }
 
 void GrowthStatTabPresenter::UpdatePriceText(GrowthStatCard& card) const {
@@ -96,6 +129,16 @@ void GrowthStatTabPresenter::TryLevelUp(GrowthStatCard& card) const {
 
     card.Celebrate();
     TriggerEvent(GrowthStatSystem::OnRequestGrowthStatLevelUp{card.Stat(), ToInt(_levelType), price});
+}
+
+Task<> GrowthStatTabPresenter::TutorialSystem_01_01() { return TrainingStepOf(0); }
+Task<> GrowthStatTabPresenter::TutorialSystem_02_01() { return TrainingStepOf(1); }
+Task<> GrowthStatTabPresenter::TutorialSystem_03_01() { return TrainingStepOf(2); }
+
+Task<> GrowthStatTabPresenter::TrainingStepOf(int index) {
+    const auto cards = View().Cards.Shown();
+    if (index >= std::ssize(cards)) return tutorial::TrainingStep(nullptr);
+    return tutorial::TrainingStep(&cards[index]->UpButton);
 }
 
 }  // namespace lf

@@ -59,15 +59,19 @@ void StatCard::Celebrate() {
     Utils::OnGrowthSound();
 }
 
-std::optional<EPlayerStatLevelType> ChosenLevelType(BetterToggleGroup& amounts) {
-    const Toggle* toggle = amounts.CurrentToggle();
-    if (!toggle) return {};
-    const std::string& name = toggle->Object().Name();
+EPlayerStatLevelType GetLevelType(const Toggle& toggle) {
+    const std::string& name = toggle.Object().Name();
     using enum EPlayerStatLevelType;
     for (const EPlayerStatLevelType type : {X1, X10, X100}) {
         if (name == fmt::format("Button_x{}", ToInt(type))) return type;
     }
-    throw std::out_of_range(fmt::format("The name {} is not that of an amount toggle", name));
+    throw std::out_of_range(fmt::format("name: {} is not that of an amount toggle", name));
+}
+
+std::optional<EPlayerStatLevelType> ChosenLevelType(BetterToggleGroup& amounts) {
+    const Toggle* toggle = amounts.CurrentToggle();
+    if (!toggle) return {};
+    return GetLevelType(*toggle);
 }
 
 }  // namespace lf

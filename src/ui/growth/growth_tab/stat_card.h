@@ -29,7 +29,9 @@ private:
     EStats _stat = EStats::None;
 };
 
-// The choice among "Button_x1", "Button_x10" and "Button_x100"; nothing while none is on.
+// "Button_x1", "Button_x10" and "Button_x100" by the toggle's name; any other name is an out-of-range error.
+EPlayerStatLevelType GetLevelType(const Toggle& toggle);
+// The choice among the three amount toggles; nothing while none is on.
 std::optional<EPlayerStatLevelType> ChosenLevelType(BetterToggleGroup& amounts);
 
 }  // namespace lf

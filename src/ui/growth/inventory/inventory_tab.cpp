@@ -67,10 +67,8 @@ void InventoryTabPresenter::OnInitialize() {
         if (RefreshWorn(event.Key)) _equipSubject.Emit(event.Key);
     });
     Listen<InventorySystem::OnItemUnequipped>([this](const auto& event) { RefreshWorn(event.Key); });
-    Listen<reward_events::OnCanceled>([this] {
-        _isStopUse = true;
-        _useAll.Clear();
-    });
+    // The batch under way ends its second, and the walk stops before the next.
+    Listen<reward_events::OnCanceled>([this] { _isStopUse = true; });
 
     const ItemPanel& panel = View().Panel;
     OnClickWithItem(panel.ButtonEquip, [](BaseItem& item) { Inventory().EquipItem(item); });
@@ -79,7 +77,8 @@ void InventoryTabPresenter::OnInitialize() {
     OnClickWithItem(panel.ButtonUseAll, [this](BaseItem&) {
         _useAll.Clear();
         _isStopUse = false;
-        _useAll.Run(UniversalRewardResultTabPresenter::ThenFinish(box_batches::OpenEveryKind()));
+        _useAll.Run(
+            UniversalRewardResultTabPresenter::ThenFinish(box_batches::OpenEveryKind([this] { return IsStopUse(); })));
     });
 
     EvaluateRedDotsOnce();
@@ -103,6 +102,10 @@ void InventoryTabPresenter::SetBestItem(EItemTypes kind) {
 
 bool InventoryTabPresenter::IsEquipped(const BaseItem& item) const {
     return Inventory().IsEquip(item.ItemType(), item.Key());
+}
+
+void InventoryTabPresenter::OnSlotClicked(BaseItem& item) {
+    if (&item != Selected()) Select(&item);
 }
 
 void InventoryTabPresenter::SetupWornPage(ItemPage& page) {

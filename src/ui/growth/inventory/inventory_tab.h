@@ -35,6 +35,8 @@ private:
     void OnInitialize() override;
     void OnRelease() override;
     bool IsEquipped(const BaseItem& item) const override;
+    // The slot that is already selected stays as it is.
+    void OnSlotClicked(BaseItem& item) override;
 
     void SetupWornPage(ItemPage& page);
     void FollowPageWithSelection(const ItemPage& page);

@@ -6,10 +6,24 @@
 
 namespace lf {
 
-void ItemPanel::ShowItem(const BaseItem& item, bool isEquipped) {
+void ItemPanel::ShowItem(const BaseItem& item, bool isEquipped, const InventoryItemSlot* slot) {
     _diselectedPanel.Hide();
     _selectedPanel.Show();
-    item_display::ShowItem(_selectedSlot, item);
+    if (slot) {
+        // The copy takes the labels' words; the preview shows them as its slot does.
+        _selectedSlot.CopyFrom(*slot);
+        if (_selectedSlot.Count) _selectedSlot.Count->Object().SetActive(item.Has(1));
+        if (_selectedSlot.Quality) {
+            _selectedSlot.Quality->Object().SetActive(slot->Quality && slot->Quality->Object().IsActive());
+        }
+    } else {
+        item_display::ShowItem(_selectedSlot, item);
+    }
+    // A box has no level; gear shows its level as a number, the others as stars.
+    const bool hasLevel = item.ItemType() != EItemTypes::RandomBox;
+    _selectedSlot.SetShowLevel(hasLevel);
+    if (hasLevel && _selectedSlot.Stars) _selectedSlot.Stars->SetShow(!item.IsEquipment());
+    if (hasLevel && _selectedSlot.LevelText) _selectedSlot.LevelText->Object().SetActive(item.IsEquipment());
     _selectedSlot.Equipment->SetActive(isEquipped);
     _name.SetLocalizeID(item.Peek().Name);
     _grade.SetLocalizeID(GradeUtils::ToLocalizationKey(item.Grade()));

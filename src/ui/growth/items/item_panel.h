@@ -21,7 +21,8 @@ public:
     Button& ButtonUse = Find<Button>("Button_Use");
     Button& ButtonUseAll = Find<Button>("Button_UseAll");
 
-    void ShowItem(const BaseItem& item, bool isEquipped);
+    // The preview copies the item's slot when the tab has one, and is filled from the item otherwise.
+    void ShowItem(const BaseItem& item, bool isEquipped, const InventoryItemSlot* slot = nullptr);
     void ShowNothing();
 
 private:

@@ -77,7 +77,7 @@ void ItemTabPresenter::WireButtons() {
 
 void ItemTabPresenter::OnClickWithItem(Button& button, std::function<void(BaseItem&)> action) {
     OnClick(button, [this, action = std::move(action)] {
-        if (_selected) action(*_selected);
+        if (BaseItem* item = Selected()) action(*item);
     });
 }
 
@@ -87,16 +87,20 @@ void ItemTabPresenter::ShowStock(std::string_view chip, int itemKey) {
     Observe(stock, [&label](const BigWrapper& count) { label.SetFormat(count.ToUnitString()); });
 }
 
+BaseItem* ItemTabPresenter::Selected() const {
+    return _lastSelectedSlot ? &InventorySystem::Instance().GetItem(_lastSelectedSlot->ItemKey()) : nullptr;
+}
+
 void ItemTabPresenter::Select(BaseItem* item) {
-    if (_selected) View().GetSlot(_selected->Key())->SetIsSelect(false);
-    _selected = item;
-    if (_selected) View().GetSlot(_selected->Key())->SetIsSelect(true);
+    if (_lastSelectedSlot) _lastSelectedSlot->SetIsSelect(false);
+    _lastSelectedSlot = item ? View().GetSlot(item->Key()) : nullptr;
+    if (_lastSelectedSlot) _lastSelectedSlot->SetIsSelect(true);
     RefreshPanel();
 }
 
 void ItemTabPresenter::RefreshPanel() {
-    if (_selected) {
-        View().Panel.ShowItem(*_selected, IsEquipped(*_selected));
+    if (BaseItem* item = Selected()) {
+        View().Panel.ShowItem(*item, IsEquipped(*item), _lastSelectedSlot);
     } else {
         View().Panel.ShowNothing();
     }
@@ -107,11 +111,11 @@ void ItemTabPresenter::RefreshEquippedMark(int itemKey) {
     if (!slot) return;
     const BaseItem& item = InventorySystem::Instance().GetItem(itemKey);
     slot->Equipment->SetActive(IsEquipped(item));
-    if (&item == _selected) RefreshPanel();
+    if (&item == Selected()) RefreshPanel();
 }
 
 void ItemTabPresenter::OnUpdatedItem(const InventorySystem::OnUpdatedItem& event) {
-    if (_selected && _selected->Key() == event.ItemKey) RefreshPanel();
+    if (_lastSelectedSlot && _lastSelectedSlot->ItemKey() == event.ItemKey) RefreshPanel();
 }
 
 void ItemTabPresenter::OnCombineSuccessFx(const InventorySystem::OnRequestCombineSuccessFx& event) {

@@ -27,7 +27,7 @@ protected:
     virtual bool IsEquipped(const BaseItem& item) const = 0;
     virtual void OnSlotClicked(BaseItem& item) { Select(&item); }
 
-    BaseItem* Selected() const { return _selected; }
+    BaseItem* Selected() const;
     // Null selects nothing.
     void Select(BaseItem* item);
     void RefreshPanel();
@@ -44,7 +44,8 @@ private:
     void OnUpdatedItem(const InventorySystem::OnUpdatedItem& event);
     void OnCombineSuccessFx(const InventorySystem::OnRequestCombineSuccessFx& event);
 
-    BaseItem* _selected = nullptr;
+    // The slot of the selected item, or null.
+    InventoryItemSlot* _lastSelectedSlot = nullptr;
 };
 
 }  // namespace lf

@@ -24,15 +24,16 @@ int GetLevelUpQuantity(const AltarPlayData& altar, int wanted) {
 
 }  // namespace
 
-void AltarTabView::GradeTab::SetLock(bool isLocked) const {
-    Tab.SetInteractable(!isLocked);
+void AltarTabView::LockableSelectable::SetLock(bool isLocked) const {
+    Selectable.SetInteractable(!isLocked);
     LockButton.Object().SetActive(isLocked);
 }
 
 AltarTabView::GradeTab AltarTabView::FindGrade(EAltarGrade grade) const {
     const std::string name = ToText(grade);
     Toggle& tab = Find<Toggle>("Grade_" + name);
-    return {grade, tab, Element<Button>(tab, "Lock"),
+    return {grade,
+            {tab, Element<Button>(tab, "Lock")},
             ElementPool(Find<AltarToggleByKind>(fmt::format("Altars_{}/Altar", name)))};
 }
 
@@ -58,14 +59,22 @@ void AltarTabPresenter::SetupGrade(AltarTabView::GradeTab& grade) {
         toggle.SetKey(key);
         RectOf(toggle).SetProperty("place", place);
         toggle.Selector.SetIsOn(place == 0);
-        Observe(toggle.OnEnableWhenSelected, [this, &toggle] { Select(toggle); });
-        Observe(toggle.Selector.ValueChanged, [this, &toggle](bool isOn) {
-            if (isOn) Select(toggle);
-        });
+        SetupToggle(toggle);
     }
-    OnClick(grade.LockButton, [] { ApplicationUtils::ShowNotice(GradeLockedText); });
+    OnClick(grade.Lockable.LockButton, [] { ApplicationUtils::ShowNotice(GradeLockedText); });
     // The page opens on the highest open grade, since those below it are finished.
-    if (!AltarSystem::Instance().IsLockGrade(grade.Grade)) grade.Tab.SetIsOn(true);
+    if (!AltarSystem::Instance().IsLockGrade(grade.Grade)) grade.Lockable.Selectable.SetIsOn(true);
+}
+
+// Each grade's row keeps a toggle of its own on, so only one in sight is the selection: the upgrade and the draw would
+// otherwise work on an altar of a hidden grade.
+void AltarTabPresenter::SetupToggle(AltarToggleByKind& toggle) {
+    if (toggle.Selector.IsOn() && toggle.IsActiveAndEnabled()) _selectedToggle = &toggle;
+    Observe(toggle.Selector.ValueChanged, [this, &toggle](bool isOn) {
+        if (isOn) Select(toggle);
+    });
+    Observe(toggle.OnEnableWhenSelected, [this, &toggle] { Select(toggle); });
+    toggle.UpdateToggle();
 }
 
 void AltarTabPresenter::Select(const AltarToggleByKind& toggle) {
@@ -75,10 +84,10 @@ void AltarTabPresenter::Select(const AltarToggleByKind& toggle) {
 
 void AltarTabPresenter::Refresh() const {
     for (const auto& grade : View().Grades) {
-        grade.SetLock(AltarSystem::Instance().IsLockGrade(grade.Grade));
-        for (const AltarToggleByKind* toggle : grade.TogglesByKind.Shown()) toggle->Refresh();
+        grade.Lockable.SetLock(AltarSystem::Instance().IsLockGrade(grade.Grade));
+        for (const AltarToggleByKind* toggle : grade.TogglesByKind.Shown()) toggle->UpdateToggle();
     }
-    if (_selectedToggle) UpdateSelectedAltar(_selectedToggle->PeekPlayData());
+    if (SelectedToggle()) UpdateSelectedAltar(SelectedToggle()->PeekPlayData());
 }
 
 void AltarTabPresenter::UpdateSelectedAltar(const AltarPlayData& altar) const {
@@ -104,14 +113,14 @@ void AltarTabPresenter::UpdateSelectedAltar(const AltarPlayData& altar) const {
 }
 
 void AltarTabPresenter::RequestDraw(int priceIndex) const {
-    if (!_selectedToggle) return;
-    if (!AltarSystem::TryDraw(_selectedToggle->PeekPlayData().Peek().Grade, priceIndex)) return ShowShortage();
+    if (!SelectedToggle()) return;
+    if (!AltarSystem::TryDraw(SelectedToggle()->PeekPlayData().Peek().Grade, priceIndex)) return ShowShortage();
     Refresh();
 }
 
 void AltarTabPresenter::RequestUpgrade(int levels) const {
-    if (!_selectedToggle) return;
-    const AltarPlayData& altar = _selectedToggle->PeekPlayData();
+    if (!SelectedToggle()) return;
+    const AltarPlayData& altar = SelectedToggle()->PeekPlayData();
     if (!AltarSystem::Instance().TryUpgrade(altar.Key(), GetLevelUpQuantity(altar, levels))) return ShowShortage();
     View().UpgradeEffect.Play();
     SoundTypeUtils::TryPlay(ESoundType::Upgrade);

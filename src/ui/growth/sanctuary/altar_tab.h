@@ -11,14 +11,18 @@ namespace lf {
 
 class AltarTabView : public BaseView {
 public:
-    // One grade: its tab, the cover that lies on it while it is locked, and its row of altars.
-    struct GradeTab {
-        EAltarGrade Grade;
-        Toggle& Tab;
+    // A grade's tab and the cover that lies on it while the grade is locked.
+    struct LockableSelectable {
+        Toggle& Selectable;
         Button& LockButton;
-        ElementPool<AltarToggleByKind> TogglesByKind;
 
         void SetLock(bool isLocked) const;
+    };
+    // One grade: its tab, and its row of altars.
+    struct GradeTab {
+        EAltarGrade Grade;
+        LockableSelectable Lockable;
+        ElementPool<AltarToggleByKind> TogglesByKind;
     };
     struct SummonButton {
         int PriceIndex;
@@ -48,15 +52,20 @@ private:
 
 // The altar page: summon stones, and raise the altars with them, one grade after the other.
 class AltarTabPresenter : public Presenter<AltarTabView> {
+public:
+    // The altar shown in detail; null until a row of altars has been in sight.
+    const AltarToggleByKind* SelectedToggle() const { return _selectedToggle; }
+
+private:
     void OnInitialize() override;
     void SetupGrade(AltarTabView::GradeTab& grade);
+    void SetupToggle(AltarToggleByKind& toggle);
     void Select(const AltarToggleByKind& toggle);
     void Refresh() const;
     void UpdateSelectedAltar(const AltarPlayData& altar) const;
     void RequestDraw(int priceIndex) const;
     void RequestUpgrade(int levels) const;
 
-    // Null until a row of altars has been in sight.
     const AltarToggleByKind* _selectedToggle = nullptr;
 };
 

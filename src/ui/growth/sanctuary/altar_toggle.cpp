@@ -29,7 +29,7 @@ void AltarToggleByKind::SetupCost(int itemID, int cost) const {
     _costIcon.SetPicture(stone.Icon());
 }
 
-void AltarToggleByKind::Refresh() const {
+void AltarToggleByKind::UpdateToggle() const {
     const AltarDataField& row = PeekField();
     _nameText.SetLocalizeID(row.Name);
     _levelText.SetFormat(GetLevelString(PeekPlayData()));

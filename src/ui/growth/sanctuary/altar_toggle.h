@@ -25,7 +25,8 @@ public:
     const DrawingDataField& PeekDrawingField() const;
     // The stones owned of `itemID` against `cost`, with their icon.
     void SetupCost(int itemID, int cost) const;
-    void Refresh() const;
+    // Name, level, and the stones owned against the price of one level.
+    void UpdateToggle() const;
 
 private:
     void OnEnable() override;

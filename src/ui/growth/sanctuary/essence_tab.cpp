@@ -14,20 +14,12 @@ constexpr char PageRedDot[] = "SANCTUARY_ESSENCE";
 
 EssenceSystem& Essences() { return EssenceSystem::Instance(); }
 
-int ActivePreset() { return Essences().EssencePreset.Value(); }
-
 void UpdateRedDot() { SetRedDot(PageRedDot, Essences().CanUnlock()); }
 
-void UpdateEssenceToggle(const EssenceToggleHelper& toggle) {
-    const EssenceMetadata& slot = Essences().GetEssenceMetadata(toggle.Key());
-    toggle.SetLocked(!slot.IsUnlocked());
-    if (slot.IsUnlocked()) {
-        toggle.ShowOption(Essences().GetEssencePlayData(ActivePreset(), slot.Key()).StatPeek());
-    } else if (slot.Key() == Essences().LastUnlockedKey() + 1) {
-        toggle.UnlockButton.SetupCost(slot.Peek().Unlock_NeedItemID, BigWrapper(slot.Peek().LevelUp_NeedItem_Cnt));
-    } else {
-        toggle.UnlockButton.Object().Hide();
-    }
+// The presets' toggles are named after their number, as in "Preset_3".
+int PresetOf(const Toggle& toggle) {
+    const std::string& name = toggle.Object().Name();
+    return name.empty() ? 0 : name.back() - '0';
 }
 
 void Celebrate(const EssenceToggleHelper& toggle) {
@@ -62,16 +54,17 @@ void EssenceTapPresenter::OnInitialize() {
     }
 
     OnClick(View().OptionChangeButton, [this] { ChangeOption(); });
-    OnShown([this] {
-        View().EssenceGroup.Toggles().at(ActivePreset() - 1)->SetIsOn(true);
-        ShowActivePreset();
-    });
-    Observe(View().EssenceGroup.OnToggleChanged, [this](const Toggle* switchedOn) {
-        if (!switchedOn) return;
-        Essences().EssencePreset.Set(View().EssenceGroup.CurrentIndex() + 1);
-        ShowActivePreset();
-    });
+    OnShown([this] { ChangePreset(); });
+    Observe(View().EssenceGroup.OnToggleChanged, [this](const Toggle* switchedOn) { ChangePreset(switchedOn); });
     UpdateRedDot();
+}
+
+const EessenceDataField& EssenceTapPresenter::PeekDB(const EssenceToggleHelper& toggle) {
+    return Row<EessenceDataTable>(toggle.Key());
+}
+
+const EssenceMetadata& EssenceTapPresenter::PeekMetadata(const EssenceToggleHelper& toggle) {
+    return Essences().GetEssenceMetadata(toggle.Key());
 }
 
 void EssenceTapPresenter::SetupEssenceToggle(EssenceToggleHelper& toggle) {
@@ -85,15 +78,49 @@ void EssenceTapPresenter::Select(const EssenceToggleHelper* toggle) {
     CostButton& button = View().OptionChangeButton;
     button.SetInteractable(toggle != nullptr);
     if (!toggle) return;
-    const auto& row = Row<EessenceDataTable>(toggle->Key());
+    const EessenceDataField& row = PeekDB(*toggle);
     button.SetupCost(row.OptionChange_NeedItemID, BigWrapper(row.OptionChange_NeedItem_Cnt));
 }
 
-// With no slot selected, so that a stray tap cannot roll away an option that the player has not looked at.
-void EssenceTapPresenter::ShowActivePreset() {
+void EssenceTapPresenter::ChangePreset() {
+    const int target = Essences().EssencePreset.Value();
+    const char digit = std::to_string(target).front();
+    for (Toggle* toggle : View().EssenceGroup.Toggles()) {
+        if (toggle->Object().Name().ends_with(digit)) {
+            toggle->SetIsOn(true);
+            break;
+        }
+    }
+    _selectedGroup = target;
     RefreshSlots();
+    Unselect();
+}
+
+void EssenceTapPresenter::ChangePreset(const Toggle* switchedOn) {
+    if (!switchedOn) return;
+    _selectedGroup = PresetOf(*switchedOn);
+    RefreshSlots();
+    Unselect();
+    Essences().EssencePreset.Set(_selectedGroup);
+}
+
+// With no slot selected, so that a stray tap cannot roll away an option that the player has not looked at.
+void EssenceTapPresenter::Unselect() {
     if (_selectedToggle) _selectedToggle->Selector.SetIsOnWithoutNotify(false);
     Select(nullptr);
+}
+
+void EssenceTapPresenter::UpdateEssenceToggle(const EssenceToggleHelper& toggle) const {
+    const EssenceMetadata& slot = PeekMetadata(toggle);
+    toggle.SetLocked(!slot.IsUnlocked());
+    if (slot.IsUnlocked()) {
+        toggle.ShowOption(Essences().GetEssencePlayData(_selectedGroup, slot.Key()).StatPeek());
+    } else if (slot.Key() == Essences().LastUnlockedKey() + 1) {
+        const EessenceDataField& row = PeekDB(toggle);
+        toggle.UnlockButton.SetupCost(row.Unlock_NeedItemID, BigWrapper(row.LevelUp_NeedItem_Cnt));
+    } else {
+        toggle.UnlockButton.Object().Hide();
+    }
 }
 
 void EssenceTapPresenter::RefreshSlots() const {
@@ -108,8 +135,8 @@ void EssenceTapPresenter::Unlock(const EssenceToggleHelper& toggle) const {
 }
 
 void EssenceTapPresenter::ChangeOption() {
-    if (!_selectedToggle) return;
-    if (!Essences().TryChangeStat(ActivePreset(), _selectedToggle->Key())) return ShowShortage();
+    if (!_selectedToggle || !PeekMetadata(*_selectedToggle).IsUnlocked()) return;
+    if (!Essences().TryChangeStat(_selectedGroup, _selectedToggle->Key())) return ShowShortage();
     UpdateEssenceToggle(*_selectedToggle);
     Select(_selectedToggle);  // Shows how many stones are left.
     Celebrate(*_selectedToggle);

@@ -7,6 +7,8 @@
 namespace lf {
 
 struct StatOptionDataField;
+struct EessenceDataField;
+class EssenceMetadata;
 
 // One essence slot: locked, with the price of opening it, or holding an option.
 class EssenceToggleHelper : public KeyedToggle {
@@ -39,15 +41,31 @@ public:
 
 // The essence page: open the slots in turn, choose the active preset, and re-roll its options one at a time.
 class EssenceTapPresenter : public Presenter<EssenceTapView> {
+public:
+    // The slot chosen for a re-roll, or null.
+    const EssenceToggleHelper* SelectedToggle() const { return _selectedToggle; }
+    // The preset shown.
+    int SelectedGroup() const { return _selectedGroup; }
+
+private:
     void OnInitialize() override;
     void SetupEssenceToggle(EssenceToggleHelper& toggle);
     void Select(const EssenceToggleHelper* toggle);
-    void ShowActivePreset();
+    // Back to the active preset, as the page comes into sight.
+    void ChangePreset();
+    // The preset of the toggle switched on becomes the active one.
+    void ChangePreset(const Toggle* switchedOn);
+    void UpdateEssenceToggle(const EssenceToggleHelper& toggle) const;
     void RefreshSlots() const;
+    void Unselect();
     void Unlock(const EssenceToggleHelper& toggle) const;
     void ChangeOption();
 
+    static const EessenceDataField& PeekDB(const EssenceToggleHelper& toggle);
+    static const EssenceMetadata& PeekMetadata(const EssenceToggleHelper& toggle);
+
     const EssenceToggleHelper* _selectedToggle = nullptr;
+    int _selectedGroup = 1;
 };
 
 }  // namespace lf

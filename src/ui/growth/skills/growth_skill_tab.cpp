@@ -71,7 +71,7 @@ void GrowthSkillTabPresenter::OnInitialize() {
     Listen<progress_events::OnLevelUpdated>([this] {
         if (IsViewInSight()) ResetLockState();
     });
-    OnClick(View().EquipButton, [] { TriggerEvent(SkillEquipPopupPresenter::OnRequestOpenSkillEquipPopup{}); });
+    OnClick(View().EquipButton, [this] { OnEquipButton(); });
     OnClick(View().EnchantButton, [this] { OnEnchantButton(); });
     for (const auto& [key, slot] : _slots) SetupSlot(key, *slot);
     OnShown([this] {
@@ -79,6 +79,10 @@ void GrowthSkillTabPresenter::OnInitialize() {
         UpdateUIWithBonusLevel();
         UpdateRedDots();
     });
+}
+
+void GrowthSkillTabPresenter::OnEquipButton() const {
+    TriggerEvent(SkillEquipPopupPresenter::OnRequestOpenSkillEquipPopup{});
 }
 
 void GrowthSkillTabPresenter::SetupSlot(int skillKey, SkillSlot& slot) {

@@ -32,6 +32,7 @@ private:
     void ResetLockState() const;
     void UpdateUIWithBonusLevel() const;
     void UpdateRedDots() const;
+    void OnEquipButton() const;
     void OnEnchantButton() const;
 
     GrowthSkillTabView::KeyedSlots _slots;

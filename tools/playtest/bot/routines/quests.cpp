@@ -1,6 +1,11 @@
 #include "playtest/bot/routines/quests.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
 
 #include "content/missions/mission_system.h"
 #include "content/quests/main_quest_system.h"
@@ -17,18 +22,48 @@ namespace {
 constexpr char Frame[] = "HighlighterView/Highlighter";
 constexpr double ReactionSeconds = 0.4;
 
+bool IsTrainingAsked() {
+    using enum ECompletionType;
+    return IsQuestAsking(GrowAttack) || IsQuestAsking(GrowHp) || IsQuestAsking(GrowDefense);
+}
+
+// The training guide lets go of the stat's button at its first press; a guided player goes on pressing it until the
+// quest is done.
+struct Guidance {
+    std::optional<Vec2> TrainingButton;
+};
+
+bool IsTrainingButton(Bot& bot, Vec2 at) {
+    if (!bot.IsVisible("GrowthStatTabView")) return false;
+    for (const char* stat : {"ATK", "HP", "DEF"}) {
+        const Vec2 button =
+            RectOf(bot.Find(fmt::format("GrowthStatTabView/Card_{}/Button_LeveUp", stat))).WorldRect().Center();
+        if (glm::distance(button, at) < 1) return true;
+    }
+    return false;
+}
+
 // The guide is pointing, or is about to: on a tab that it has just opened, or once the screen is clear. A keen
 // player waits for the hand rather than going ahead of it.
-bool IsGuided(Bot& bot) {
+bool IsGuided(Bot& bot, const Guidance& guidance) {
     if (bot.IsVisible("HighlighterView")) return bot.IsVisible(Frame);
     const auto* tutorial = TutorialSystem::TryGetInstance();
     if (!tutorial || bot.IsVisible("UniversalRewardResultTabView")) return false;
+    if (guidance.TrainingButton && IsTrainingAsked()) return true;
     const bool isScreenClear = !tutorial->IsWindowOpen || !tutorial->IsWindowOpen();
     return tutorial->IsRunning() || (tutorial->IsPending() && isScreenClear);
 }
 
-void FollowGuide(Bot& bot) {
-    if (bot.IsVisible(Frame)) bot.TapAt(RectOf(bot.Find(Frame)).WorldRect().Center());
+void FollowGuide(Bot& bot, Guidance& guidance) {
+    if (bot.IsVisible(Frame)) {
+        const Vec2 target = RectOf(bot.Find(Frame)).WorldRect().Center();
+        guidance.TrainingButton = IsTrainingButton(bot, target) ? std::optional(target) : std::nullopt;
+        bot.TapAt(target);
+    } else if (guidance.TrainingButton && IsTrainingAsked()) {
+        bot.TapAt(*guidance.TrainingButton);
+    } else {
+        guidance.TrainingButton.reset();
+    }
     bot.Wait(ReactionSeconds);
 }
 
@@ -54,7 +89,9 @@ bool IsQuestAsking(ECompletionType goal) {
 }
 
 void AddQuestRoutines(std::vector<Routine>& routines) {
-    routines.push_back({"tutorial", 0, IsGuided, FollowGuide});
+    const auto guidance = std::make_shared<Guidance>();
+    routines.push_back({"tutorial", 0, [guidance](Bot& bot) { return IsGuided(bot, *guidance); },
+                        [guidance](Bot& bot) { FollowGuide(bot, *guidance); }});
     routines.push_back({"main quest", 2, [](Bot&) { return MainQuestSystem::Instance().CanNext(); },
                         [](Bot& bot) { bot.Tap("MainMissionView/BtnInteraction"); }});
     routines.push_back(
