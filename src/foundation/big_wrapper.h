@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 
 #include <fmt/format.h>
 #include <gmpxx.h>
@@ -108,9 +110,9 @@ public:
     friend BigWrapper operator/(BigWrapper a, const BigWrapper& b) { return std::move(a /= b); }
     friend BigWrapper operator%(BigWrapper a, const BigWrapper& b) { return std::move(a %= b); }
     friend bool operator==(const BigWrapper& a, const BigWrapper& b) { return a._value == b._value; }
-    friend std::strong_ordering operator<=>(const BigWrapper& a, const BigWrapper& b) {
-        return cmp(a._value, b._value) <=> 0;
-    }
+    friend std::strong_ordering operator<=>(const BigWrapper& a, const BigWrapper& b) { return a.CompareTo(b) <=> 0; }
+    // Negative, zero or positive as this value is below, equal to or above the other.
+    int CompareTo(const BigWrapper& other) const { return cmp(_value, other._value); }
 
     std::size_t Hash() const;
 
@@ -126,7 +128,14 @@ private:
 std::ostream& operator<<(std::ostream& stream, const BigWrapper& value);
 
 // For JSON exchanged with services: written as its save text; read through a double, dropping the fraction.
-// Saves and tables need every digit, so they use Parse instead.
+// Saves and tables need every digit, so they use Parse instead. The JSON hooks below hand every big number to it.
+struct BigWrapperConverter {
+    static void WriteJson(nlohmann::json& json, const BigWrapper& value);
+    // Null reads as zero; a number, or a text that holds one, as its whole part.
+    static BigWrapper ReadJson(const nlohmann::json& json);
+    static bool CanConvert(std::type_index type) { return type == typeid(BigWrapper); }
+};
+
 void to_json(nlohmann::json& json, const BigWrapper& value);
 void from_json(const nlohmann::json& json, BigWrapper& value);
 

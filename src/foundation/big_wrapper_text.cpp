@@ -100,13 +100,10 @@ std::optional<BigWrapper> BigWrapper::TryParse(std::string_view text) {
 
 std::ostream& operator<<(std::ostream& stream, const BigWrapper& value) { return stream << value.ToString(); }
 
-void to_json(nlohmann::json& json, const BigWrapper& value) { json = value.ToString(); }
+void BigWrapperConverter::WriteJson(nlohmann::json& json, const BigWrapper& value) { json = value.ToString(); }
 
-void from_json(const nlohmann::json& json, BigWrapper& value) {
-    if (json.is_null()) {
-        value = BigWrapper::Zero();
-        return;
-    }
+BigWrapper BigWrapperConverter::ReadJson(const nlohmann::json& json) {
+    if (json.is_null()) return BigWrapper::Zero();
     double number = 0;
     if (json.is_string()) {
         const std::string_view text = Trim(json.get_ref<const std::string&>());
@@ -115,7 +112,11 @@ void from_json(const nlohmann::json& json, BigWrapper& value) {
     } else {
         number = json.get<double>();
     }
-    value = std::trunc(number);
+    return std::trunc(number);
 }
+
+void to_json(nlohmann::json& json, const BigWrapper& value) { BigWrapperConverter::WriteJson(json, value); }
+
+void from_json(const nlohmann::json& json, BigWrapper& value) { value = BigWrapperConverter::ReadJson(json); }
 
 }  // namespace lf

@@ -13,8 +13,9 @@ CharTree::CharTree(const std::vector<std::string>& words) {
 void CharTree::AddWord(std::string_view word) {
     std::size_t node = 0;
     for (const char16_t character : ToUtf16(word)) {
-        node = _nodes[node].Children.try_emplace(character, _nodes.size()).first->second;
-        if (node == _nodes.size()) _nodes.emplace_back();
+        const std::size_t parent = node;
+        node = _nodes[parent].Children.try_emplace(character, _nodes.size()).first->second;
+        if (node == _nodes.size()) _nodes.push_back({.Char = character, .Parent = parent});
     }
     _nodes[node].IsEndOfWord = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,12 +29,20 @@ public:
     // Tries each character in lower case and, only when the tree has no such branch, in upper case.
     std::vector<MatchResult> MatchAllIgnoreCase(std::string_view text) const { return Match(text, true); }
 
-private:
+    // One character of one or more words. Parent and children are places in the tree's list of nodes.
     struct CharTreeNode {
+        char16_t Char = 0;  // On the edge from the parent; none at the root.
+        std::optional<std::size_t> Parent;
         std::map<char16_t, std::size_t> Children;
         bool IsEndOfWord = false;
+
+        bool IsRoot() const { return !Parent.has_value(); }
     };
 
+    const CharTreeNode& Root() const { return _nodes.front(); }
+    const CharTreeNode& Node(std::size_t place) const { return _nodes.at(place); }
+
+private:
     std::vector<MatchResult> Match(std::string_view text, bool ignoreCase) const;
     const CharTreeNode* FindChild(const CharTreeNode& node, char16_t character) const;
 

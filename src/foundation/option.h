@@ -1,9 +1,11 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -113,13 +115,19 @@ IOption<TOut> Cast(const IOption<TIn>& option) {
     }
 }
 
-// "IOption.Some<Int32>: 5" or "IOption.None<Int32>", for diagnostics.
+// "IOption.Some<Int32>: 5" or "IOption.None<Int32>", for diagnostics. An option built without Some may hold a null
+// pointer: its text is empty.
 template <class T>
 std::string ToString(const IOption<T>& option) {
     if (!option) return fmt::format("IOption.None<{}>", ShortTypeName<T>());
     std::string held;
-    if constexpr (std::is_pointer_v<T>) {
-        if constexpr (HasText<std::remove_cv_t<std::remove_pointer_t<T>>>) held = ToText(**option);
+    if constexpr (std::convertible_to<const T&, std::string_view>) {
+        held = ToText(*option);
+    } else if constexpr (Nullable<T>) {
+        using Pointee = std::remove_cvref_t<decltype(**option)>;
+        if constexpr (HasText<Pointee>) {
+            if (*option != nullptr) held = ToText(**option);
+        }
     } else if constexpr (HasText<T>) {
         held = ToText(*option);
     }

@@ -27,44 +27,44 @@ public:
     void Add(const T& item, double weight) {
         if (ConstainItem(item)) throw std::invalid_argument("The item is in the picker already");
         // Like a hash map's slots, the place freed last is taken first.
-        std::size_t place = _entries.size();
+        std::size_t place = _itemWeightDict.size();
         if (!_freePlaces.empty()) {
             place = _freePlaces.back();
             _freePlaces.pop_back();
         }
         CheckValidWeight(weight);
-        _entries.emplace(_entries.begin() + place, item, weight);
+        _itemWeightDict.emplace(_itemWeightDict.begin() + place, item, weight);
         _isDirty = true;
     }
 
     // Adds the item if it is absent.
     void ModifyWeight(const T& item, double weight) {
         const std::size_t place = PlaceOf(item);
-        if (place == _entries.size()) return Add(item, weight);
+        if (place == _itemWeightDict.size()) return Add(item, weight);
         CheckValidWeight(weight);
-        _entries[place].second = weight;
+        _itemWeightDict[place].second = weight;
         _isDirty = true;
     }
 
     void Remove(const T& item) {
         const std::size_t place = PlaceOf(item);
-        if (place == _entries.size()) return;
-        _entries.erase(_entries.begin() + place);
+        if (place == _itemWeightDict.size()) return;
+        _itemWeightDict.erase(_itemWeightDict.begin() + place);
         _freePlaces.push_back(place);
         _isDirty = true;
     }
 
     void RemoveAll() {
-        _entries.clear();
+        _itemWeightDict.clear();
         _freePlaces.clear();
         _isDirty = true;
     }
 
-    void ReSeed(int seed) { _generator.seed(static_cast<std::uint32_t>(seed)); }
+    void ReSeed(int seed) { _randomInstance.seed(static_cast<std::uint32_t>(seed)); }
 
-    bool ConstainItem(const T& item) const { return PlaceOf(item) != _entries.size(); }
+    bool ConstainItem(const T& item) const { return PlaceOf(item) != _itemWeightDict.size(); }
     // Throw std::out_of_range for an absent item.
-    double GetWeight(const T& item) const { return _entries.at(PlaceOf(item)).second; }
+    double GetWeight(const T& item) const { return _itemWeightDict.at(PlaceOf(item)).second; }
     double GetNormalizedWeight(const T& item) const { return GetWeight(item) / SumOfWeights(); }
 
     double SumOfWeights() const {
@@ -72,17 +72,17 @@ public:
         return _sumOfWeights;
     }
 
-    const Entries& GetItemDictReadonly() const { return _entries; }
+    const Entries& GetItemDictReadonly() const { return _itemWeightDict; }
     // Each weight divided by the sum, in entry order, as of the last recalculation; all NaN when the sum is 0.
     const Entries& GetNormalizedItemDictReadonly() const {
         CalculateSumIfDirty();
-        return _normalizedEntries;
+        return _normalizedItemWeightDict;
     }
 
     // Throws std::runtime_error when no item has any weight.
     T GetRandomPick() {
         // The top 53 bits, so that a seed gives the same draws with every standard library.
-        const double chance = static_cast<double>(_generator() >> 11) * 0x1p-53;
+        const double chance = static_cast<double>(_randomInstance() >> 11) * 0x1p-53;
         return GetRandomPick(chance * SumOfWeights());
     }
 
@@ -99,7 +99,7 @@ public:
         double point = std::max(randomValue, 0.0);
         if (point > SumOfWeights()) point = SumOfWeights() - JustBelow;
         double total = 0;
-        for (const auto& [item, weight] : _entries) {
+        for (const auto& [item, weight] : _itemWeightDict) {
             total += weight;
             if (point < total) return item;
         }
@@ -112,25 +112,25 @@ private:
     void CalculateSumIfDirty() const {
         if (!std::exchange(_isDirty, false)) return;
         _sumOfWeights = 0;
-        for (const auto& entry : _entries) _sumOfWeights += entry.second;
+        for (const auto& entry : _itemWeightDict) _sumOfWeights += entry.second;
         UpdateNormalizedDict();
     }
 
     void UpdateNormalizedDict() const {
-        _normalizedEntries = _entries;
-        for (auto& entry : _normalizedEntries) entry.second /= _sumOfWeights;
+        _normalizedItemWeightDict = _itemWeightDict;
+        for (auto& entry : _normalizedItemWeightDict) entry.second /= _sumOfWeights;
     }
 
     std::size_t PlaceOf(const T& item) const {
         std::size_t place = 0;
-        while (place < _entries.size() && !(_entries[place].first == item)) ++place;
+        while (place < _itemWeightDict.size() && !(_itemWeightDict[place].first == item)) ++place;
         return place;
     }
 
-    std::mt19937_64 _generator;
-    Entries _entries;
+    std::mt19937_64 _randomInstance;
+    Entries _itemWeightDict;
     std::vector<std::size_t> _freePlaces;
-    mutable Entries _normalizedEntries;
+    mutable Entries _normalizedItemWeightDict;
     mutable double _sumOfWeights = 0;
     mutable bool _isDirty = true;
 };

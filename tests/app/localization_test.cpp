@@ -74,6 +74,27 @@ TEST_F(LocalizedLabelTest, FollowsTheLanguageWhileShownAndCatchesUpAfterwards) {
     EXPECT_EQ(hidden.Text(), "알림");
 }
 
+TEST_F(LocalizedLabelTest, ALabelHiddenDuringTheChangeStillHearsThatOneChange) {
+    (void)LocalizationManager::Language();  // The first use chooses the language, which is a change too.
+    LocalizationTextHelper* hiddenMidway = nullptr;
+    int lateCalls = 0;
+    Scope watcher;
+    Scope late;
+    watcher.Observe(LocalizationManager::LocalizationChanged(), [&] {
+        hiddenMidway->Object().Hide();
+        late.Observe(LocalizationManager::LocalizationChanged(), [&] { ++lateCalls; });
+    });
+    hiddenMidway = &MakeLabel();
+
+    LocalizationManager::SetLanguage(languages::Korean);
+    EXPECT_EQ(hiddenMidway->Text(), "알림");
+    EXPECT_EQ(lateCalls, 0);
+    watcher.Clear();
+    LocalizationManager::SetLanguage(languages::Spanish);
+    EXPECT_EQ(hiddenMidway->Text(), "알림");
+    EXPECT_EQ(lateCalls, 1);
+}
+
 TEST_F(LocalizedLabelTest, ACopyTakesTheTextKeyAndArgumentsAndFollowsTheLanguage) {
     auto& source = MakeLabel();
     auto& plain = MakeLabel();

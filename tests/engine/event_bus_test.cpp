@@ -49,6 +49,34 @@ TEST_F(EventBusTest, AListenerRemovedDuringARaiseHearsItOnlyIfItsOwnerLives) {
               "x");
 }
 
+TEST_F(EventBusTest, ASignalCallsACallbackRemovedDuringItsEmitOnlyIfItSaysSoAndItsOwnerLives) {
+    const std::pair<ERemovedDuringEmit, std::string> cases[] = {
+        {ERemovedDuringEmit::Skipped,
+         "x"
+         "x"},
+        {ERemovedDuringEmit::CalledOnce,
+         "xu"
+         "x"},
+    };
+    for (const auto& [removed, expected] : cases) {
+        const Signal<> signal(removed);
+        Scope first;
+        Scope unsubscribed;
+        auto destroyed = std::make_unique<Scope>();
+        std::string calls;
+        first.Observe(signal, [&] {
+            calls += 'x';
+            unsubscribed.Clear();
+            destroyed.reset();
+        });
+        unsubscribed.Observe(signal, [&] { calls += 'u'; });
+        destroyed->Observe(signal, [&] { calls += 'd'; });
+        signal.Emit();
+        signal.Emit();
+        EXPECT_EQ(calls, expected);
+    }
+}
+
 TEST_F(EventBusTest, AThrowingListenerEndsTheRaise) {
     Listen(scope, 'a');
     Listen(scope, 'b', [] { throw std::runtime_error("broken"); });

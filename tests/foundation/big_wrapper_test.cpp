@@ -35,6 +35,9 @@ TEST(BigWrapperTest, CutsTowardZeroAtTheEighthPlace) {
         {UINT64_MAX, "18446744073709551615"},
     };
     for (const auto& [value, expected] : cases) EXPECT_EQ(value, Big(expected)) << expected;
+    const BigWrapper one = Big("1");
+    EXPECT_EQ(std::tuple(one.CompareTo(Big("1.00000001")) < 0, one.CompareTo(one), Big("-1").CompareTo(-2) > 0),
+              std::tuple(true, 0, true));
 }
 
 TEST(BigWrapperTest, RefusesWhatCannotBeHeld) {
@@ -88,6 +91,9 @@ TEST(BigWrapperTest, JsonKeepsTheFractionOnlyWhenWriting) {
     EXPECT_EQ(nlohmann::json(2.9).get<BigWrapper>(), 2);
     EXPECT_EQ(nlohmann::json("2.5").get<BigWrapper>(), 2);
     EXPECT_EQ(nlohmann::json().get<BigWrapper>(), 0);
+    EXPECT_EQ(std::tuple(BigWrapperConverter::CanConvert(typeid(BigWrapper)),
+                         BigWrapperConverter::CanConvert(typeid(double))),
+              std::tuple(true, false));
 }
 
 }  // namespace

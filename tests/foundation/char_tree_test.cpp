@@ -11,6 +11,17 @@ TEST(CharTreeTest, ReportsOverlappingMatchesInOrder) {
     EXPECT_TRUE(tree.MatchAll("AB").empty());
 }
 
+TEST(CharTreeTest, WordsThatShareABeginningShareItsNodes) {
+    const CharTree tree({"ab", "ac"});
+    const CharTree::CharTreeNode& root = tree.Root();
+    ASSERT_EQ(root.Children.size(), 1u);
+    const CharTree::CharTreeNode& a = tree.Node(root.Children.at(u'a'));
+    const CharTree::CharTreeNode& c = tree.Node(a.Children.at(u'c'));
+    EXPECT_EQ(std::tuple(root.IsRoot(), a.IsRoot(), a.Char, a.Parent, a.Children.size(), a.IsEndOfWord),
+              std::tuple(true, false, u'a', std::optional<std::size_t>(0), 2u, false));
+    EXPECT_EQ(std::tuple(c.Char, &tree.Node(*c.Parent), c.IsEndOfWord), std::tuple(u'c', &a, true));
+}
+
 TEST(CharTreeTest, MasksCharactersNotBytes) {
     const struct {
         std::vector<std::string> Words;

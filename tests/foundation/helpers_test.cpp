@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/log.h"
 #include "engine/core/reactive_map.h"
+#include "engine/engine.h"
 #include "foundation/counter.h"
 #include "foundation/debug_assert.h"
+#include "foundation/debug_utils.h"
 #include "foundation/enumerable_utils.h"
 #include "foundation/lth_entry.h"
 #include "foundation/random_utils.h"
@@ -76,6 +79,10 @@ TEST(RandomUtilsTest, ChoosesDifferentElements) {
 TEST(LthEntryTest, ArgumentsBecomeTheirPlainText) {
     const auto entry = LthEntry::New(1, BigWrapper(1234), std::uint8_t{65}, 1 / 3.0f, 12345678.0f, 0.00001f, "x");
     EXPECT_THAT(entry.Arguments(), ElementsAre("1234", "65", "0.3333333", "1.234568E+07", "1E-05", "x"));
+    // A text argument is the entry's own, however short-lived the caller's was.
+    const auto named = LthEntry::New(2, std::string("a name that outlives nothing").c_str());
+    EXPECT_THAT(named.Arguments(), ElementsAre("a name that outlives nothing"));
+    EXPECT_EQ(named, LthEntry::New(2, std::string("a name that outlives nothing")));
 }
 
 TEST(DebugUtilsTest, LinesNameTheMethodAroundTheCall) {
@@ -95,6 +102,23 @@ TEST(DebugUtilsTest, LinesNameTheMethodAroundTheCall) {
     }
     EXPECT_EQ(DebugUtils::ListText("xs", std::vector{1, 2}), "xs [ 1, 2 ]");
     EXPECT_THROW(DebugUtils::Panic("no"), PanicException);
+}
+
+TEST(DebugUtilsTest, ACustomLineCountsAndWritesItsNumberUnpadded) {
+    const Engine engine;
+    std::vector<std::string> lines;
+    const Subscription listening = Log::Subscribe([&](ELogLevel, std::string_view line) { lines.emplace_back(line); });
+    for (int each = 0; each < 10; ++each) (void)DebugUtils::NumberedLine("before", "");
+    DebugUtils::CustomLog("custom");
+    DebugUtils::CustomLog("again");
+    if constexpr (build::IsDev) {
+        EXPECT_THAT(lines, ElementsAre("<color=yellow>[10] custom</color>", "<color=yellow>[11] again</color>"));
+        EXPECT_EQ(DebugUtils::NumberedLine("after", ""), "[00012] after");
+    } else {
+        // Outside a developer build the custom line is not written and takes no number.
+        EXPECT_THAT(lines, testing::IsEmpty());
+        EXPECT_EQ(DebugUtils::NumberedLine("after", ""), "[00010] after");
+    }
 }
 
 TEST(SmallHelpersTest, AChanceRollKeepsItsOdds) {

@@ -46,6 +46,12 @@ TEST(OptionTest, HelpersAnswerForBothCases) {
     EXPECT_EQ(ToString(none), "IOption.None<Int32>");
     EXPECT_EQ(ToString(Some<Cat*>(&cat)), "IOption.Some<Cat>: ");
     EXPECT_EQ(ToString(Some(std::string("x"))), "IOption.Some<String>: x");
+    const std::string text = "held";
+    EXPECT_EQ(ToString(Some(&text)), "IOption.Some<String>: held");
+    // Only Some turns a null pointer into None; an option built otherwise may hold one.
+    EXPECT_EQ(ToString(IOption<const std::string*>(nullptr)), "IOption.Some<String>: ");
+    EXPECT_THAT(ToString(IOption<std::shared_ptr<int>>(nullptr)), testing::EndsWith(">: "));
+    EXPECT_THAT(ToString(IOption<const char*>(nullptr)), testing::EndsWith(">: "));
 }
 
 TEST(ResultTest, UnwrapNewAndTheirTexts) {

@@ -18,7 +18,8 @@ constexpr int NotChosen = 43;
 
 struct State {
     int Language = NotChosen;
-    Signal<> Changed;
+    // A label that a notification disables still hears that notification: it goes over the list as it began.
+    Signal<> Changed{ERemovedDuringEmit::CalledOnce};
 };
 
 int DeviceLanguage() {

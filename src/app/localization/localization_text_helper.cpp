@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -33,25 +34,34 @@ private:
 LocalizationTextHelper::LocalizationTextHelper(const Props& props) : _key(props.value("key", LthEntry::NoKey)) {}
 
 Label& LocalizationTextHelper::TMPText() const {
-    if (!_label) _label = &Object().RequireComponent<Label>();
-    return *_label;
+    if (!_localizationTMPText) _localizationTMPText = &Object().RequireComponent<Label>();
+    return *_localizationTMPText;
 }
 
 void LocalizationTextHelper::Apply(const LthEntry& entry) {
+    if (!entry.HasKey()) return Apply(entry.StringEntry());
     _key = entry.Key();
     _arguments = entry.Arguments();
-    if (entry.HasKey()) {
-        Localize();
-    } else {
-        SetText(entry.String());
-    }
+    _argLength = static_cast<int>(_arguments.size());
+    Localize();
 }
 
-void LocalizationTextHelper::Clear() { Apply({}); }
+void LocalizationTextHelper::Apply(const LthEntryString& entry) {
+    Clear();
+    _argLength = 0;
+    _arguments.clear();
+    SetText(entry.String());
+}
+
+void LocalizationTextHelper::Clear() {
+    SetText("");
+    _key = LthEntry::NoKey;
+}
 
 void LocalizationTextHelper::CopyTo(LocalizationTextHelper& target) const {
     target.SetText(Text());
     target._key = _key;
+    target._argLength = _argLength;
     target._arguments = _arguments;
     target.Localize();
 }
@@ -68,9 +78,12 @@ void LocalizationTextHelper::Localize() {
             fmt::format("텍스트 '{0}' 은 현지화 키 '{1}' 를 찾을 수 없습니다.", Object().Name(), _key)));
     }
 
-    if (_arguments.empty()) {
+    const auto length = static_cast<std::size_t>(_argLength);
+    if (_argLength == 0) {
         SetText(pattern);
-    } else if (const auto text = CompositeFormat(pattern, _arguments)) {
+    } else if (_argLength < 0 || length > LthEntry::MaxArguments || length > _arguments.size()) {
+        SetText(fmt::format("BadFormat: {}", _key));
+    } else if (const auto text = CompositeFormat(pattern, std::span(_arguments).first(length))) {
         SetText(*text);
     } else {
         SetText(fmt::format("BadFormat: {}", _key));

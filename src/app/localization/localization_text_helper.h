@@ -28,12 +28,16 @@ public:
     }
     // New arguments for the present key, which is usually the layout's.
     template <class... Args>
-        requires(sizeof...(Args) > 0)
+        requires(sizeof...(Args) > 0 && sizeof...(Args) <= LthEntry::MaxArguments)
     void SetFormat(const Args&... args) {
+        _argLength = sizeof...(Args);
         _arguments = {ToText(args)...};
         Localize();
     }
+    // Replaces the key, the arguments and the text of an earlier entry.
     void Apply(const LthEntry& entry);
+    // No key: shows the string as it is.
+    void Apply(const LthEntryString& entry);
     // Keeps the key, whose text comes back at the next rendering.
     void SetText(std::string_view text) { TMPText().SetText(text); }
     // No text and no key.
@@ -47,8 +51,10 @@ private:
     void OnEnable() override;
 
     int _key = LthEntry::NoKey;
+    mutable Label* _localizationTMPText = nullptr;
+    // How many of the argument texts are in use; a count above the most a label holds is a format failure.
+    int _argLength = 0;
     std::vector<std::string> _arguments;
-    mutable Label* _label = nullptr;
 };
 
 }  // namespace lf

@@ -44,7 +44,7 @@ Task<> PresenterManager::CreatePresenters() {
 
 void PresenterManager::CreatePresenter(IView& view, Component& component) {
     SceneObject& object = component.Object();
-    if (_initializedViews.contains(&view) || object.IsDestroyed()) return;
+    if (_initializedViewHash.contains(&view) || object.IsDestroyed()) return;
 
     try {
         const PresenterType type = view.GetPresenterType();
@@ -54,7 +54,7 @@ void PresenterManager::CreatePresenter(IView& view, Component& component) {
             view.StackQuery();
             presenter->Initialize(view);
             _presenters.push_back(std::move(presenter));
-            _initializedViews.insert(&view);
+            _initializedViewHash.insert(&view);
             return;
         }
     } catch (...) {
@@ -82,7 +82,7 @@ void PresenterManager::OnDisable() {
     for (const auto& presenter : std::exchange(_presenters, {})) {
         Log::Guard("Releasing " + presenter->ClassName(), [&] { presenter->Release(); });
     }
-    _initializedViews.clear();
+    _initializedViewHash.clear();
 }
 
 }  // namespace lf

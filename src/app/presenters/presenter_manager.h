@@ -35,7 +35,7 @@ private:
     std::vector<std::unique_ptr<IPresenter>> _presenters;
     // A presenter that ends itself is still on the call stack, so it is freed only with the scene.
     std::vector<std::unique_ptr<IPresenter>> _released;
-    std::unordered_set<const IView*> _initializedViews;
+    std::unordered_set<const IView*> _initializedViewHash;
     bool _isInitialized = false;
 };
 

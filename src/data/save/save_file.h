@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/save/saved_value.h"
 #include "engine/platform/files.h"
@@ -24,6 +25,11 @@ struct SaveFile {
     // These two log their failure. KeepAside gives the path that the file was renamed to, if it was.
     void Delete() const;
     std::optional<std::string> KeepAside() const;
+
+    // One value in the text form of these settings, with its type; the cipher, if any, applies to whole files only.
+    std::string Encode(const SavedValue& value) const { return value.ToString(); }
+    // A text that is not such a form throws FormatError.
+    SavedValue Decode(std::string_view text) const { return SavedValue::Parse(text); }
 };
 
 namespace SaveFileSettings {

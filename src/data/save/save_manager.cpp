@@ -17,7 +17,7 @@ constexpr double QuietSeconds = 1;
 }  // namespace
 
 SaveManager::SaveManager()
-    : _saveTrigger([] { return Delay(QuietSeconds); }, [] { SaveState::Get().Background.Run(TrySave()); }) {}
+    : _saveSubject([] { return Delay(QuietSeconds); }, [] { SaveState::Get().Background.Run(TrySave()); }) {}
 
 void SaveManager::SetCloud(std::shared_ptr<ISaveCloud> cloud) { SaveState::Get().Cloud = std::move(cloud); }
 
@@ -30,7 +30,7 @@ const SavedValue* SaveManager::Find(std::string_view key, std::string_view type)
 void SaveManager::Set(const std::string& key, SavedValue value) { SaveState::Get().Buffers.Set(key, std::move(value)); }
 
 void SaveManager::OnEnable() {
-    const auto askForSave = [this] { _saveTrigger.Poke(); };
+    const auto askForSave = [this] { _saveSubject.Poke(); };
     WhileEnabled().Listen<inventory_events::OnUpdatedItem>(askForSave);
     WhileEnabled().Listen<progress_events::OnLevelUpdated>(askForSave);
     WhileEnabled().Listen<dungeon_events::OnStartedDungeon>(askForSave);

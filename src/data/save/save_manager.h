@@ -93,7 +93,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    Debouncer _saveTrigger;
+    Debouncer _saveSubject;
 };
 
 }  // namespace lf

@@ -24,7 +24,7 @@ Task<EDeletion> DeleteGuest(SaveState& state) {
         deleted.Expect(fmt::format("게스트의 클라우드 세이브 삭제 실패 {}", deleted.E()));
         co_return QuitIfTakenOver(deleted.E()) ? EDeletion::TakenOver : EDeletion::Failed;
     }
-    state.GuestFile.Delete();
+    state.GuestSettings.Delete();
     co_return EDeletion::Done;
 }
 
@@ -41,9 +41,9 @@ Task<EDeletion> DeleteSignedInPlayer(SaveState& state) {
     }
     state.Buffers = {};
     AuthSaveFile::Delete();
-    state.GuestFile.Delete();
-    state.BackupFile.Delete();
-    SaveFileSettings::CreatePublicSettings(save_files::CloudValues).Delete();
+    state.GuestSettings.Delete();
+    state.BackupSettings.Delete();
+    state.UgsSettings.Delete();
     co_return EDeletion::Done;
 }
 
@@ -83,7 +83,7 @@ Task<bool> SaveManager::TryDelete() {
     SaveState& state = SaveState::Get();
     if (state.Mode == EMode::Offline) {
         state.Buffers = {};
-        state.GuestFile.Delete();
+        state.GuestSettings.Delete();
     } else {
         const auto deleted = co_await state.Cloud->DeleteAll();
         if (deleted.IsError()) {
@@ -94,7 +94,7 @@ Task<bool> SaveManager::TryDelete() {
         state.Phase = SaveState::EPhase::Deleted;
         state.Buffers.Changed.clear();
         state.Buffers.Pending.clear();
-        state.BackupFile.Delete();
+        state.BackupSettings.Delete();
     }
     TriggerEvent(OnDeleted{});
     co_return true;
@@ -111,6 +111,6 @@ Task<> SaveManager::TryDeleteAccount() {
     (void)co_await ended.Wait();
 }
 
-void SaveManager::DeleteGuestSave() { SaveState::Get().GuestFile.Delete(); }
+void SaveManager::DeleteGuestSave() { SaveState::Get().GuestSettings.Delete(); }
 
 }  // namespace lf

@@ -25,10 +25,10 @@ IOption<Record> Extract(SavedValues& values) {
 }
 
 LoadResult LoadGuestFile(SaveState& state) {
-    if (!state.GuestFile.Exists()) return {ELoadResult::NoSave};
-    auto values = state.GuestFile.Read();
+    if (!state.GuestSettings.Exists()) return {ELoadResult::NoSave};
+    auto values = state.GuestSettings.Read();
     if (!values) {
-        const auto kept = state.GuestFile.KeepAside();
+        const auto kept = state.GuestSettings.KeepAside();
         LoadResult failure = Failure(ELoadResult::ErrorSerialization, values.error());
         failure.KeptFile = kept.value_or("");
         return failure;
@@ -39,11 +39,11 @@ LoadResult LoadGuestFile(SaveState& state) {
 
 // The file stays until the next save replaces it, and all of its keys go to the cloud with that save.
 bool TryLoadBackup(SaveState& state, const SaveStamp& cloudStamp) {
-    if (!state.BackupFile.Exists()) return false;
-    auto values = state.BackupFile.Read();
+    if (!state.BackupSettings.Exists()) return false;
+    auto values = state.BackupSettings.Read();
     if (!values) {
         Log::Warning(values.error());
-        state.BackupFile.KeepAside();
+        state.BackupSettings.KeepAside();
         return false;
     }
     const auto origin = Extract<BackupOrigin>(*values);
@@ -57,7 +57,7 @@ bool TryLoadBackup(SaveState& state, const SaveStamp& cloudStamp) {
 SavedValue Decode(const std::string& key, const nlohmann::json& value) {
     try {
         if (!value.is_string()) throw FormatError("The value is not a text");
-        return SavedValue::Parse(value.get_ref<const std::string&>());
+        return SaveState::Get().UgsSettings.Decode(value.get_ref<const std::string&>());
     } catch (const FormatError& error) {
         throw FormatError(fmt::format("해당 키({})의 직렬화를 푸는데 실패했습니다.\nValue: {}\nException: {}", key,
                                       value.is_string() ? value.get<std::string>() : value.dump(), error.what()));

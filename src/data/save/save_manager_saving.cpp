@@ -4,15 +4,21 @@
 namespace lf {
 namespace {
 
+// The changed keys of the saved buffer, in its order, as cloud texts; their flags are cleared.
+ISaveCloud::Texts CreateSendingSaveData(SaveState& state) {
+    ISaveCloud::Texts texts;
+    for (const auto& [key, value] : state.Buffers.Saved) {
+        if (state.Buffers.Changed.erase(key) > 0) texts.emplace(key, state.UgsSettings.Encode(value));
+    }
+    return texts;
+}
+
 // The changed keys on their way to the cloud. Unless they are confirmed they are flagged again, whether the write
 // failed, threw or was cancelled.
 class CloudBatch {
 public:
-    explicit CloudBatch(SaveBuffers& buffers) : _buffers(buffers) {
-        for (const auto& [key, value] : buffers.Saved) {
-            if (buffers.Changed.erase(key) > 0) _texts.emplace(key, value.ToString());
-        }
-    }
+    explicit CloudBatch(SaveState& state)
+        : _buffers(state.Buffers), _ugsSettings(state.UgsSettings), _texts(CreateSendingSaveData(state)) {}
     CloudBatch(const CloudBatch&) = delete;
     ~CloudBatch() {
         for (const auto& entry : _texts) _buffers.Changed.insert(entry.first);
@@ -21,18 +27,22 @@ public:
     bool IsEmpty() const { return _texts.empty(); }
     ISaveCloud::Texts Stamped(const SaveStamp& stamp) const {
         ISaveCloud::Texts texts = _texts;
-        texts[SaveStamp::Key] = SavedValue::From(stamp).ToString();
+        texts[SaveStamp::Key] = _ugsSettings.Encode(SavedValue::From(stamp));
         return texts;
     }
     void Confirm() { _texts.clear(); }
 
 private:
     SaveBuffers& _buffers;
+    const SaveFile& _ugsSettings;
     ISaveCloud::Texts _texts;
 };
 
-// A copy for support staff; nothing depends on its arriving.
+// A copy for support staff; nothing depends on its arriving. One at a time.
 Task<> UploadSaveDataJson(SaveState& state) {
+    if (state.IsUploading) co_return;
+    state.IsUploading = true;
+    const Subscription cleared([&state] { state.IsUploading = false; });
     (void)co_await state.Cloud->OnUploadSaveDataJson(state.Buffers.ToJson());
 }
 
@@ -45,11 +55,12 @@ Task<bool> SaveToCloud(SaveState& state) {
     const auto report = TryCreateReport(state.Buffers);
     state.Buffers.OverwriteToSaveBuffer();
     ++state.Origin.Own.Revision;
-    state.WriteLocal(state.Buffers.Saved);
+    state.CreateBackup(state.Buffers.Saved);
 
-    CloudBatch batch(state.Buffers);
+    CloudBatch batch(state);
     if (batch.IsEmpty()) co_return false;
-    if (!state.Upload.IsRunning()) state.Upload = UploadSaveDataJson(state).Logged();
+    // A new task in its place would end the upload under way.
+    if (!state.IsUploading) state.Upload = UploadSaveDataJson(state).Logged();
 
     const auto written = co_await state.Cloud->SetValues(batch.Stamped(state.Origin.Own));
     if (written.IsError()) {

@@ -80,21 +80,24 @@ void SaveState::StartFromCloud(SaveStamp base) {
 
 void SaveState::MoveToCloud() {
     if (std::exchange(Mode, SaveManager::EMode::Cloud) == SaveManager::EMode::Offline) {
-        ClaimBackup(BackupFile, Cloud->PlayerId());
+        ClaimBackup(BackupSettings, Cloud->PlayerId());
         StartFromCloud({});
     }
     Buffers.MarkAllChanged();
 }
 
 bool SaveState::WriteLocal(const SavedValues& values) const {
-    FileResult<> written;
-    if (Mode == SaveManager::EMode::Offline) {
-        written = GuestFile.Write(values);
-    } else {
-        SavedValues backup = values;
-        backup[BackupOrigin::Key] = SavedValue::From(Origin);
-        written = BackupFile.Write(backup);
-    }
+    if (Mode != SaveManager::EMode::Offline) return CreateBackup(values);
+    return Report(GuestSettings.Write(values));
+}
+
+bool SaveState::CreateBackup(const SavedValues& values) const {
+    SavedValues backup = values;
+    backup[BackupOrigin::Key] = SavedValue::From(Origin);
+    return Report(BackupSettings.Write(backup));
+}
+
+bool SaveState::Report(const FileResult<>& written) const {
     if (written) return true;
     // A full disk is no fault of the game's: play goes on, every save tries again, and the player learns why.
     if (!Files::WasStorageFull()) {

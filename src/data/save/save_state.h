@@ -33,8 +33,14 @@ struct SaveState {
 
     // Writes the guest file or the backup; a failure is logged and leaves the earlier file.
     bool WriteLocal(const SavedValues& values) const;
+    // The local copy of what goes to the cloud, stamped with where it comes from. A failed write keeps the earlier
+    // backup whole, since the file is replaced at once, so it is not deleted.
+    bool CreateBackup(const SavedValues& values) const;
     // The same for everything up to this moment. It stays pending, so that the next save still sends it.
     void WriteLocalNow();
+
+    // True when it was written; otherwise logs why, and tells the player once a run if the storage is full.
+    bool Report(const FileResult<>& written) const;
 
     SaveBuffers Buffers;
     EPhase Phase = EPhase::NotLoaded;
@@ -44,12 +50,16 @@ struct SaveState {
     // Once a run is enough: the saves that follow go on trying.
     mutable bool HasToldStorageFull = false;
     std::shared_ptr<ISaveCloud> Cloud;
-    const SaveFile GuestFile = SaveFileSettings::CreatePrivateSettings(save_files::Guest);
-    const SaveFile BackupFile = SaveFileSettings::CreatePrivateSettings(save_files::Backup);
+    const SaveFile GuestSettings = SaveFileSettings::CreatePrivateSettings(save_files::Guest);
+    const SaveFile BackupSettings = SaveFileSettings::CreatePrivateSettings(save_files::Backup);
+    // No file is written under this name: it encodes and decodes the values that the cloud holds.
+    const SaveFile UgsSettings = SaveFileSettings::CreatePublicSettings(save_files::CloudValues);
 
     // Asks the bindings for the writes that are waiting for their frame.
     Signal<> OnFlush;
     Subscription ApplicationWatch;
+    // While the whole save is on its way to the backend; a second upload meanwhile ends at once.
+    bool IsUploading = false;
     Task<> Upload;
     // Saves that nobody awaits.
     Scope Background;

@@ -6,12 +6,12 @@
 
 namespace lf::SaveUtils {
 
-Subscription detail::WriteWhenQuiet(const Signal<>& changed, const Signal<>& destroying, std::function<int()> write) {
-    auto debouncer = std::make_unique<Debouncer>(NextFrame, [write = std::move(write)] {
-        DebugUtils::StartStopwatch();
-        const int count = write();
-        LF_DEBUG(StopStopwatchAndLog(fmt::format("세이브를 위한 Temp 생성: {}개", count)));
-    });
+void detail::LogTempCopy(std::size_t count) {
+    LF_DEBUG(StopStopwatchAndLog(fmt::format("세이브를 위한 Temp 생성: {}개", count)));
+}
+
+Subscription detail::WriteWhenQuiet(const Signal<>& changed, const Signal<>& destroying, std::function<void()> write) {
+    auto debouncer = std::make_unique<Debouncer>(NextFrame, std::move(write));
     Debouncer* waiting = debouncer.get();
     const auto flush = [waiting] { waiting->Flush(); };
     return Subscription::Holding(std::move(debouncer), changed.Subscribe([waiting] { waiting->Poke(); }),

@@ -8,6 +8,7 @@
 #include "engine/core/reactive.h"
 #include "engine/core/reactive_list.h"
 #include "engine/core/reactive_map.h"
+#include "foundation/debug_utils.h"
 
 // Ties reactive state to keys of the save. A binding loads what is stored under its key, or else stores what the
 // container holds, and from then on stores every change until its handle is gone. Systems bind on
@@ -16,9 +17,41 @@ namespace lf::SaveUtils {
 namespace detail {
 
 // Calls `write` a frame after the last change, or sooner if the save is written or the container goes.
-Subscription WriteWhenQuiet(const Signal<>& changed, const Signal<>& destroying, std::function<int()> write);
+Subscription WriteWhenQuiet(const Signal<>& changed, const Signal<>& destroying, std::function<void()> write);
+
+void LogTempCopy(std::size_t count);
 
 }  // namespace detail
+
+// The copies that are stored, so that the store and a container never share a record.
+template <class Key, class Value>
+OrderedMap<Key, Value> CreateTempDictionary(const ReactiveMap<Key, Value>& rxProperty) {
+    DebugUtils::StartStopwatch();
+    OrderedMap<Key, Value> copy = rxProperty.Entries();
+    detail::LogTempCopy(copy.size());
+    return copy;
+}
+
+// Each record that can clone itself is stored as its clone; a null stays null.
+template <class Key, class Record>
+OrderedMap<Key, Record> CreateTempDictionaryRef(const ReactiveMap<Key, Record>& rxProperty) {
+    DebugUtils::StartStopwatch();
+    OrderedMap<Key, Record> copy;
+    for (const auto& [key, record] : rxProperty.Entries()) {
+        if constexpr (requires { Record(record->Clone()); }) {
+            copy.try_emplace(key, record == nullptr ? Record() : Record(record->Clone()));
+        } else {
+            copy.try_emplace(key, record);
+        }
+    }
+    detail::LogTempCopy(copy.size());
+    return copy;
+}
+
+template <class T>
+std::vector<T> CreateTempList(const ReactiveList<T>& rxProperty) {
+    return std::vector<T>(rxProperty.Items().begin(), rxProperty.Items().end());
+}
 
 template <class T>
 T GetOrSet(const std::string& name, T defaultValue) {
@@ -37,7 +70,7 @@ Subscription GetOrSetAndObserve(Reactive<T>& rxProperty, std::string name) {
 // A stored list replaces the container's elements.
 template <class T>
 Subscription GetOrSetAndObserve(ReactiveList<T>& rxProperty, std::string name) {
-    const auto write = [&rxProperty, name] { SaveManager::TrySet(name, rxProperty.Items()); };
+    const auto write = [&rxProperty, name] { SaveManager::TrySet(name, CreateTempList(rxProperty)); };
     if (const auto stored = SaveManager::Get<std::vector<T>>(name)) {
         rxProperty.Clear();
         for (const T& element : *stored) rxProperty.Add(element);
@@ -47,26 +80,33 @@ Subscription GetOrSetAndObserve(ReactiveList<T>& rxProperty, std::string name) {
     return rxProperty.OnChanged.Subscribe(write);
 }
 
-// Stored entries overwrite the container's; its other entries stay. A burst of changes is written once, a frame later.
-template <class Key, class Value>
-Subscription OverwriteAndObserve(ReactiveMap<Key, Value>& rxProperty, std::string name) {
-    const auto write = [&rxProperty, name] {
-        SaveManager::TrySet(name, rxProperty.Entries());
-        return rxProperty.Count();
-    };
+namespace detail {
+template <class Key, class Value, class Copy>
+Subscription OverwriteAndObserve(ReactiveMap<Key, Value>& rxProperty, std::string name, Copy copy) {
+    const auto write = [&rxProperty, name, copy] { SaveManager::TrySet(name, copy(rxProperty)); };
+    // What the store gives back is made from its text, so it is a record of the container's own.
     if (auto stored = SaveManager::Get<OrderedMap<Key, Value>>(name)) {
         for (auto& [key, value] : *stored) rxProperty.Set(key, std::move(value));
     } else {
         write();
     }
-    return detail::WriteWhenQuiet(rxProperty.OnChanged, rxProperty.OnDestroying, write);
+    return WriteWhenQuiet(rxProperty.OnChanged, rxProperty.OnDestroying, write);
+}
+}  // namespace detail
+
+// Stored entries overwrite the container's; its other entries stay. A burst of changes is written once, a frame later.
+template <class Key, class Value>
+Subscription OverwriteAndObserve(ReactiveMap<Key, Value>& rxProperty, std::string name) {
+    return detail::OverwriteAndObserve(rxProperty, std::move(name),
+                                       [](const ReactiveMap<Key, Value>& map) { return CreateTempDictionary(map); });
 }
 
 // For a map of records that are changed in place; follow each such change with CallSaveFlag. Only a record's
 // described members are stored, and a null stays null.
 template <class Key, class Record>
 Subscription OverwriteAndObserveRef(ReactiveMap<Key, Record>& rxProperty, std::string name) {
-    return OverwriteAndObserve(rxProperty, std::move(name));
+    return detail::OverwriteAndObserve(
+        rxProperty, std::move(name), [](const ReactiveMap<Key, Record>& map) { return CreateTempDictionaryRef(map); });
 }
 
 template <class Key, class Value>

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <typeindex>
+#include <utility>
 
 #include "engine/core/listener_list.h"
 #include "engine/core/per_run.h"
@@ -73,19 +74,31 @@ std::size_t TotalListenerCount();
 namespace EventTrigger {
 // Publishes the type of every event just before its listeners are called.
 Signal<std::type_index>& OnEventTriggered();
+
+// Publishes the type, then calls the listeners.
+template <class Event>
+void Do(const Event& event) {
+    OnEventTriggered().Emit(typeid(Event));
+    EventBus::Raise(event);
+}
+
+// Publishes the type, then calls the listeners, giving the frame back whenever they have used it up.
+template <class Event>
+Task<> DoAsync(Event event) {
+    OnEventTriggered().Emit(typeid(Event));
+    co_await detail::RaiseAsync(PerRun<detail::EventChannel<Event>>(), &event);
+}
 }  // namespace EventTrigger
 
 template <class Event>
 void TriggerEvent(const Event& event) {
-    EventTrigger::OnEventTriggered().Emit(typeid(Event));
-    EventBus::Raise(event);
+    EventTrigger::Do(event);
 }
 
 // Like TriggerEvent, but gives the frame back whenever the listeners have used it up.
 template <class Event>
 Task<> TriggerEventAsync(Event event) {
-    EventTrigger::OnEventTriggered().Emit(typeid(Event));
-    co_await detail::RaiseAsync(PerRun<detail::EventChannel<Event>>(), &event);
+    return EventTrigger::DoAsync(std::move(event));
 }
 
 namespace TaskUtils {

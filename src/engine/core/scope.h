@@ -36,13 +36,14 @@ public:
         Listen<Event>([owner, handler](const Event& event) { (owner->*handler)(event); });
     }
 
-    // Subscribes to a Signal or a Reactive. The callback takes the values, or nothing.
+    // Subscribes to a Signal or a Reactive. The callback takes the values, or nothing. A signal that calls removed
+    // callbacks once more may do so while this scope lives.
     template <class Source, class Callback>
     void Observe(const Source& source, Callback callback) {
         if constexpr (std::convertible_to<Callback, typename Source::Callback>) {
-            Add(source.Subscribe(std::move(callback)));
+            Add(Subscribe(source, std::move(callback)));
         } else {
-            Add(source.Subscribe([callback = std::move(callback)](const auto&...) mutable { callback(); }));
+            Add(Subscribe(source, [callback = std::move(callback)](const auto&...) mutable { callback(); }));
         }
     }
 
@@ -65,6 +66,15 @@ public:
     void End();
 
 private:
+    template <class Source, class Callback>
+    Subscription Subscribe(const Source& source, Callback callback) {
+        if constexpr (requires { source.Subscribe(std::move(callback), _lifetime); }) {
+            return source.Subscribe(std::move(callback), _lifetime);
+        } else {
+            return source.Subscribe(std::move(callback));
+        }
+    }
+
     std::shared_ptr<const void> _lifetime = std::make_shared<char>();
     std::vector<Subscription> _subscriptions;
     std::vector<Task<>> _tasks;

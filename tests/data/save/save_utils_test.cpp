@@ -16,6 +16,11 @@ struct Shrine {
 };
 BOOST_DESCRIBE_STRUCT(Shrine, (), (Level))
 
+struct Altar {
+    int Level = 0;
+    std::shared_ptr<Altar> Clone() const { return std::make_shared<Altar>(*this); }
+};
+
 std::map<int, int> StoredMap() { return SaveManager::Get<std::map<int, int>>("map").value(); }
 
 TEST_F(SaveUtilsTest, ValuesAndListsComeBackAfterARestart) {
@@ -76,6 +81,24 @@ TEST_F(SaveUtilsTest, ARecordChangedInPlaceIsStoredOnlyWhenFlagged) {
     SaveUtils::OverwriteAndObserveRef(restored, "shrines").Dispose();
     EXPECT_EQ(restored.At(1)->Level, 1);
     EXPECT_EQ(restored.At(2), nullptr);
+}
+
+TEST_F(SaveUtilsTest, TheCopiesToStoreShareNoRecordAndKeepNulls) {
+    ReactiveMap<int, std::shared_ptr<Altar>> altars;
+    altars.Set(1, std::make_shared<Altar>(Altar{.Level = 3}));
+    altars.Set(2, nullptr);
+    const auto copy = SaveUtils::CreateTempDictionaryRef(altars);
+    ASSERT_EQ(copy.size(), 2u);
+    EXPECT_NE(copy.Find(1)->get(), altars.At(1).get());
+    EXPECT_EQ((*copy.Find(1))->Level, 3);
+    EXPECT_EQ(*copy.Find(2), nullptr);
+
+    ReactiveMap<int, int> plain;
+    plain.Set(7, 1);
+    plain.Set(3, 2);
+    EXPECT_THAT(SaveUtils::CreateTempDictionary(plain), ElementsAre(Pair(7, 1), Pair(3, 2)));
+    const ReactiveList<int> deck({4, 5});
+    EXPECT_THAT(SaveUtils::CreateTempList(deck), ElementsAre(4, 5));
 }
 
 }  // namespace
