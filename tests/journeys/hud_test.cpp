@@ -237,9 +237,9 @@ TEST_F(Hud, ADungeonIsEnteredClearedAndSweptFromItsCard) {
     WaitForScene(scene_names::Stage);
     EXPECT_EQ(TextOf("Card_Gold/Text_Chapter"), "Level 2");
     // The card shows the next level, and its button says which one a sweep takes.
-    EXPECT_EQ(TextOf("Card_Gold/Button_Skip"), "Sweep Lv. 1");
+    EXPECT_EQ(TextOf("Card_Gold/Button_Skip"), "Sweep Level 1");
     Tap("Card_Gold/Button_Right");
-    EXPECT_EQ(TextOf("Card_Gold/Button_Skip"), "Sweep Lv. 1");
+    EXPECT_EQ(TextOf("Card_Gold/Button_Skip"), "Sweep Level 1");
     Tap("Card_Gold/Button_Left");
 
     const EventLog<dungeon_events::OnSweeped> sweeps;

@@ -34,7 +34,7 @@ ViewRoot {
 
             Box { anchors.fill: parent; radius: 32; color: Theme.panel; bottomColor: Theme.panelShade; borderColor: Theme.gold; borderWidth: 5 }
             Icon { x: 20; anchors.verticalCenter: parent.verticalCenter; size: 96; picture: "ui/lantern" }
-            Body { id: instruction; objectName: "Text"; x: 130; anchors.verticalCenter: parent.verticalCenter; maxWidth: 520; align: Qt.AlignLeft; bold: true }
+            Body { id: instruction; objectName: "Text"; x: 130; anchors.verticalCenter: parent.verticalCenter; maxWidth: 420; align: Qt.AlignLeft; bold: true }
         }
     }
 }
