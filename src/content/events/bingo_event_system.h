@@ -84,8 +84,8 @@ private:
     BingoBoard _bingoBoard{CurrentBingoLineClearCount, CurrentBingoAllClearCount, AllClear};
     RewardSlots _lineRewardSlots;
     RewardSlots _clearRewardSlots;
-    // What the play in progress has won.
-    ItemCounts _cachedReward;
+    // What the play in progress has won and not yet granted.
+    ItemCounts _cachedEeward;
     DailyPlays _plays;
     Reactive<DateTime> _dailyBingoTime;
     Reactive<int> _eventID;
