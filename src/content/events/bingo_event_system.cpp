@@ -90,7 +90,7 @@ void BingoEventSystem::StartEvent() {
         Store();
     }
     InitBingo();
-    Life().Run(Every(RefillCheckSeconds, [this] { RefillAtNewDay(); }));
+    Life().Run(SubRoutineForBingoRefresh());
 }
 
 // Takes on the stored board and ticks off the rewards that it has paid. A stored full board has been paid for, and is
@@ -119,6 +119,14 @@ void BingoEventSystem::InitLineRewardSlots() {
 
 void BingoEventSystem::Add(BingoPrize prize) {
     if (prize.first != 0) AddCount(_cachedEeward, prize.first, prize.second);
+}
+
+// Every second, for the life of the system.
+Task<> BingoEventSystem::SubRoutineForBingoRefresh() {
+    for (;;) {
+        co_await Delay(RefillCheckSeconds);
+        RefillAtNewDay();
+    }
 }
 
 // Only a later day counts, or setting the clock back and forth would give plays without end.

@@ -8,6 +8,7 @@
 #include "data/tables/database_manager.h"
 #include "data/tables/event_tables.h"
 #include "engine/core/date_time.h"
+#include "engine/core/task.h"
 #include "engine/scene/singleton.h"
 
 namespace lf {
@@ -76,6 +77,7 @@ private:
     void StartEvent();
     void InitBingo();
     void InitLineRewardSlots();
+    Task<> SubRoutineForBingoRefresh();
     void RefillAtNewDay();
     void Store() const;
     void Add(BingoPrize prize);

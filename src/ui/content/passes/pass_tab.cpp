@@ -32,7 +32,7 @@ void BasePassPresenter::OnInitialize() {
     Observe(view.PassCards.OnCreated, [this](PassCard* card, int index) {
         for (Button* button : card->TryClearButtons) OnClick(*button, [this, card, index] { TryClear(*card, index); });
     });
-    view.CreatePassCard(CardCount);
+    view.CreatePassCard(PassSystem::MaxStepCount);
 
     _blinkBuilder = Motion{
         .From = 1, .To = 0.6f, .Duration = 0.4f, .Ease = EEase::InOutQuad, .Loops = Motion::Forever, .Yoyo = true};

@@ -35,8 +35,6 @@ protected:
     explicit BasePassPresenter(std::array<EPassType, 2> passTypes) : _passTypes(passTypes) {}
 
 private:
-    static constexpr int CardCount = 30;
-
     void OnInitialize() override;
     void OnRelease() override;
 
