@@ -13,8 +13,11 @@
 #include "data/tables/database_manager.h"
 #include "data/tables/quest_tables.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/toggle.h"
+#include "engine/scene/scenes.h"
 #include "journeys/battle_journey.h"
+#include "ui/content/mail/mail_tab.h"
 #include "ui/framework/red_dots/red_dot_system.h"
 #include "ui/framework/screens/backable_button_helper.h"
 
@@ -195,26 +198,86 @@ TEST_F(ComingBack, TheBooksOpenAfterTheOfflineRewardAndOnlyOnceARun) {
     EXPECT_TRUE(IsLit("attendance_returned"));
 }
 
+TEST_F(ComingBack, ADayIsFaintUntilItIsClaimedAndThenWearsBothChecks) {
+    const auto icon = [this](int day) {
+        return Find(fmt::format("Page_Repeat/Day[{}]/ItemIcon", day)).RequireComponent<Image>().Alpha();
+    };
+    const auto isChecked = [this](int day) {
+        const std::string cell = fmt::format("Page_Repeat/Day[{}]", day);
+        const bool complete = IsVisible(cell + "/RewardDay_Complete");
+        EXPECT_EQ(IsVisible(cell + "/Focus"), complete) << cell;
+        return complete;
+    };
+    for (const char* step : {"Button_Menu", "Button_Attendance", "AttendanceBookTabView/Toggle_Repeat"}) Tap(step);
+    ASSERT_TRUE(AttendanceSystem::Instance().CanCheckOut(AttendanceSystem::RepeatingBook));
+    EXPECT_NEAR(icon(0), 0.3, 0.01);
+    EXPECT_FALSE(isChecked(0));
+
+    Tap("Page_Repeat/Button_Receive");
+    WaitFor(Rewards);
+    Back();
+    EXPECT_FLOAT_EQ(icon(0), 1);
+    EXPECT_TRUE(isChecked(0));
+    EXPECT_NEAR(icon(1), 0.3, 0.01);
+    EXPECT_FALSE(isChecked(1));
+}
+
+TEST_F(ComingBack, TheMailboxBuildsItsCardsFromAPoolEachTimeItOpens) {
+    const auto views = Scenes::FindAll<MailTabView>();
+    ASSERT_EQ(views.size(), 1u);
+    MailTabView& view = *views[0];
+    EXPECT_EQ(view.PoolCapacity(), MailTabView::InitialPoolSize);
+
+    const auto shown = std::ranges::count_if(MailSystem::Instance().Mails(), &IReadonlyMail::CanShow);
+    ASSERT_GT(shown, 0);
+    Tap("Button_Menu");
+    Tap("Button_Mail");
+    EXPECT_EQ(std::ssize(view.Mails()), shown);
+    EXPECT_TRUE(IsVisible("MailCard[0]"));
+    ReturnToField();
+    EXPECT_TRUE(view.Mails().empty());
+
+    // A pool that runs dry grows by a few cards at a time.
+    while (view.PoolCapacity() == MailTabView::InitialPoolSize) view.NewMail();
+    EXPECT_EQ(view.PoolCapacity(), MailTabView::InitialPoolSize + MailTabView::PoolGrowth);
+    EXPECT_EQ(std::ssize(view.Mails()), MailTabView::InitialPoolSize + 1);
+    view.ClearMails();
+    EXPECT_TRUE(view.Mails().empty());
+}
+
 TEST_F(ComingBack, APremiumPassIsBoughtForItsGroupAndPaysWhatWasReached) {
+    // The free reward's check, the premium reward's cover and the check on that cover, of the first step.
+    struct Marks {
+        bool FreeCheck, PaidCover, PaidCheck;
+        bool operator==(const Marks&) const = default;
+    };
+    const auto marks = [this] {
+        return Marks{IsVisible("PassCard[0]/Reward_Free/Select"), IsVisible("PassCard[0]/Reward_Pass/Select"),
+                     IsVisible("PassCard[0]/Reward_Pass/Select/Image")};
+    };
     EXPECT_FALSE(IsLit("PASS"));
     StageRewardSystem::Instance().SetBestStage(115);
     Tap("Button_Pass");
     Tap("Tap_Pass_Stage1");
     EXPECT_TRUE(IsLit("PASS"));
+    EXPECT_EQ(marks(), (Marks{.FreeCheck = false, .PaidCover = true, .PaidCheck = false}));
     Tap("Button_ClearAll");
     Back();
     EXPECT_FALSE(IsLit("PASS"));
+    EXPECT_EQ(marks(), (Marks{.FreeCheck = true, .PaidCover = true, .PaidCheck = false}));
 
     Tap("Button_BuyPremium");
     Tap("WindowOkNoView/Button_Ok");
     WaitFor(Rewards);
     Back();
     EXPECT_EQ(TextOf("Button_BuyPremium"), "Owned");
+    EXPECT_EQ(marks(), (Marks{.FreeCheck = true, .PaidCover = false, .PaidCheck = false}));
     EventLog<reward_events::OnRequestShow> popups;
     Tap("Button_ClearAll");
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0].Items, (ItemCounts{{item_keys::Diamond, 1000}, {20102, 5}}));
     Back();
+    EXPECT_EQ(marks(), (Marks{.FreeCheck = true, .PaidCover = true, .PaidCheck = true}));
     Tap("Tap_Pass_Stage2");
     EXPECT_EQ(TextOf("Button_BuyPremium"), "₩11,000");
 }

@@ -14,6 +14,8 @@
 #include "ui/content/events/daily_popup.h"
 #include "ui/content/events/roulette_popup.h"
 #include "ui/content/shop/ads_package_guide_popup.h"
+#include "ui/content/shop/event_package_guide_popup.h"
+#include "ui/content/shop/shop_tap.h"
 #include "ui/framework/controls/cost_button.h"
 #include "ui/framework/screens/view_link.h"
 
@@ -43,6 +45,62 @@ TEST_F(ShopJourney, EveryProductHasASlot) {
         if (row.TabID != EShopItemType::Pass) sold.insert(key);
     }
     EXPECT_EQ(laidOut, sold);
+}
+
+TEST_F(ShopJourney, EachListFindsTheSlotOfAProductByItsKeyOrPlace) {
+    const ShopTapView& view = *Scenes::FindAll<ShopTapView>().at(0);
+    using enum EShopItemType;
+    const struct {
+        int Key;
+        EShopItemType Kind;
+        ShopItemSlot* Slot;
+    } cases[] = {
+        {1, Normal, view.NormalSlots.at(0)},
+        {1000, Ads, view.AdsSlots.at(0)},
+        {3002, Mileage, view.MileageSlots.at(2)},
+        {2001, Cash, view.CashSlots.at(1)},
+        {110003, Package, view.PackageSlots.at(2)},
+        {0, Normal, nullptr},
+        {3000 + static_cast<int>(view.MileageSlots.size()), Mileage, nullptr},
+        {130001, Event, nullptr},
+        {110003, Pass, nullptr},
+    };
+    for (const auto& [key, kind, slot] : cases) {
+        EXPECT_EQ(view.GetShopSlot(key, kind), slot) << key << " " << std::to_underlying(kind);
+    }
+
+    // Filled in the order packages, goods, mileage goods, diamonds, advertisement rewards.
+    std::vector<EShopItemType> order;
+    for (const ShopSlotEntry& entry : view.GetAllSlots()) {
+        if (order.empty() || order.back() != entry.Kind) order.push_back(entry.Kind);
+    }
+    EXPECT_EQ(order, (std::vector{Package, Normal, Mileage, Cash, Ads}));
+    EXPECT_EQ(view.GetMileageSlots().at(2).Key, 3002);
+}
+
+TEST_F(ShopJourney, TheEventGuidePagesOverEverySlotAndFindsOneByItsProduct) {
+    const EventPackageGuidePopupView& guide = *Scenes::FindAll<EventPackageGuidePopupView>().at(0);
+    const int count = guide.EventPackageItemSlotsLength();
+    ASSERT_GE(count, 2);
+    EXPECT_EQ(guide.GetEventPackageSlot(guide.EventPackageSlots[1]->ShopItemKey()), guide.EventPackageSlots[1]);
+    EXPECT_EQ(guide.GetEventPackageSlot(1), nullptr);
+    EXPECT_EQ(guide.GetEventPackageSlotByIndex(count - 1), guide.EventPackageSlots.back());
+    EXPECT_EQ(guide.GetEventPackageSlotByIndex(count), nullptr);
+    EXPECT_EQ(guide.GetEventPackageSlotByIndex(-1), nullptr);
+
+    Tap("Button_Menu");
+    Tap("Button_Packages");
+    const auto interactable = [this](const char* button) {
+        return Find(fmt::format("EventPackageGuidePopupView/{}", button)).RequireComponent<Button>().Interactable();
+    };
+    EXPECT_EQ(TextOf("EventPackageGuidePopupView/Text_PageNumber"), fmt::format("1/{}", count));
+    EXPECT_FALSE(interactable("Button_Left"));
+    for (int page = 1; page < count; ++page) Tap("EventPackageGuidePopupView/Button_Right");
+    EXPECT_EQ(TextOf("EventPackageGuidePopupView/Text_PageNumber"), fmt::format("{}/{}", count, count));
+    EXPECT_FALSE(interactable("Button_Right"));
+    EXPECT_TRUE(interactable("Button_Left"));
+    EXPECT_TRUE(guide.EventPackageSlots.back()->IsShow());
+    EXPECT_FALSE(guide.EventPackageSlots[count - 2]->IsShow());
 }
 
 TEST_F(ShopJourney, SlotsAndDotsFollowPurchasesAndLocks) {

@@ -86,6 +86,18 @@ TEST(Validate, NamesTheCellThatBreaksARule) {
     EXPECT_THAT(problems, Contains(HasSubstr("DrawingLevelDataTable.json, row 1, column Percents: the Weapon pool")));
 }
 
+// Every item that tables hand out needs a price that takes it; lantern coins are no exception.
+TEST(Validate, AnItemThatNoPriceTakesIsNamed) {
+    auto files = validate::BuiltInFiles();
+    EXPECT_THAT(Validate(files), Not(Contains(HasSubstr("row 100005, column Key"))));
+
+    for (int essence = 1; essence <= 8; ++essence) {
+        Apply({"EessenceDataTable", essence, "OptionChange_NeedItemID", 100009, ""}, files);
+    }
+    EXPECT_THAT(Validate(std::move(files)),
+                Contains(HasSubstr("ItemDataTable.json, row 100005, column Key: no table takes this item as a price")));
+}
+
 TEST(Validate, ChecksPlaceholdersAndWhatLayoutsName) {
     auto files = validate::BuiltInFiles();
     files["texts/new.json"] =

@@ -76,6 +76,15 @@ Item {
 
                         ClaimedMark { objectName: "RewardDay_Complete" }
                     }
+                    // A stamp on the corner of a claimed day's reward.
+                    Icon {
+                        objectName: "Focus"
+                        x: (parent.width + parent.height * 0.6) / 2 - width * 0.75
+                        y: parent.height * 0.28 - height * 0.2
+                        size: parent.height * 0.18
+                        picture: "ui/check"
+                        visible: false
+                    }
                 }
             }
         }

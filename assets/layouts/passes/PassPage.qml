@@ -46,9 +46,27 @@ Page {
 
                     Attach { type: "PassCard" }
                     Box { x: parent.width - width - 10; y: 9; width: 196; height: 118; radius: 16; color: Qt.alpha(Theme.gold, 0.16) }
-                    PassReward { objectName: "Reward_Free"; x: 52 }
+                    PassReward {
+                        objectName: "Reward_Free"
+                        x: 52
+
+                        ClaimedMark { objectName: "Select" }
+                    }
                     Amount { objectName: "Text_Title"; x: 216; y: 14; width: parent.width - 2 * x; height: 108; wrap: true }
-                    PassReward { objectName: "Reward_Pass"; x: parent.width - width - 52 }
+                    PassReward {
+                        objectName: "Reward_Pass"
+                        x: parent.width - width - 52
+
+                        // Covers the reward while the pass is not bought, and with a check once it is claimed.
+                        Item {
+                            objectName: "Select"
+                            anchors.fill: parent
+                            visible: false
+
+                            Box { anchors.fill: parent; radius: parent.width * 0.16; color: Qt.alpha(Theme.night, 0.6) }
+                            Icon { objectName: "Image"; anchors.centerIn: parent; size: parent.width * 0.66; picture: "ui/check" }
+                        }
+                    }
                 }
             }
         }

@@ -3,15 +3,15 @@ import Engine
 import Widgets
 import "../shop"
 
-// The layout of PassReward.
+// One reward of a pass step, on the button that claims it. Its card puts the marks on it.
 TapArea {
+    default property alias marks: marks.data
+
     y: 12
     width: 112
     height: 112
 
-    Attach { type: "PassReward" }
     Glow { objectName: "Glow"; size: 200; visible: false }
     RewardIcon { size: parent.width }
-    ClaimedMark { objectName: "Select" }
-    Icon { objectName: "Curtain"; x: -18; y: -6; size: 56; picture: "ui/lock" }
+    Item { id: marks; anchors.fill: parent }
 }

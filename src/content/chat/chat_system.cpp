@@ -70,7 +70,7 @@ Task<> ChatSystem::SendMessage(std::string input) {
 
 Task<> ChatSystem::GetChatHistory() {
     if (!IsChatLogined()) co_return;
-    const auto history = co_await _chatService.GetHistoryMessages(ChannelName, _loginTime, MessageSize);
+    const auto history = co_await _chatService.GetHistoryMessages(ChannelName, LoginTime(), MessageSize);
     if (history.IsOk()) std::ranges::for_each(history.Value(), Announce);
 }
 

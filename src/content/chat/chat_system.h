@@ -45,6 +45,9 @@ public:
     // Raises OnReceiveMessage for the channel's last lines.
     Task<> GetChatHistory();
 
+    // The local time of the last sign-in that succeeded.
+    DateTime LoginTime() const { return _loginTime; }
+
 private:
     void OnEnable() override;
     Task<> Prepare();

@@ -22,10 +22,10 @@ ItemCounts BingoEventSystem::ActiveRandomBingoSlot() {
         ApplicationUtils::ShowNotice(NoSlotText);
         return {};
     }
-    _cachedReward.clear();
+    _cachedEeward.clear();
     Add(slot->OnCollected(true));
     _bingoBoard.CheckBingo();  // pays the lines and the board, then stores the board
-    ItemCounts won = std::exchange(_cachedReward, {});
+    ItemCounts won = std::exchange(_cachedEeward, {});
     TriggerEvent(inventory_events::OnRequestAddItem{won, RewardSource});
     return won;
 }
@@ -90,7 +90,7 @@ void BingoEventSystem::StartEvent() {
         Store();
     }
     InitBingo();
-    Life().Run(Every(RefillCheckSeconds, [this] { RefillAtNewDay(); }));
+    Life().Run(SubRoutineForBingoRefresh());
 }
 
 // Takes on the stored board and ticks off the rewards that it has paid. A stored full board has been paid for, and is
@@ -118,7 +118,15 @@ void BingoEventSystem::InitLineRewardSlots() {
 }
 
 void BingoEventSystem::Add(BingoPrize prize) {
-    if (prize.first != 0) AddCount(_cachedReward, prize.first, prize.second);
+    if (prize.first != 0) AddCount(_cachedEeward, prize.first, prize.second);
+}
+
+// Every second, for the life of the system.
+Task<> BingoEventSystem::SubRoutineForBingoRefresh() {
+    for (;;) {
+        co_await Delay(RefillCheckSeconds);
+        RefillAtNewDay();
+    }
 }
 
 // Only a later day counts, or setting the clock back and forth would give plays without end.

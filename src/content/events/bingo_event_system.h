@@ -8,6 +8,7 @@
 #include "data/tables/database_manager.h"
 #include "data/tables/event_tables.h"
 #include "engine/core/date_time.h"
+#include "engine/core/task.h"
 #include "engine/scene/singleton.h"
 
 namespace lf {
@@ -76,6 +77,7 @@ private:
     void StartEvent();
     void InitBingo();
     void InitLineRewardSlots();
+    Task<> SubRoutineForBingoRefresh();
     void RefillAtNewDay();
     void Store() const;
     void Add(BingoPrize prize);
@@ -84,8 +86,8 @@ private:
     BingoBoard _bingoBoard{CurrentBingoLineClearCount, CurrentBingoAllClearCount, AllClear};
     RewardSlots _lineRewardSlots;
     RewardSlots _clearRewardSlots;
-    // What the play in progress has won.
-    ItemCounts _cachedReward;
+    // What the play in progress has won and not yet granted.
+    ItemCounts _cachedEeward;
     DailyPlays _plays;
     Reactive<DateTime> _dailyBingoTime;
     Reactive<int> _eventID;

@@ -9,7 +9,7 @@
 namespace lf {
 
 void RegisterClaimScreens(ComponentRegistry& registry) {
-    registry.Add<MailCard, AttendanceElement, AttendancePage, PassReward, PassCard, GuideQuestBonus, GuideQuestDay,
+    registry.Add<MailCard, AttendanceElement, AttendancePage, PassCard, GuideQuestBonus, GuideQuestDay,
                  RankingStageRewardCard>();
     RegisterScreens<MailTabPresenter, AttendanceBookTabPresenter, AttendanceBookReturnedPopupPresenter,
                     PassPopupPresenter, PassTabPresenter, DungeonPassTabPresenter, GuideQuestWindowPresenter,

@@ -18,7 +18,7 @@ void CollectArtifacts() {
 }  // namespace
 
 void TourSanctuary(Tour& tour) {
-    tour.Run("start\ngrant 100018 450\ngrant 100101 64\ngrant 100017 135\ngrant 100016 200\ngrant 100009 90");
+    tour.Run("start\ngrant 100018 450\ngrant 100101 64\ngrant 100017 135\ngrant 100016 200\ngrant 100005 90");
     StageRewardSystem::Instance().SetBestStage(145);
     CollectArtifacts();
     tour.Wait(4);

@@ -11,9 +11,8 @@ void CheckEconomy(Content& content) {
         if (item.Type == EItemTypes::Ads) return;
         check.Require(content.GrantedItems.contains(item.Key), "Key", "no table hands this item out");
 
-        // Lantern coins are shown in the shop, but its goods take only gold, diamonds or mileage.
-        const bool isItsOwnUse = IsEquipment(item.Type) || item.Type == EItemTypes::RandomBox ||
-                                 item.Type == EItemTypes::Exp || item.Type == EItemTypes::FreeCoin;
+        const bool isItsOwnUse =
+            IsEquipment(item.Type) || item.Type == EItemTypes::RandomBox || item.Type == EItemTypes::Exp;
         check.Require(isItsOwnUse || content.SpentItems.contains(item.Key), "Key",
                       "no table takes this item as a price");
     });

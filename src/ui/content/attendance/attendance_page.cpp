@@ -8,19 +8,24 @@ namespace lf {
 namespace {
 
 constexpr int RewardTitle = 1100007;
-constexpr float DistantAlpha = 0.3f;
+constexpr float UncheckedAlpha = 0.3f;
 
 }  // namespace
 
 void AttendanceElement::SetDay(IReadonlyAttendanceGroup& book, int day) {
     const auto& [item, count] = *book.Peek(day).RewardItems.begin();
-    const bool isChecked = day <= book.RewardedCount();
+    const bool isChecked = book.RewardedCount() >= day;
     const bool isDue = !isChecked && day <= book.RewardedCount() + book.ClaimableCount();
     _day.SetFormat(day);
     _reward.Configure(item, count);
-    _icon.SetTint({1, 1, 1, isChecked || isDue ? 1 : DistantAlpha});
-    _checkMark.SetActive(isChecked);
+    SetIsCheck(isChecked);
     RectOf(*this).SetProperty("highlighted", isDue);
+}
+
+void AttendanceElement::SetIsCheck(bool isCheck) {
+    _isCheck = isCheck;
+    for (SceneObject* mark : _checkMarks) mark->SetActive(isCheck);
+    _icon.SetTint({1, 1, 1, isCheck ? 1 : UncheckedAlpha});
 }
 
 Subscription AttendancePage::Bind(std::string dot, std::string_view parentDot) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "content/attendance/attendance_group.h"
@@ -13,11 +14,16 @@ class AttendanceElement : public Widget {
 public:
     void SetDay(IReadonlyAttendanceGroup& book, int day);
 
+    // A claimed day wears its check marks over a bright icon; any other day's icon is faint.
+    bool IsCheck() const { return _isCheck; }
+    void SetIsCheck(bool isCheck);
+
 private:
     LocalizationTextHelper& _day = FindText("Text_Day");
     ShopRewardItemSlot& _reward = Find<ShopRewardItemSlot>("Reward");
     Image& _icon = Find<Image>("ItemIcon");
-    SceneObject& _checkMark = Find("RewardDay_Complete");
+    std::array<SceneObject*, 2> _checkMarks{&Find("RewardDay_Complete"), &Find("Focus")};
+    bool _isCheck = false;
 };
 
 // The days of the book that its layout names, and the button that claims all that are due.

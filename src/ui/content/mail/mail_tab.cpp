@@ -32,12 +32,16 @@ void MailCard::SetMail(IReadonlyMail& mail) {
         _leftTimeText.SetLocalizeID(LeftTimeText, minutes / 60, minutes % 60);
     }
 
-    lf::SetShow(_conditionText, !mail.MeetsCondition());
+    SetIsShowConditionText(!mail.MeetsCondition());
     if (!mail.MeetsCondition()) _conditionText.Apply(GoalTitle(row.SuccessDec, row.Completion()));
-    lf::SetShow(ReadButton, mail.MeetsCondition());
     ReadButton.SetInteractable(mail.CanRead());
     FindText("Button_Read/Text").SetLocalizeID(mail.WasRead() ? ClaimedText : ClaimText);
     RectOf(*this).SetProperty("highlighted", mail.CanRead());
+}
+
+void MailCard::SetIsShowConditionText(bool isShow) {
+    lf::SetShow(_conditionText, isShow);
+    lf::SetShow(ReadButton, !isShow);
 }
 
 void MailCard::ShowRewards(const RewardMap& rewards) {
@@ -50,33 +54,55 @@ void MailCard::ShowRewards(const RewardMap& rewards) {
     }
 }
 
+void MailTabView::Initialize() {
+    BasePopupView::Initialize();
+    AddPool(InitialPoolSize);
+}
+
+MailCard& MailTabView::NewMail() {
+    if (_mails.Count() == _mails.Capacity()) AddPool(PoolGrowth);
+    MailCard& card = _mails.Take();
+    SceneObject& object = card.Object();
+    if (object.Parent()) object.SetSiblingIndex(object.Parent()->ChildCount() - 1);
+    return card;
+}
+
+void MailTabView::ClearMails() {
+    for (MailCard* card : _mails.Shown()) card->SetOnRead({});
+    _mails.Clear();
+}
+
 void MailTabPresenter::OnInitialize() {
-    Observe(View().Mails.OnCreated, [this](MailCard* card, int) {
-        OnClick(card->ReadButton, [this, card] {
-            if (MailSystem::Instance().TryRead(card->MailKey())) Refresh();
-        });
-    });
     OnClick(View().ReadAllButton, [this] {
         MailSystem::Instance().TryReadAll();
-        Refresh();
+        Rebuild();
     });
-    OnShown([this] { Refresh(); });
-    Listen<MailSystem::OnMailsReceive>([this] { Refresh(); });
+    OnShown([this] { BuildMails(); });
+    OnHidden([this] { View().ClearMails(); });
+    Listen<MailSystem::OnMailsReceive>([this] { Rebuild(); });
 
     // A mail becomes readable by the time of day, a purchase or a goal.
     Run(Every(DotCheckSeconds, RenewDot));
     RenewDot();
 }
 
-void MailTabPresenter::Refresh() {
+void MailTabPresenter::BuildMails() {
+    for (IReadonlyMail* mail : MailSystem::Instance().Mails()) {
+        if (!mail->CanShow()) continue;
+        MailCard& card = View().NewMail();
+        card.SetMail(*mail);
+        card.SetOnRead(card.ReadButton.Clicked.Subscribe([this, key = mail->Key] {
+            if (MailSystem::Instance().TryRead(key)) Rebuild();
+        }));
+    }
+    View().ReadAllButton.SetInteractable(MailSystem::Instance().CanReadAny());
+}
+
+void MailTabPresenter::Rebuild() {
     RenewDot();
     if (!IsViewInSight()) return;
-
-    std::vector<IReadonlyMail*> mails = MailSystem::Instance().Mails();
-    std::erase_if(mails, [](IReadonlyMail* mail) { return !mail->CanShow(); });
-    View().Mails.Resize(static_cast<int>(mails.size()));
-    for (int i = 0; i < View().Mails.Count(); ++i) View().Mails[i].SetMail(*mails[i]);
-    View().ReadAllButton.SetInteractable(MailSystem::Instance().CanReadAny());
+    View().ClearMails();
+    BuildMails();
 }
 
 }  // namespace lf

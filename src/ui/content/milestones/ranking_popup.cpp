@@ -34,8 +34,10 @@ void RankingStageRewardCard::ShowState(bool isClaimed, bool isReached) {
 
 void RankingPopupPresenter::OnInitialize() {
     RankingStageRewardSystem& milestones = RankingStageRewardSystem::Instance();
-    for (const auto& [key, row] : Table<RankingStageRewardDataTable>().Fields) {
-        RankingStageRewardCard& card = View().Cards.Take();
+    const auto& rows = Table<RankingStageRewardDataTable>().Fields;
+    View().CreateCards(static_cast<int>(rows.size()));
+    for (const auto& [key, row] : rows) {
+        RankingStageRewardCard& card = View().Cards[key - 1];
         card.SetMilestone(key);
         if (milestones.IsEndMission(key)) continue;
 

@@ -25,6 +25,9 @@ public:
     ScrollArea& List = Find<ScrollArea>("List");
     ElementPool<RankingStageRewardCard> Cards{Find<RankingStageRewardCard>("Milestone")};
     Button& ReceiveAllButton = Find<Button>("Button_ReceiveAll");
+
+    // So many cards, shown.
+    void CreateCards(int count) { Cards.Resize(count); }
 };
 
 // The list of stage milestones. Card i stands for the key i + 1.

@@ -1,44 +1,58 @@
 #include "ui/content/passes/pass_card.h"
 
-#include "content/completion/goal_title.h"
-#include "content/passes/pass_system.h"
-#include "data/tables/database_manager.h"
-
 namespace lf {
-namespace {
 
-constexpr Motion Blink{
-    .From = 1, .To = 0.6f, .Duration = 0.4f, .Ease = EEase::InOutQuad, .Loops = Motion::Forever, .Yoyo = true};
-
-}  // namespace
-
-void PassReward::Set(std::pair<int, int> reward, EState state) {
-    _slot.Configure(reward.first, reward.second);
-    _check.SetActive(state == EState::Claimed);
-    _curtain.SetActive(state == EState::Locked);
-    _glow.SetActive(state == EState::Claimable);
-
-    _blink.Cancel();
-    _icon.SetTint(Colors::White);
-    if (state == EState::Claimable) _blink.Play(Blink, [this](float grey) { _icon.SetTint({grey, grey, grey, 1}); });
+void PassCard::Awake() {
+    SetIsCheckedForFree(false);
+    SetIsCheckedForPaid(false);
 }
 
-void PassCard::SetStep(int key) {
-    using enum PassReward::EState;
-    const PassSystem& passes = PassSystem::Instance();
-    const PassDataField& row = Row<PassDataTable>(key);
-    const EPremiumInfo premium = passes.PremiumInfos().At(key);
-    const auto unclaimed = [](bool canClaim) { return canClaim ? Claimable : Waiting; };
+void PassCard::SetIsCheckedForFree(bool isChecked) {
+    _isCheckedForFree = isChecked;
+    _checkingForFree.SetActive(isChecked);
+}
 
-    _titleText.Apply(GoalTitle(row.MissionName, row.Completion()));
-    Free.Set(row.RewardForFree, passes.GetChecker(key) ? unclaimed(passes.CanClearFree(key)) : Claimed);
-    if (HasFlag(premium, EPremiumInfo::Bought)) {
-        Paid.Set(row.RewardForPaid,
-                 HasFlag(premium, EPremiumInfo::Got) ? Claimed : unclaimed(passes.CanClearPremium(key)));
-    } else {
-        Paid.Set(row.RewardForPaid, Locked);
-    }
-    RectOf(*this).SetProperty("highlighted", passes.CanClearMission(key));
+void PassCard::SetIsCheckedForPaid(bool isChecked) {
+    _isCheckedForPaid = isChecked;
+    ShowPaidCover();
+}
+
+void PassCard::SetIsDisabledForPaid(bool isDisabled) {
+    _isDisabledForPaid = isDisabled;
+    ShowPaidCover();
+}
+
+void PassCard::ShowPaidCover() {
+    _curtainForPaid.SetActive(_isCheckedForPaid || _isDisabledForPaid);
+    _checkImageForPaid.SetActive(_isCheckedForPaid && !_isDisabledForPaid);
+}
+
+void PassCard::SetRewardForFree(std::pair<int, int> reward) {
+    _rewardCountForFree = reward.second;
+    _rewardForFree.Configure(reward.first, reward.second);
+}
+
+void PassCard::SetRewardForPaid(std::pair<int, int> reward) {
+    _rewardCountForPaid = reward.second;
+    _rewardForPaid.Configure(reward.first, reward.second);
+}
+
+void PassCard::SetBlink(const Motion& builder, bool includeFree, bool includePaid) {
+    StopBlinks();
+    const auto blink = [&builder](Tween& tween, Image& icon) {
+        tween.Play(builder, [&icon](float grey) { icon.SetTint({grey, grey, grey, 1}); });
+    };
+    if (includeFree) blink(_blinkForFree, _iconForFree);
+    if (includePaid) blink(_blinkForPaid, _iconForPaid);
+    _glowForFree.SetActive(includeFree);
+    _glowForPaid.SetActive(includePaid);
+}
+
+void PassCard::StopBlinks() {
+    _blinkForFree.Cancel();
+    _blinkForPaid.Cancel();
+    _iconForFree.SetTint(Colors::White);
+    _iconForPaid.SetTint(Colors::White);
 }
 
 }  // namespace lf

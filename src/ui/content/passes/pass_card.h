@@ -1,41 +1,64 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/tween.h"
 #include "ui/content/shop/shop_item_slot.h"
 #include "ui/framework/screen.h"
 
 namespace lf {
 
-// One of a pass step's two rewards. It blinks while it can be claimed.
-class PassReward : public Widget {
-public:
-    enum class EState { Locked, Waiting, Claimable, Claimed };
-
-    Button& TryClearButton = Require<Button>(*this);
-
-    void Set(std::pair<int, int> reward, EState state);
-
-private:
-    void OnDisable() override { _blink.Cancel(); }
-
-    ShopRewardItemSlot& _slot = Find<ShopRewardItemSlot>("Reward");
-    Image& _icon = Find<Image>("ItemIcon");
-    SceneObject& _check = Find("Select");
-    SceneObject& _curtain = Find("Curtain");
-    SceneObject& _glow = Find("Glow");
-    Tween _blink;
-};
-
-// One step of a pass: its goal between its free and its premium reward.
+// One step of a pass: its goal between its free and its premium reward, each on a button that claims it. A claimed
+// free reward wears a check mark; the premium reward is covered while its pass is not bought, and covered with a
+// check once claimed.
 class PassCard : public Widget {
 public:
-    PassReward& Free = Find<PassReward>("Reward_Free");
-    PassReward& Paid = Find<PassReward>("Reward_Pass");
+    std::array<Button*, 2> TryClearButtons{&Find<Button>("Reward_Free"), &Find<Button>("Reward_Pass")};
 
-    void SetStep(int key);
+    void SetTitle(const LthEntry& title) { _titleText.Apply(title); }
+
+    bool IsCheckedForFree() const { return _isCheckedForFree; }
+    void SetIsCheckedForFree(bool isChecked);
+    bool IsCheckedForPaid() const { return _isCheckedForPaid; }
+    void SetIsCheckedForPaid(bool isChecked);
+    bool IsDisabledForPaid() const { return _isDisabledForPaid; }
+    void SetIsDisabledForPaid(bool isDisabled);
+
+    // The icon shows the reward's item, and its label the count.
+    void SetRewardForFree(std::pair<int, int> reward);
+    void SetRewardForPaid(std::pair<int, int> reward);
+    int RewardCountForFree() const { return _rewardCountForFree; }
+    int RewardCountForPaid() const { return _rewardCountForPaid; }
+
+    // Stops both blinks, then blinks the icons whose rewards can be claimed.
+    void SetBlink(const Motion& builder, bool includeFree, bool includePaid);
 
 private:
+    void Awake() override;
+    void OnEnable() override { StopBlinks(); }
+    void OnDisable() override { StopBlinks(); }
+
+    void ShowPaidCover();
+    void StopBlinks();
+
     LocalizationTextHelper& _titleText = FindText("Text_Title");
+    SceneObject& _checkingForFree = Find("Reward_Free/Select");
+    ShopRewardItemSlot& _rewardForFree = Find<ShopRewardItemSlot>("Reward_Free/Reward");
+    ShopRewardItemSlot& _rewardForPaid = Find<ShopRewardItemSlot>("Reward_Pass/Reward");
+    SceneObject& _curtainForPaid = Find("Reward_Pass/Select");
+    SceneObject& _checkImageForPaid = Find("Reward_Pass/Select/Image");
+    Image& _iconForFree = Find<Image>("Reward_Free/Reward/ItemIcon");
+    Image& _iconForPaid = Find<Image>("Reward_Pass/Reward/ItemIcon");
+    SceneObject& _glowForFree = Find("Reward_Free/Glow");
+    SceneObject& _glowForPaid = Find("Reward_Pass/Glow");
+
+    bool _isCheckedForFree = false;
+    bool _isCheckedForPaid = false;
+    bool _isDisabledForPaid = false;
+    int _rewardCountForFree = 0;
+    int _rewardCountForPaid = 0;
+    Tween _blinkForFree;
+    Tween _blinkForPaid;
 };
 
 }  // namespace lf

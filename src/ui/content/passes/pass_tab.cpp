@@ -5,11 +5,13 @@
 #include <boost/describe/enum_to_string.hpp>
 #include <fmt/format.h>
 
+#include "content/completion/goal_title.h"
 #include "content/passes/pass_system.h"
 #include "content/shop/shop_system.h"
 #include "contracts/dialog_events.h"
 #include "contracts/item_keys.h"
 #include "contracts/reward_events.h"
+#include "data/tables/database_manager.h"
 
 namespace lf {
 namespace {
@@ -24,39 +26,51 @@ const char* NameOf(EPassType type) { return boost::describe::enum_to_string(type
 
 void BasePassPresenter::OnInitialize() {
     BasePassView& view = View();
-    Observe(view.PassCards.OnCreated, [this](PassCard* card, int index) {
-        for (PassReward* reward : {&card->Free, &card->Paid}) {
-            OnClick(reward->TryClearButton, [this, index] { TryClear(index, 1); });
-        }
+    Listen<PassSystem::OnPassProgressed>([this](const PassSystem::OnPassProgressed& event) {
+        if (event.CurrentValue >= event.GoalValue) _progressedSubject.Poke();
     });
-    OnClick(view.TryAllClearButton, [this] { TryClear(0, View().PassCards.Count()); });
+    Observe(view.PassCards.OnCreated, [this](PassCard* card, int index) {
+        for (Button* button : card->TryClearButtons) OnClick(*button, [this, card, index] { TryClear(*card, index); });
+    });
+    view.CreatePassCard(PassSystem::MaxStepCount);
+
+    _blinkBuilder = Motion{
+        .From = 1, .To = 0.6f, .Duration = 0.4f, .Ease = EEase::InOutQuad, .Loops = Motion::Forever, .Yoyo = true};
+
+    OnClick(view.TryAllClearButton, [this] { ClearAll(); });
     OnClick(view.BuyPremiumPassButton, [this] { BuyPremium(); });
     Observe(view.GroupToggleGroup.OnToggleChanged, [this](Toggle* toggle) { SetGroupByToggle(toggle); });
     OnShown([this] { SetGroupByToggle(View().GroupToggleGroup.CurrentToggle()); });
-
-    Listen<PassSystem::OnPassProgressed>([this](const PassSystem::OnPassProgressed& event) {
-        if (event.CurrentValue >= event.GoalValue) _refreshWhenQuiet.Poke();
-    });
-    Observe(PassSystem::Instance().PremiumInfos().OnChanged, [this] { _refreshWhenQuiet.Poke(); });
+    Observe(PassSystem::Instance().PremiumInfos().OnChanged, [this] { _progressedSubject.Poke(); });
     RefreshRedDots();
 }
 
+void BasePassPresenter::OnRelease() {
+    _progressedSubject.Cancel();
+    _blinkBuilder.reset();
+}
+
 void BasePassPresenter::SetGroupByToggle(const Toggle* toggle) {
-    _current.reset();
+    _currentGroup.reset();
     if (!toggle) return;
     for (const EPassType type : PassTypes()) {
-        for (int group = 1; group <= PassSystem::GroupCount; ++group) {
-            if (toggle->Object().Name() == fmt::format("Tap_Pass_{}{}", NameOf(type), group)) _current = {type, group};
+        for (int group = 1; group <= PassSystem::GroupCount && !_currentGroup; ++group) {
+            if (toggle->Object().Name() != fmt::format("Tap_Pass_{}{}", NameOf(type), group)) continue;
+            _currentPassType = type;
+            _currentGroup = group;
         }
+        if (_currentGroup) break;
     }
+    if (!_currentGroup || _currentPassType == EPassType::None) return;
+
     Refresh();
-    if (_current) ScrollToNextStep();
+    ScrollToNextStep();
 }
 
 // To the first step that has something to claim or to reach.
 void BasePassPresenter::ScrollToNextStep() {
     const PassSystem& passes = PassSystem::Instance();
-    const auto [first, last] = PassSystem::KeysOf(_current->Type, _current->Group);
+    const auto [first, last] = PassSystem::KeysOf(_currentPassType, *_currentGroup);
     int key = first;
     while (key < last && !passes.GetChecker(key) && !passes.CanClearPremium(key)) ++key;
     const float done = static_cast<float>(key - first) / static_cast<float>(std::max(last - first, 1));
@@ -65,14 +79,37 @@ void BasePassPresenter::ScrollToNextStep() {
 
 void BasePassPresenter::Refresh() {
     RefreshRedDots();
-    if (!_current || !IsViewInSight()) return;
+    if (!_currentGroup || !IsViewInSight()) return;
 
-    const auto [first, last] = PassSystem::KeysOf(_current->Type, _current->Group);
-    auto& cards = View().PassCards;
-    cards.Resize(std::min(last - first + 1, PassSystem::MaxStepCount));
-    for (int i = 0; i < cards.Count(); ++i) cards[i].SetStep(first + i);
-    View().TryAllClearButton.SetInteractable(PassSystem::Instance().CanClearAny(_current->Type, _current->Group));
     RefreshPremiumPanel();
+    const int first = PassSystem::KeysOf(_currentPassType, *_currentGroup).StartKey;
+    auto& cards = View().PassCards;
+    for (int i = 0; i < cards.Capacity(); ++i) UpdateCard(cards[i], first + i);
+    RefreshClearAllButton();
+}
+
+void BasePassPresenter::UpdateCard(PassCard& card, int key) {
+    if (key > PassSystem::KeysOf(_currentPassType, *_currentGroup).EndKey) {
+        card.Hide();
+        return;
+    }
+    card.Show();
+
+    const PassSystem& passes = PassSystem::Instance();
+    const PassDataField& row = Row<PassDataTable>(key);
+    const EPremiumInfo premium = passes.PremiumInfos().At(key);
+    card.SetTitle(GoalTitle(row.MissionName, row.Completion()));
+    card.SetRewardForFree(row.RewardForFree);
+    card.SetIsCheckedForFree(!passes.GetChecker(key));
+    card.SetRewardForPaid(row.RewardForPaid);
+    card.SetIsCheckedForPaid(HasFlag(premium, EPremiumInfo::Got));
+    card.SetIsDisabledForPaid(!HasFlag(premium, EPremiumInfo::Bought));
+    card.SetBlink(*_blinkBuilder, passes.CanClearFree(key), passes.CanClearPremium(key));
+    RectOf(card).SetProperty("highlighted", passes.CanClearMission(key));
+}
+
+void BasePassPresenter::RefreshClearAllButton() {
+    View().TryAllClearButton.SetInteractable(PassSystem::Instance().CanClearAny(_currentPassType, *_currentGroup));
 }
 
 void BasePassPresenter::RefreshRedDots() const {
@@ -85,7 +122,7 @@ void BasePassPresenter::RefreshRedDots() const {
 }
 
 void BasePassPresenter::RefreshPremiumPanel() {
-    const ShopDataField& product = PassSystem::ProductOf(_current->Type, _current->Group);
+    const ShopDataField& product = PassSystem::ProductOf(_currentPassType, *_currentGroup);
     const bool canBuy = ShopSystem::Instance().GetShopProduct(product.Key).CanPurchase().Value();
     const int* mileage = product.Rewards.Find(item_keys::Mileage);
 
@@ -95,27 +132,54 @@ void BasePassPresenter::RefreshPremiumPanel() {
     View().MileageText.SetFormat(mileage ? *mileage : 0);
 }
 
-void BasePassPresenter::TryClear(int firstCard, int count) {
-    if (!_current) return;
-    PassSystem& passes = PassSystem::Instance();
-    ItemCounts paid;
-    const Subscription collecting = passes.OnRequestAddItem().Subscribe(
-        [&paid](int item, const BigWrapper& amount) { AddCount(paid, item, amount); });
+// What the pass grants until the handle goes, summed by item into _temp.
+Subscription BasePassPresenter::CollectRewards() {
+    _temp.clear();
+    return PassSystem::Instance().OnRequestAddItem().Subscribe([this](int item, const BigWrapper& amount) {
+        if (item != 0 && amount != BigWrapper(0)) AddCount(_temp, item, amount);
+    });
+}
 
-    const int firstKey = PassSystem::KeysOf(_current->Type, _current->Group).StartKey + firstCard;
-    for (int key = firstKey; key < firstKey + count; ++key) passes.TryClearMission(key);
-    if (paid.empty()) return;
+void BasePassPresenter::TryClear(PassCard& card, int index) {
+    if (!_currentGroup) return;
+    const int key = PassSystem::KeysOf(_currentPassType, *_currentGroup).StartKey + index;
+    bool claimed = false;
+    {
+        const Subscription collecting = CollectRewards();
+        claimed = PassSystem::Instance().TryClearMission(key);
+    }
+    if (!claimed) return;
 
-    TriggerEvent(reward_events::OnRequestShow{LthEntry::New(reward_events::RewardTitle), paid});
-    Refresh();
+    UpdateCard(card, key);
+    TriggerEvent(reward_events::OnRequestShow{LthEntry::New(reward_events::RewardTitle), _temp});
+    RefreshRedDots();
+    RefreshClearAllButton();
+}
+
+void BasePassPresenter::ClearAll() {
+    if (!_currentGroup) return;
+    const auto [first, last] = PassSystem::KeysOf(_currentPassType, *_currentGroup);
+    {
+        const Subscription collecting = CollectRewards();
+        auto& cards = View().PassCards;
+        for (int i = 0; i < cards.Capacity() && first + i <= last; ++i) {
+            if (PassSystem::Instance().TryClearMission(first + i)) UpdateCard(cards[i], first + i);
+        }
+    }
+    if (_temp.empty()) return;
+
+    TriggerEvent(reward_events::OnRequestShow{LthEntry::New(reward_events::RewardTitle), _temp});
+    RefreshRedDots();
+    View().TryAllClearButton.SetInteractable(false);
 }
 
 void BasePassPresenter::BuyPremium() const {
-    if (!_current) return;
-    TriggerEvent(dialog_events::OnRequestShow{
-        .Type = EWindowType::OkNo, .Description = LthEntry::New(BuyQuestion), .OnOk = [asked = *_current] {
-            PassSystem::Instance().PurchasePremium(asked.Type, asked.Group);
-        }});
+    if (!_currentGroup) return;
+    TriggerEvent(dialog_events::OnRequestShow{.Type = EWindowType::OkNo,
+                                              .Description = LthEntry::New(BuyQuestion),
+                                              .OnOk = [type = _currentPassType, group = *_currentGroup] {
+                                                  PassSystem::Instance().PurchasePremium(type, group);
+                                              }});
 }
 
 }  // namespace lf

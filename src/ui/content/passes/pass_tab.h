@@ -3,6 +3,7 @@
 #include <array>
 
 #include "contracts/completion_types.h"
+#include "contracts/item_counts.h"
 #include "engine/core/debouncer.h"
 #include "foundation/option.h"
 #include "ui/content/passes/pass_card.h"
@@ -19,37 +20,45 @@ public:
     Button& BuyPremiumPassButton = Find<Button>("Button_BuyPremium");
     LocalizationTextHelper& PricePremiumPassText = FindText("Button_BuyPremium/Text");
     LocalizationTextHelper& MileageText = FindText("Mileage/Text");
+
+    // So many cards, made once and shown as the chosen group needs them.
+    void CreatePassCard(int count) { PassCards.Reserve(count); }
 };
 
 // Shows one group of one of its two pass types at a time, claims its steps and sells its premium pass.
 class BasePassPresenter : public Presenter<BasePassView> {
+public:
+    // The tab's two pass types.
+    std::array<EPassType, 2> PassTypes() const { return _passTypes; }
+
 protected:
     explicit BasePassPresenter(std::array<EPassType, 2> passTypes) : _passTypes(passTypes) {}
 
-    // The two kinds of pass that the tab pages between.
-    const std::array<EPassType, 2>& PassTypes() const { return _passTypes; }
-
 private:
-    struct Selection {
-        EPassType Type{};
-        int Group = 0;
-    };
-
     void OnInitialize() override;
-    void OnRelease() override { _refreshWhenQuiet.Cancel(); }
+    void OnRelease() override;
 
     void SetGroupByToggle(const Toggle* toggle);
     void ScrollToNextStep();
     void Refresh();
     void RefreshRedDots() const;
     void RefreshPremiumPanel();
-    // Claims the steps of so many cards, and shows all that they paid in one popup.
-    void TryClear(int firstCard, int count);
+    void RefreshClearAllButton();
+    void UpdateCard(PassCard& card, int key);
+    // Claims the step of one card, and shows what it paid.
+    void TryClear(PassCard& card, int index);
+    // Claims every card's step, and shows all that they paid in one popup.
+    void ClearAll();
     void BuyPremium() const;
+    Subscription CollectRewards();
 
     std::array<EPassType, 2> _passTypes;
-    IOption<Selection> _current;
-    Debouncer _refreshWhenQuiet{[] { return DelayFrames(3); }, [this] { Refresh(); }};
+    EPassType _currentPassType = EPassType::None;
+    IOption<int> _currentGroup;
+    IOption<Motion> _blinkBuilder;
+    ItemCounts _temp;
+    // A step that reaches its goal while the tab is open is claimable at once: its card as well as the red dots.
+    Debouncer _progressedSubject{[] { return DelayFrames(3); }, [this] { Refresh(); }};
 };
 
 class PassTabView : public BasePassView {};

@@ -2,9 +2,11 @@
 
 #include "app/scenes/startup_state.h"
 #include "battle/stage/stage_reward_system.h"
+#include "content/shop/shop_system.h"
 #include "content/tutorial/tutorial_system.h"
 #include "data/tables/content_lock_table.h"
 #include "data/tables/database_manager.h"
+#include "engine/core/waits.h"
 #include "engine/platform/preferences.h"
 #include "online/ads/ads_system.h"
 #include "ui/content/shop/shop_slot_binding.h"
@@ -21,9 +23,39 @@ bool IsPlayerBusy() {
 }  // namespace
 
 void AdsPackageGuidePopupPresenter::OnInitialize() {
-    BindShopSlot(*this, View().AdPackageSlot, EInactiveProducts::Hidden);
+    ShopItemSlot& slot = View().AdPackageSlot;
+    OnShown([this, &slot] { InitializePackageSlot(slot.ShopItemKey(), slot); });
     Observe(StageRewardSystem::Instance().BestStage(), [this](int bestStage) { CheckAndShowPopup(bestStage); });
+    Listen<ShopSystem::OnUpdateShopProduct>([this, &slot](const ShopSystem::OnUpdateShopProduct& update) {
+        if (update.ShopItemID == slot.ShopItemKey()) Run(OnUpdateShopProduct(update.ShopItemID));
+    });
     Listen<AdsSystem::OnAdsWatched>([this] { CountAd(); });
+}
+
+void AdsPackageGuidePopupPresenter::InitializePackageSlot(int key, ShopItemSlot& slot) {
+    const ShopProduct* product = ShopSystem::Instance().SafeGetShopProduct(key);
+    if (!FindRow<ShopDataTable>(key) || !product || !product->Peek().IsActivate) {
+        slot.Hide();
+        return;
+    }
+    slot.SetLockState(*product);
+    slot.SetSlot(*product);
+    slot.SetEventFlag(product->Peek().EventFlag);
+    slot.SetRewardItemSlot(product->Peek());
+    SetBuyRequest(slot, EShopItemType::Package, key);
+}
+
+// The lock and the texts again; the rest does not change with a purchase.
+Task<> AdsPackageGuidePopupPresenter::OnUpdateShopProduct(int key) {
+    ShopItemSlot& slot = View().AdPackageSlot;
+    const ShopProduct* product = ShopSystem::Instance().SafeGetShopProduct(key);
+    if (!FindRow<ShopDataTable>(key) || !product) {
+        slot.Hide();
+        co_return;
+    }
+    co_await NextFrame();
+    slot.SetLockState(*product);
+    slot.SetSlot(*product);
 }
 
 void AdsPackageGuidePopupPresenter::CheckAndShowPopup(int bestStage) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/task.h"
 #include "ui/content/shop/shop_item_slot.h"
 
 namespace lf {
@@ -23,6 +24,9 @@ public:
 private:
     void OnInitialize() override;
 
+    // Fills the slot from its product, or hides it.
+    void InitializePackageSlot(int key, ShopItemSlot& slot);
+    Task<> OnUpdateShopProduct(int key);
     void CheckAndShowPopup(int bestStage);
     void CountAd();
     Task<> OfferWhenCalm(bool isUnlock);

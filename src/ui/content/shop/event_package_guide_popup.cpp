@@ -1,31 +1,79 @@
 #include "ui/content/shop/event_package_guide_popup.h"
 
+#include <algorithm>
+
+#include "content/shop/shop_system.h"
+#include "data/tables/database_manager.h"
 #include "ui/content/events/daily_popup.h"
 #include "ui/content/shop/shop_slot_binding.h"
 
 namespace lf {
+
+std::vector<KeyedShopSlot> EventPackageGuidePopupView::GetEventPackageSlots() const {
+    std::vector<KeyedShopSlot> slots;
+    for (ShopItemSlot* slot : EventPackageSlots) slots.push_back({slot->ShopItemKey(), slot});
+    return slots;
+}
+
+ShopItemSlot* EventPackageGuidePopupView::GetEventPackageSlotByIndex(int index) const {
+    return index >= 0 && index < EventPackageItemSlotsLength() ? EventPackageSlots[index] : nullptr;
+}
+
+ShopItemSlot* EventPackageGuidePopupView::GetEventPackageSlot(int key) const {
+    const auto slot = std::ranges::find(EventPackageSlots, key, &ShopItemSlot::ShopItemKey);
+    return slot == EventPackageSlots.end() ? nullptr : *slot;
+}
 
 void EventPackageGuidePopupPresenter::CheckAndShowDailyPopup() {
     ShowOncePerDay(View(), "EventPackageGuidePopupLastLoginTime");
 }
 
 void EventPackageGuidePopupPresenter::OnInitialize() {
-    for (ShopItemSlot* slot : View().EventPackageSlots) {
-        if (BindShopSlot(*this, *slot, EInactiveProducts::Shown)) _pages.push_back(slot);
-    }
-    OnClick(View().Button_Left, [this] { ShowPage(_currentPage - 1); });
-    OnClick(View().Button_Right, [this] { ShowPage(_currentPage + 1); });
+    for (const auto& [key, slot] : View().GetEventPackageSlots()) InitializeEventPackageSlot(key, *slot);
+    OnClick(View().Button_Left, [this] { PreviousPage(); });
+    OnClick(View().Button_Right, [this] { NextPage(); });
+    _currentPage = _lastPage;
     ShowPage(0);
 }
 
+void EventPackageGuidePopupPresenter::InitializeEventPackageSlot(int key, ShopItemSlot& slot) {
+    const ShopProduct* product = ShopSystem::Instance().SafeGetShopProduct(key);
+    if (!FindRow<ShopDataTable>(key) || !product) {
+        slot.Hide();
+        return;
+    }
+    slot.SetLockState(*product);
+    slot.SetSlot(*product, ShopItemSlot::EFreeCaption::BelowOne);
+    slot.SetEventFlag(product->Peek().EventFlag);
+    slot.SetRewardItemSlot(product->Peek());
+    SetBuyRequest(slot, EShopItemType::Event, key);
+}
+
 void EventPackageGuidePopupPresenter::ShowPage(int page) {
-    const int count = static_cast<int>(_pages.size());
-    if (page < 0 || page >= count) return;
+    EventPackageGuidePopupView& view = View();
+    if (ShopItemSlot* last = _lastPage >= 0 ? view.GetEventPackageSlotByIndex(_lastPage) : nullptr) last->Hide();
     _currentPage = page;
-    for (int i = 0; i < count; ++i) _pages[i]->SetShow(i == page);
-    View().Text_PageNumber.SetFormat(page + 1, count);
-    View().Button_Left.SetInteractable(page > 0);
-    View().Button_Right.SetInteractable(page + 1 < count);
+    ShopItemSlot* slot = view.GetEventPackageSlotByIndex(page);
+    if (!slot) return;
+
+    slot->Show();
+    InitializeEventPackageSlot(slot->ShopItemKey(), *slot);
+    const int count = view.EventPackageItemSlotsLength();
+    view.Text_PageNumber.SetFormat(page + 1, count);
+    view.Button_Left.SetInteractable(page - 1 >= 0);
+    view.Button_Right.SetInteractable(page + 1 < count);
+}
+
+void EventPackageGuidePopupPresenter::NextPage() {
+    if (_currentPage + 1 >= View().EventPackageItemSlotsLength()) return;
+    _lastPage = _currentPage;
+    ShowPage(_currentPage + 1);
+}
+
+void EventPackageGuidePopupPresenter::PreviousPage() {
+    if (_currentPage - 1 < 0) return;
+    _lastPage = _currentPage;
+    ShowPage(_currentPage - 1);
 }
 
 }  // namespace lf

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/content/shop/shop_item_slot.h"
+#include "ui/content/shop/shop_event_popup.h"
 
 namespace lf {
 
@@ -11,6 +11,13 @@ public:
     Button& Button_Left = Find<Button>("Button_Left");
     Button& Button_Right = Find<Button>("Button_Right");
     LocalizationTextHelper& Text_PageNumber = FindText("Text_PageNumber");
+
+    std::vector<KeyedShopSlot> GetEventPackageSlots() const;
+    // None past the last slot.
+    ShopItemSlot* GetEventPackageSlotByIndex(int index) const;
+    // The first slot that names the product, if any.
+    ShopItemSlot* GetEventPackageSlot(int key) const;
+    int EventPackageItemSlotsLength() const { return static_cast<int>(EventPackageSlots.size()); }
 };
 
 class EventPackageGuidePopupPresenter : public Presenter<EventPackageGuidePopupView> {
@@ -19,10 +26,14 @@ public:
 
 private:
     void OnInitialize() override;
+    // Fills the slot from its product, or hides it.
+    void InitializeEventPackageSlot(int key, ShopItemSlot& slot);
     void ShowPage(int page);
+    void NextPage();
+    void PreviousPage();
 
-    std::vector<ShopItemSlot*> _pages;
-    int _currentPage = 0;
+    int _currentPage = -1;
+    int _lastPage = -1;
 };
 
 }  // namespace lf

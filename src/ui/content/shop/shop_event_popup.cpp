@@ -1,17 +1,83 @@
 #include "ui/content/shop/shop_event_popup.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
+#include "data/tables/database_manager.h"
+#include "engine/core/waits.h"
 #include "ui/content/shop/shop_slot_binding.h"
 
 namespace lf {
+namespace {
+
+constexpr char ParentDot[] = "event_shop";
+
+std::string DotOf(int key) { return fmt::format("Event_Shop_Product_{}", key); }
+
+// Only free event packages have a dot.
+void SetProductDot(const ShopProduct& product) {
+    const ShopDataField& row = product.Peek();
+    if (row.TabID == EShopItemType::Event && row.Price_Goods01 == EShopGoodsType::None) {
+        SetRedDot(DotOf(row.Key), product.CanPurchase().Value());
+    }
+}
+
+}  // namespace
+
+std::vector<KeyedShopSlot> ShopEventPopupView::GetEventPackageSlots() const {
+    std::vector<KeyedShopSlot> slots;
+    for (ShopItemSlot* slot : EventPackageSlots) slots.push_back({slot->ShopItemKey(), slot});
+    return slots;
+}
+
+ShopItemSlot* ShopEventPopupView::GetEventPackageSlot(int key) const {
+    const auto slot = std::ranges::find(EventPackageSlots, key, &ShopItemSlot::ShopItemKey);
+    return slot == EventPackageSlots.end() ? nullptr : *slot;
+}
 
 void ShopEventPopupPresenter::OnInitialize() {
-    for (ShopItemSlot* slot : View().EventPackageSlots) {
-        if (const ShopProduct* product = BindShopSlot(*this, *slot, EInactiveProducts::Shown)) {
-            BindClaimRedDot(*this, *slot, *product, fmt::format("Event_Shop_Product_{}", product->Key()), "event_shop");
+    Listen<ShopSystem::OnUpdateShopProduct>([this](const ShopSystem::OnUpdateShopProduct& update) {
+        if (IsViewInSight()) Run(OnUpdateShopProduct(update));
+    });
+    for (const auto& [key, slot] : View().GetEventPackageSlots()) {
+        const ShopDataField* row = FindRow<ShopDataTable>(key);
+        if (row && row->TabID == EShopItemType::Event && row->Price_Goods01 == EShopGoodsType::None) {
+            CreateRedDot(slot->ButtonBuy, DotOf(key), ParentDot);
         }
+        FillSlot(key, *slot);
     }
+    OnShown([this] {
+        for (const auto& [key, slot] : View().GetEventPackageSlots()) FillSlot(key, *slot);
+    });
+}
+
+void ShopEventPopupPresenter::FillSlot(int key, ShopItemSlot& slot) {
+    const ShopProduct* product = ShopSystem::Instance().SafeGetShopProduct(key);
+    if (!FindRow<ShopDataTable>(key) || !product) {
+        slot.Hide();
+        return;
+    }
+    slot.SetLockState(*product);
+    slot.SetSlot(*product, ShopItemSlot::EFreeCaption::BelowOne);
+    slot.SetEventFlag(product->Peek().EventFlag);
+    slot.SetRewardItemSlot(product->Peek());
+    SetProductDot(*product);
+    SetBuyRequest(slot, EShopItemType::Event, key);
+}
+
+Task<> ShopEventPopupPresenter::OnUpdateShopProduct(ShopSystem::OnUpdateShopProduct update) {
+    ShopItemSlot* slot = View().GetEventPackageSlot(update.ShopItemID);
+    if (!slot) co_return;
+    const ShopProduct* product = ShopSystem::Instance().SafeGetShopProduct(update.ShopItemID);
+    if (!FindRow<ShopDataTable>(update.ShopItemID) || !product) {
+        slot->Hide();
+        co_return;
+    }
+    SetProductDot(*product);
+    co_await NextFrame();
+    slot->SetLockState(*product);
+    slot->SetSlot(*product, ShopItemSlot::EFreeCaption::BelowOne);
 }
 
 }  // namespace lf

@@ -1,17 +1,31 @@
 #pragma once
 
+#include "content/shop/shop_system.h"
 #include "ui/content/shop/shop_item_slot.h"
 
 namespace lf {
+
+// A slot with the product key that it names.
+struct KeyedShopSlot {
+    int Key = 0;
+    ShopItemSlot* Slot = nullptr;
+};
 
 // The list of event packages, opened from the event hub.
 class ShopEventPopupView : public BasePopupView {
 public:
     std::vector<ShopItemSlot*> EventPackageSlots = FindAll<ShopItemSlot>();
+
+    std::vector<KeyedShopSlot> GetEventPackageSlots() const;
+    // The first slot that names the product, if any.
+    ShopItemSlot* GetEventPackageSlot(int key) const;
 };
 
+// Fills its slots each time it opens, and writes a slot again a frame after its product was bought while it is open.
 class ShopEventPopupPresenter : public Presenter<ShopEventPopupView> {
     void OnInitialize() override;
+    void FillSlot(int key, ShopItemSlot& slot);
+    Task<> OnUpdateShopProduct(ShopSystem::OnUpdateShopProduct update);
 };
 
 }  // namespace lf

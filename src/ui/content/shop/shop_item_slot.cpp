@@ -31,25 +31,50 @@ void ShopRewardItemSlot::Configure(int itemKey, int count) {
     Show();
 }
 
-void ShopItemSlot::SetSlot(const ShopDataField& row) {
+int ShopItemSlot::GetPriceText(int itemKey) {
+    using enum EShopGoodsType;
+    const ShopDataField* row = FindRow<ShopDataTable>(itemKey);
+    if (!row) return -1;
+    switch (row->Price_Goods01) {
+        case Gold:
+        case Diamond:
+        case Mileage:
+        case Ads:
+        case FreeCoin:
+            return row->Price_Cash01;
+        case KRW:
+            return row->Price_KRW;
+        case USD:
+            return row->Price_USD;
+        case None:
+            break;
+    }
+    return -1;
+}
+
+void ShopItemSlot::SetSlot(const ShopProduct& product, EFreeCaption freeCaption) {
+    const ShopDataField& row = product.Peek();
     _title.SetLocalizeID(row.Name);
     if (_description) {
         _description->Object().SetActive(row.Des != 0);
         if (row.Des != 0) _description->SetLocalizeID(row.Des);
     }
-    SetPrice(row);
-    SetEventFlag(row.EventFlag);
-    SetRewardItemSlot(row);
-}
+    SetPrice(row, freeCaption);
 
-void ShopItemSlot::SetLockState(const ShopProduct& product) {
     const bool isLimited = product.LimitType() != ESalesLimitType::None;
     _limit.Object().SetActive(isLimited);
     if (isLimited) {
         _limit.SetLocalizeID(LimitTexts + std::to_underlying(product.LimitType()), product.RemainCount().Value(),
-                             product.Peek().LimitCount);
+                             row.LimitCount);
     }
 
+    // Mileage has a label of its own, and takes no reward icon.
+    const int* mileage = row.Rewards.Find(item_keys::Mileage);
+    Find("Mileage").SetActive(mileage && *mileage > 0);
+    if (mileage && *mileage > 0) FindText("Mileage/Text").SetFormat(*mileage);
+}
+
+void ShopItemSlot::SetLockState(const ShopProduct& product) {
     const bool isSoldOut = !product.CanPurchase().Value();
     const bool isLocked = !isSoldOut && product.LockChecker().IsLocked().Value();
     if (isLocked) product.LockChecker().SetFormat(_lockCondition);
@@ -58,27 +83,29 @@ void ShopItemSlot::SetLockState(const ShopProduct& product) {
     _lock.SetActive(isSoldOut || isLocked);
 }
 
-void ShopItemSlot::SetPrice(const ShopDataField& row) {
+void ShopItemSlot::SetPrice(const ShopDataField& row, EFreeCaption freeCaption) {
     using enum EShopGoodsType;
     const auto show = [this](const LthEntry& text, std::string tone, std::string icon = {}) {
         _price.Apply(text);
         RectOf(ButtonBuy).SetProperty("tone", std::move(tone));
         RectOf(ButtonBuy).SetProperty("icon", std::move(icon));
     };
+    const int price = GetPriceText(row.Key);
+    if (freeCaption == EFreeCaption::BelowOne && price < 1) return show(LthEntry::New(FreeText), "green");
     switch (row.Price_Goods01) {
         case None:
             return show(LthEntry::New(FreeText), "green");
         case Ads:
             return show(LthEntry::New(WatchAdText), "purple", "ui/ad");
         case KRW:
-            return show(LthEntry::New(WonText, ToCommaNumber(row.Price_KRW)), "gold");
+            return show(LthEntry::New(WonText, ToCommaNumber(price)), "gold");
         case USD:
-            return show(LthEntry::New(DollarText, ToCommaNumber(row.Price_USD)), "gold");
+            return show(LthEntry::New(DollarText, ToCommaNumber(price)), "gold");
         case Gold:
         case Diamond:
         case Mileage:
         case FreeCoin:
-            return show(LthEntry::New(common_texts::Value, ToCommaNumber(row.Price_Cash01)), "blue",
+            return show(LthEntry::New(common_texts::Value, ToCommaNumber(price)), "blue",
                         Row<ItemDataTable>(item_keys::CurrencyBase + std::to_underlying(row.Price_Goods01)).Icon);
     }
 }
@@ -89,12 +116,7 @@ void ShopItemSlot::SetEventFlag(EShopEventFlagType flag) {
     Find("Flag_1PLUS1").SetActive(flag == EShopEventFlagType::OnePlueOne);
 }
 
-// Mileage has a label of its own, and takes no icon.
 void ShopItemSlot::SetRewardItemSlot(const ShopDataField& row) {
-    const int* mileage = row.Rewards.Find(item_keys::Mileage);
-    Find("Mileage").SetActive(mileage && *mileage > 0);
-    if (mileage) FindText("Mileage/Text").SetFormat(*mileage);
-
     Fill(FindAll<ShopRewardItemSlot>("RewardList"), row.Rewards, item_keys::Mileage);
     if (auto* daily = FindOptional<RectTransform>("RewardList_Daily")) {
         daily->Object().SetActive(!row.DailyRewards.empty());

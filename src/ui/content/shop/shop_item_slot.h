@@ -19,24 +19,32 @@ private:
 };
 
 // The card of one product on any shop screen; its layout names the product. It has one button, whose look follows
-// the price, and a cover for a product that is locked or sold out.
+// the price, and a cover for a product that is locked or sold out. The screens fill it with the operations below.
 class ShopItemSlot : public Widget {
 public:
+    // How a price of nothing is written: by the kind of price alone, or as free for any price below 1.
+    enum class EFreeCaption { ByKind, BelowOne };
+
     explicit ShopItemSlot(const Props& props) : _shopItemKey(props.at("product")) {}
+
+    // The price number of a row: -1 without a row or for a price kind that has no number.
+    static int GetPriceText(int itemKey);
 
     int ShopItemKey() const { return _shopItemKey; }
 
-    // What never changes: texts, price, badge and rewards.
-    void SetSlot(const ShopDataField& row);
-    // The purchases left and the cover.
+    // Title, description, price, purchases left and mileage.
+    void SetSlot(const ShopProduct& product, EFreeCaption freeCaption = EFreeCaption::ByKind);
+    void SetEventFlag(EShopEventFlagType flag);
+    void SetRewardItemSlot(const ShopDataField& row);
+    // The cover: sold out, locked with its condition, or none.
     void SetLockState(const ShopProduct& product);
+    // What a press of the buy button does, until the next call.
+    void SetOnBuy(Subscription onBuy) { _onBuy = std::move(onBuy); }
 
     Button& ButtonBuy = Find<Button>("Button_Buy");
 
 private:
-    void SetPrice(const ShopDataField& row);
-    void SetEventFlag(EShopEventFlagType flag);
-    void SetRewardItemSlot(const ShopDataField& row);
+    void SetPrice(const ShopDataField& row, EFreeCaption freeCaption);
 
     int _shopItemKey;
     LocalizationTextHelper& _title = FindText("Text_Title");
@@ -46,6 +54,7 @@ private:
     LocalizationTextHelper& _lockCondition = FindText("Lock/Text_Level");
     SceneObject& _lock = Find("Lock");
     SceneObject& _soldOut = Find("Lock/SoldOut");
+    Subscription _onBuy;
 };
 
 }  // namespace lf

@@ -5,10 +5,9 @@
 namespace lf {
 namespace {
 
-// Now, and whenever the product's limit or lock changes.
+// Now, and whenever the product's purchase or lock state changes.
 void Follow(IPresenter& presenter, const ShopProduct& product, const std::function<void()>& refresh) {
     const auto onChange = [refresh](auto) { refresh(); };
-    AddTo(product.RemainCount().Changed().Subscribe(onChange), &presenter);
     AddTo(product.CanPurchase().Changed().Subscribe(onChange), &presenter);
     AddTo(product.LockChecker().IsLocked().Changed().Subscribe(onChange), &presenter);
     refresh();
@@ -16,17 +15,13 @@ void Follow(IPresenter& presenter, const ShopProduct& product, const std::functi
 
 }  // namespace
 
-const ShopProduct* BindShopSlot(IPresenter& presenter, ShopItemSlot& slot, EInactiveProducts inactive) {
-    const ShopProduct* product = ShopSystem::Instance().SafeGetShopProduct(slot.ShopItemKey());
-    if (!product || (!product->Peek().IsActivate && inactive == EInactiveProducts::Hidden)) {
-        slot.Hide();
-        return nullptr;
-    }
-    slot.SetSlot(product->Peek());
-    Follow(presenter, *product, [&slot, product] { slot.SetLockState(*product); });
-    const ShopSystem::OnRequestPurchase request{product->Peek().TabID, product->Key()};
-    AddTo(slot.ButtonBuy.Clicked.Subscribe([request] { TriggerEvent(request); }), &presenter);
-    return product;
+void ObserveLockState(IPresenter& presenter, const ShopProduct& product, ShopItemSlot& slot) {
+    Follow(presenter, product, [&slot, &product] { slot.SetLockState(product); });
+}
+
+void SetBuyRequest(ShopItemSlot& slot, EShopItemType kind, int productKey) {
+    const ShopSystem::OnRequestPurchase request{kind, productKey};
+    slot.SetOnBuy(slot.ButtonBuy.Clicked.Subscribe([request] { TriggerEvent(request); }));
 }
 
 void BindClaimRedDot(IPresenter& presenter, ShopItemSlot& slot, const ShopProduct& product, const std::string& name,

@@ -6,11 +6,12 @@
 
 namespace lf {
 
-enum class EInactiveProducts { Hidden, Shown };
+// The slot's cover, now and whenever the product can be bought no more or its lock opens, until the presenter is
+// released.
+void ObserveLockState(IPresenter& presenter, const ShopProduct& product, ShopItemSlot& slot);
 
-// Fills a slot, keeps it current and lets its button buy, until the presenter is released. A slot without a product
-// is hidden, and gives null.
-const ShopProduct* BindShopSlot(IPresenter& presenter, ShopItemSlot& slot, EInactiveProducts inactive);
+// The buy button's one handler, which asks the shop for the product as a product of this kind.
+void SetBuyRequest(ShopItemSlot& slot, EShopItemType kind, int productKey);
 
 // For a product that costs nothing but perhaps an advertisement: a dot on its button, lit while it can be had.
 void BindClaimRedDot(IPresenter& presenter, ShopItemSlot& slot, const ShopProduct& product, const std::string& name,

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "contracts/dialog_events.h"
+#include "data/tables/database_manager.h"
+#include "engine/core/waits.h"
 #include "growth/inventory/inventory_system.h"
 #include "ui/content/shop/shop_slot_binding.h"
 #include "ui/hud/main/main_menu.h"
@@ -46,7 +48,82 @@ constexpr Page Pages[] = {{EShopItemType::Package, "Toggle_Packages"},
 
 const Reactive<BigWrapper>& Held(int itemKey) { return InventorySystem::Instance().GetItem(itemKey).Quantity(); }
 
+std::vector<ShopSlotEntry> OwnKeys(const std::vector<ShopItemSlot*>& slots, EShopItemType kind) {
+    std::vector<ShopSlotEntry> entries;
+    for (ShopItemSlot* slot : slots) entries.push_back({slot->ShopItemKey(), slot, kind});
+    return entries;
+}
+
+std::vector<ShopSlotEntry> Numbered(const std::vector<ShopItemSlot*>& slots, EShopItemType kind, int firstKey) {
+    std::vector<ShopSlotEntry> entries;
+    for (int i = 0; i < std::ssize(slots); ++i) entries.push_back({firstKey + i, slots[i], kind});
+    return entries;
+}
+
+ShopItemSlot* AtIndex(const std::vector<ShopItemSlot*>& slots, int index) {
+    return index >= 0 && index < std::ssize(slots) ? slots[index] : nullptr;
+}
+
+constexpr int FirstNormalKey = 1;
+constexpr int FirstAdsKey = 1000;
+constexpr int FirstCashKey = 2000;
+constexpr int FirstMileageKey = 3000;
+
 }  // namespace
+
+void ShopTapView::Initialize() {
+    _bringToFront = OnShowShop.Subscribe([] { TriggerEvent(MainMenuPresenter::OnRequestOpenToggle(EMainTab::Shop)); });
+}
+
+std::vector<ShopSlotEntry> ShopTapView::GetPackageSlots() const {
+    return OwnKeys(PackageSlots, EShopItemType::Package);
+}
+std::vector<ShopSlotEntry> ShopTapView::GetNormalSlots() const {
+    return Numbered(NormalSlots, EShopItemType::Normal, FirstNormalKey);
+}
+std::vector<ShopSlotEntry> ShopTapView::GetMileageSlots() const {
+    return Numbered(MileageSlots, EShopItemType::Mileage, FirstMileageKey);
+}
+std::vector<ShopSlotEntry> ShopTapView::GetCashSlots() const { return OwnKeys(CashSlots, EShopItemType::Cash); }
+std::vector<ShopSlotEntry> ShopTapView::GetAdsSlots() const {
+    return Numbered(AdsSlots, EShopItemType::Ads, FirstAdsKey);
+}
+
+std::vector<ShopSlotEntry> ShopTapView::GetAllSlots() const {
+    std::vector<ShopSlotEntry> all;
+    for (auto list : {GetPackageSlots(), GetNormalSlots(), GetMileageSlots(), GetCashSlots(), GetAdsSlots()}) {
+        all.insert(all.end(), list.begin(), list.end());
+    }
+    return all;
+}
+
+ShopItemSlot* ShopTapView::GetShopSlot(int key, EShopItemType kind) const {
+    switch (kind) {
+        case EShopItemType::Package:
+            return GetPackageSlot(key);
+        case EShopItemType::Normal:
+            return GetNormalSlot(key);
+        case EShopItemType::Mileage:
+            return GetMileageSlot(key);
+        case EShopItemType::Cash:
+            return GetCashSlot(key);
+        case EShopItemType::Ads:
+            return GetAdsSlot(key);
+        case EShopItemType::Pass:
+        case EShopItemType::Event:
+            break;
+    }
+    return nullptr;
+}
+
+ShopItemSlot* ShopTapView::GetPackageSlot(int key) const {
+    const auto slot = std::ranges::find(PackageSlots, key, &ShopItemSlot::ShopItemKey);
+    return slot == PackageSlots.end() ? nullptr : *slot;
+}
+ShopItemSlot* ShopTapView::GetNormalSlot(int key) const { return AtIndex(NormalSlots, key - FirstNormalKey); }
+ShopItemSlot* ShopTapView::GetMileageSlot(int key) const { return AtIndex(MileageSlots, key - FirstMileageKey); }
+ShopItemSlot* ShopTapView::GetCashSlot(int key) const { return AtIndex(CashSlots, key - FirstCashKey); }
+ShopItemSlot* ShopTapView::GetAdsSlot(int key) const { return AtIndex(AdsSlots, key - FirstAdsKey); }
 
 Toggle* ShopTapView::PageToggle(EShopItemType kind) const {
     const auto page = std::ranges::find(Pages, kind, &Page::Kind);
@@ -75,24 +152,55 @@ std::optional<EShopItemType> ShopTapPresenter::PageSelling(int itemKey) const {
 }
 
 void ShopTapPresenter::ShowShop(const dialog_events::OnRequestShowShop& request) {
-    TriggerEvent(MainMenuPresenter::OnRequestOpenToggle(EMainTab::Shop));
+    View().OnShowShop.Emit();
     const auto page = PageSelling(request.MissingItem);
     if (Toggle* toggle = page ? View().PageToggle(*page) : nullptr) toggle->SetIsOn(true);
 }
 
 void ShopTapPresenter::OnInitialize() {
+    Listen(&ShopTapPresenter::ShowShop);
+    Listen<ShopSystem::OnUpdateShopProduct>(
+        [this](const ShopSystem::OnUpdateShopProduct& update) { Run(OnUpdateShopProduct(update)); });
+
     AddTo(SubscribeToTextWithComma(Held(item_keys::Diamond), View().TextDia), this);
     AddTo(SubscribeToTextWithUnit(Held(item_keys::FreeCoin), View().TextCoin), this);
     AddTo(SubscribeToText(Held(item_keys::Mileage), View().TextMileage), this);
 
-    for (ShopItemSlot* slot : View().Slots) {
-        if (const ShopProduct* product = BindShopSlot(*this, *slot, EInactiveProducts::Hidden)) {
-            _shown.push_back(&product->Peek());
-            BindClaimRedDot(*this, *slot, *product, fmt::format("shop_ads_{}", product->Key()),
-                            PageRedDot(product->Peek().TabID));
-        }
+    for (const ShopSlotEntry& entry : View().GetAllSlots()) FillSlot(entry);
+}
+
+void ShopTapPresenter::FillSlot(const ShopSlotEntry& entry) {
+    ShopItemSlot& slot = *entry.Slot;
+    const ShopProduct* product = ShopSystem::Instance().SafeGetShopProduct(entry.Key);
+    if (!FindRow<ShopDataTable>(entry.Key) || !product || !product->Peek().IsActivate) {
+        slot.Hide();
+        return;
     }
-    Listen(&ShopTapPresenter::ShowShop);
+    const ShopDataField& row = product->Peek();
+    _shown.push_back(&row);
+
+    if (entry.Kind == EShopItemType::Ads) {
+        Observe(product->RemainCount(), [&slot, product](int) { slot.SetSlot(*product); });
+    }
+    ObserveLockState(*this, *product, slot);
+    slot.SetSlot(*product);
+    slot.SetEventFlag(row.EventFlag);
+    // Every tile of this tab shows its rewards: a goods tile's picture is its reward's icon with the count.
+    slot.SetRewardItemSlot(row);
+    SetBuyRequest(slot, entry.Kind, row.Key);
+    BindClaimRedDot(*this, slot, *product, fmt::format("shop_ads_{}", row.Key), PageRedDot(row.TabID));
+}
+
+Task<> ShopTapPresenter::OnUpdateShopProduct(ShopSystem::OnUpdateShopProduct update) {
+    ShopItemSlot* slot = View().GetShopSlot(update.ShopItemID, update.ShopItemType);
+    if (!slot) co_return;
+    const ShopProduct* product = ShopSystem::Instance().SafeGetShopProduct(update.ShopItemID);
+    if (!FindRow<ShopDataTable>(update.ShopItemID) || !product) {
+        slot->Hide();
+        co_return;
+    }
+    co_await NextFrame();
+    slot->SetSlot(*product);
 }
 
 }  // namespace lf

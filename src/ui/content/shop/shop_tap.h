@@ -2,21 +2,58 @@
 
 #include <optional>
 
+#include "content/shop/shop_system.h"
 #include "contracts/dialog_events.h"
 #include "ui/content/shop/shop_item_slot.h"
 
 namespace lf {
 
-// The shop tab: a page each for packages, goods, advertisement rewards, diamonds and the mileage exchange.
+// A slot of the shop tab, with the product it shows and the kind of product its list sells.
+struct ShopSlotEntry {
+    int Key = 0;
+    ShopItemSlot* Slot = nullptr;
+    EShopItemType Kind{};
+};
+
+// The shop tab: a page each for packages, goods, advertisement rewards, diamonds and the mileage exchange. Packages
+// and diamonds are slots that name their products; goods, mileage goods and advertisement rewards are numbered by
+// their place in the list.
 class ShopTapView : public BaseView {
 public:
     LocalizationTextHelper& TextDia = FindText("Chip_Diamond/Text");
     LocalizationTextHelper& TextCoin = FindText("Chip_Coin/Text");
     LocalizationTextHelper& TextMileage = FindText("Chip_Mileage/Text");
-    std::vector<ShopItemSlot*> Slots = FindAll<ShopItemSlot>();
+    std::vector<ShopItemSlot*> PackageSlots = FindAll<ShopItemSlot>("Page_Packages");
+    std::vector<ShopItemSlot*> NormalSlots = FindAll<ShopItemSlot>("Page_Goods");
+    std::vector<ShopItemSlot*> MileageSlots = FindAll<ShopItemSlot>("Page_Mileage");
+    std::vector<ShopItemSlot*> CashSlots = FindAll<ShopItemSlot>("Page_Cash");
+    std::vector<ShopItemSlot*> AdsSlots = FindAll<ShopItemSlot>("Page_Ads");
+    // Brings the tab to the front.
+    Signal<> OnShowShop;
+
+    void Initialize() override;
+
+    std::vector<ShopSlotEntry> GetPackageSlots() const;
+    std::vector<ShopSlotEntry> GetNormalSlots() const;
+    std::vector<ShopSlotEntry> GetMileageSlots() const;
+    std::vector<ShopSlotEntry> GetCashSlots() const;
+    std::vector<ShopSlotEntry> GetAdsSlots() const;
+    // Packages, goods, mileage goods, diamonds, advertisement rewards.
+    std::vector<ShopSlotEntry> GetAllSlots() const;
+
+    // The slot that shows a product of a kind; none for a kind without a list, or a key outside its list.
+    ShopItemSlot* GetShopSlot(int key, EShopItemType kind) const;
+    ShopItemSlot* GetPackageSlot(int key) const;
+    ShopItemSlot* GetNormalSlot(int key) const;
+    ShopItemSlot* GetMileageSlot(int key) const;
+    ShopItemSlot* GetCashSlot(int key) const;
+    ShopItemSlot* GetAdsSlot(int key) const;
 
     // The page of a kind of product; there is none for passes and events.
     Toggle* PageToggle(EShopItemType kind) const;
+
+private:
+    Subscription _bringToFront;
 };
 
 // Binds the tab's slots and currencies, and raises the tab, on the page that sells what was missing, for a player who
@@ -29,7 +66,10 @@ public:
 
 private:
     void OnInitialize() override;
+    void FillSlot(const ShopSlotEntry& entry);
     void ShowShop(const dialog_events::OnRequestShowShop& request);
+    // Writes the slot of the product again, a frame after its purchase.
+    Task<> OnUpdateShopProduct(ShopSystem::OnUpdateShopProduct update);
 
     std::vector<const ShopDataField*> _shown;
 };
