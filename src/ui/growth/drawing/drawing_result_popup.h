@@ -18,8 +18,8 @@ public:
 
     CostButton& ButtonOf(EDrawingCountType countType) const { return Find<CostButton>("Button_" + ToText(countType)); }
     void SetIntractableDrawingButtons(bool canInteract) const;
-    // Room for a result of `count` entries.
-    void CreateDrawingSlots(int count) { _slots.Reserve(count); }
+    // Hides every slot and keeps `count` ready, so that a reveal only fills them; a larger result adds more.
+    void CreateDrawingSlots(int count);
     void SetButtonTitle(EDrawingCountType countType, EDrawingItemTypes itemTypes) const;
     // Shown only while it can be bought, at the price in `goods`.
     void SetButtonDetails(EDrawingCountType countType, int goods, int price, bool isActive) const;
