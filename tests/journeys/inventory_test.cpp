@@ -135,6 +135,19 @@ TEST_F(Inventory, TheCombinePopupOfALastItemIgnoresOtherItems) {
     EXPECT_EQ(TextOf("CombinePopupView"), shown);
 }
 
+TEST_F(Inventory, TheCombinePopupOfALastItemCountsItsCopies) {
+    Give({{12, 10}});
+    TriggerEvent(CombinePopupPresenter::OnRequestOpenItemCombinePopup{12});
+    Wait(0.5);
+    EXPECT_EQ(TextOf("CountControl/Text_CombineCount"), "2");
+    EXPECT_EQ(TextOf("CountControl/Text_CountMax"), "2");
+    EXPECT_THAT(TextOf("Current"), HasSubstr("(-0)"));
+    EXPECT_THAT(TextOf("Next"), HasSubstr("10 (+0)"));
+    // Its combines have nowhere to go: the button takes no copies.
+    Tap("CombinePopupView/Button_Combine");
+    EXPECT_EQ(Owned(12), 10);
+}
+
 TEST_F(Inventory, OtherBoxesLeaveTheSelectedItemAlone) {
     Give({{WeaponChest, 3}, {ArmorChest, 1}});
     TapAll({"Toggle_Inventory", "Toggle_RandomBox", "Item_20002"});
@@ -169,21 +182,48 @@ TEST_F(Inventory, TheBoxPopupRefillsAndClosesWithTheLastBox) {
     EXPECT_FALSE(IsLit("INVENTORY_CONSUMABLE"));
 }
 
-TEST_F(Inventory, TheBonusLineCountsHeldOptionsToo) {
+TEST_F(Inventory, TheBonusLineCountsTheOptionsAboveLegendThatItShows) {
     const auto& options = Table<StatOptionDataTable>().Fields;
-    const auto legend = std::find_if(options.begin(), options.end(),
-                                     [](const auto& entry) { return entry.second.Grade == EGrade::Legend; });
-    const auto bonusTint = [this] { return Find("RandomOptionView/Bonus/Text_Stat").GetComponent<Label>()->Tint(); };
-    OpenOptionsOfRareWeapon();
-    EXPECT_NE(bonusTint(), Colors::White);
-    Back();
-    WaitUntilGone("RandomOptionView");
-
+    const auto keyOf = [&options](EGrade grade) {
+        return std::ranges::find_if(options, [grade](const auto& entry) { return entry.second.Grade == grade; })->first;
+    };
+    const auto bonus = [this] { return Find("RandomOptionView/Bonus/Text_Stat").GetComponent<Label>(); };
+    Give({{RareWeapon, 1}, {SmeltingStone, 10'000}});
     BaseItem& weapon = Item(RareWeapon);
     while (!weapon.IsMaxLevel()) weapon.LevelUpItem();
-    for (int slot = 0; slot < 4; ++slot) weapon.SwitchStatOption(slot, legend->first);
-    TapAll({"Button_OptionChange", "RandomOptionView/Button_Change"});
-    EXPECT_EQ(bonusTint(), Colors::White);
+
+    struct Case {
+        EGrade FirstFour;
+        bool IsRerolled;
+        bool IsWhite;
+    };
+    // Held options keep their place but are not counted after a re-roll: only the fifth, just drawn, is.
+    for (const auto [firstFour, isRerolled, isWhite] :
+         {Case{EGrade::God, false, true}, Case{EGrade::Legend, false, false}, Case{EGrade::God, true, false}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(firstFour) << (isRerolled ? " rerolled" : ""));
+        for (int slot = 0; slot < 4; ++slot) weapon.SwitchStatOption(slot, keyOf(firstFour));
+        weapon.SwitchStatOption(4, keyOf(EGrade::Normal));
+        if (!IsVisible("Button_OptionChange")) TapAll({"Toggle_Inventory", "Item_5"});
+        Tap("Button_OptionChange");
+        if (isRerolled) Tap("RandomOptionView/Button_Change");
+        EXPECT_EQ(bonus()->Tint() == Colors::White, isWhite);
+        EXPECT_THAT(bonus()->PlainText(), testing::MatchesRegex("\\+ [0-9.]+ %"));
+        Back();
+        WaitUntilGone("RandomOptionView");
+    }
+}
+
+TEST_F(Inventory, TheStopGradeRunsFromLegendToGod) {
+    OpenOptionsOfRareWeapon();
+    const auto grade = [this] { return Find("RandomOptionView/StopGrade/Text_Grade").GetComponent<Label>()->Text(); };
+    const std::string legend = grade();
+    TapAll({"StopGrade/Button_Right", "StopGrade/Button_Right"});
+    const std::string god = grade();
+    EXPECT_NE(god, legend);
+    TapAll({"StopGrade/Button_Left", "StopGrade/Button_Left"});
+    EXPECT_EQ(grade(), legend);
+    Tap("StopGrade/Button_Right");
+    EXPECT_EQ(grade(), god);
 }
 
 TEST_F(Inventory, TheAutomaticRerollStopsAtItsGrade) {
@@ -199,7 +239,7 @@ TEST_F(Inventory, TheAutomaticRerollEndsWithThePopupOrWithNothingToRoll) {
     for (auto& [key, option] : options) option.Grade = EGrade::Normal;
     DatabaseManager::Instance().Substitute<StatOptionDataTable>(options);
     OpenOptionsOfRareWeapon();
-    for (const char* ending : {"RandomOptionView/Button_Close", "Toggle_Hold"}) {
+    for (const char* ending : {"Button_Stop", "RandomOptionView/Button_Close", "Toggle_Hold"}) {
         if (!IsVisible("RandomOptionView")) Tap("Button_OptionChange");
         Tap("RandomOptionView/Button_Auto");
         ASSERT_TRUE(IsVisible("Button_Stop"));

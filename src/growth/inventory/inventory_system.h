@@ -72,6 +72,8 @@ public:
     // The record with the nearest key above or below, if it is of the same type.
     BaseItem* SafeGetNextInventoryItem(int key) { return FindNeighbour(key, 1); }
     BaseItem* SafeGetPrevInventoryItem(int key) { return FindNeighbour(key, -1); }
+    BaseItem* GetNextInventoryItem(int key) { return FindNeighbour(key, 1); }
+    BaseItem* GetPrevInventoryItem(int key) { return FindNeighbour(key, -1); }
 
     // Quantities. To grant items, raise OnRequestAddItem.
     bool ContainsItem(int key, const BigWrapper& count);
