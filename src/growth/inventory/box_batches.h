@@ -1,23 +1,17 @@
 #pragma once
 
-#include "engine/core/task.h"
-
 namespace lf {
 
 class BaseItem;
 
-// Opens a large stock of boxes a batch a second, each shown in the reward popup that can be cancelled. Drop the task
-// to stop.
+// Large stocks of boxes are opened a batch a second, each batch shown in the reward popup that can be cancelled.
 namespace box_batches {
 
 inline constexpr int LargestBatch = 40;
+inline constexpr double BatchSeconds = 1;
 
 // As many of the held boxes as can be opened at once.
 int NextBatchSize(const BaseItem& box);
-
-Task<> OpenAllOf(int boxKey);
-// The kinds that are held now, in the inventory's order.
-Task<> OpenEveryKind();
 
 }  // namespace box_batches
 }  // namespace lf

@@ -15,9 +15,11 @@ void AddQuestCardStep(int guideKey, int step, Button& card, int textKey);
 // Points at a stat's training button until the quest's goal is reached.
 void AddTrainingStep(int guideKey, Button& levelUp);
 
-// Points at an item's slot until it is selected, then at the equip button until the item is worn. `findSlot` may give
-// null, which skips the slot; before pointing, `scrollToSlot` brings the slot's list to its top.
-void AddEquipSteps(int guideKey, std::function<SceneObject*()> findSlot, std::function<bool()> isSelected,
-                   Button& equip, std::function<void()> scrollToSlot);
+// For a screen whose steps are its own members.
+void AddScreenStep(int guideKey, int step, TutorialSystem::Action action);
+// Points at the target, without a text, until `until` ends.
+Task<> HighlightUntil(SceneObject& target, Task<> until);
+// Whether the main quest's goal is reached.
+bool IsMainQuestDone();
 
 }  // namespace lf::tutorial

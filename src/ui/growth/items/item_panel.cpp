@@ -7,8 +7,6 @@
 namespace lf {
 
 void ItemPanel::ShowItem(const BaseItem& item, bool isEquipped) {
-    _diselectedPanel.Hide();
-    _selectedPanel.Show();
     item_display::ShowItem(_selectedSlot, item);
     _selectedSlot.Equipment->SetActive(isEquipped);
     _name.SetLocalizeID(item.Peek().Name);
@@ -21,14 +19,9 @@ void ItemPanel::ShowItem(const BaseItem& item, bool isEquipped) {
     if (isBox) {
         _description.SetLocalizeID(item.Peek().Dec);
     } else {
-        _statsCard.ShowStatsOf(item);
+        ShowStats(item);
     }
     ShowButtons(item, isEquipped);
-}
-
-void ItemPanel::ShowNothing() {
-    _diselectedPanel.Show();
-    _selectedPanel.Hide();
 }
 
 // Only a pet is taken off here: gear is replaced, and an accessory comes off at its place.

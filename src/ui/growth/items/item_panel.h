@@ -21,14 +21,17 @@ public:
     Button& ButtonUse = Find<Button>("Button_Use");
     Button& ButtonUseAll = Find<Button>("Button_UseAll");
 
+    // The panel of a selection, and the hint shown in its place while nothing is selected.
+    SceneObject& SelectedPanel = Find("Selected");
+    SceneObject& DiselectedPanel = Find("Diselected");
+
+    // Fills the panel of the selection.
     void ShowItem(const BaseItem& item, bool isEquipped);
-    void ShowNothing();
+    void ShowStats(const BaseItem& item) { _statsCard.ShowStatsOf(item); }
 
 private:
     void ShowButtons(const BaseItem& item, bool isEquipped);
 
-    SceneObject& _selectedPanel = Find("Selected");
-    SceneObject& _diselectedPanel = Find("Diselected");
     InventoryItemSlot& _selectedSlot = Find<InventoryItemSlot>("Preview");
     LocalizationTextHelper& _name = FindText("Text_ItemName");
     LocalizationTextHelper& _grade = FindText("Text_ItemGrade");
