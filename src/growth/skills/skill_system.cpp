@@ -122,8 +122,16 @@ const Deck* SkillSystem::GetSkillDeck(int deckIndex) const {
 
 Deck& SkillSystem::GetTempSkillDeck(int deckIndex) {
     _tempSkillDeckIndex = deckIndex;
-    if (!IsDeckIndex(deckIndex)) throw std::invalid_argument("Invalid skill deck index.");
-    return _tempDecks[deckIndex - 1];
+    switch (deckIndex) {
+        case 1:
+            return TempFirstSkillDeck();
+        case 2:
+            return TempSecondSkillDeck();
+        case 3:
+            return TempThirdSkillDeck();
+        default:
+            throw std::invalid_argument("Invalid skill deck index.");
+    }
 }
 
 void SkillSystem::InitializeTempSkillDeck() {

@@ -75,6 +75,10 @@ public:
     // Remembers the index as TempSkillDeckIndex. Throws std::invalid_argument for one that is no deck.
     Deck& GetTempSkillDeck(int deckIndex);
     int TempSkillDeckIndex() const { return _tempSkillDeckIndex; }
+    // The decks being edited, slot to skill key; they are never saved.
+    Deck& TempFirstSkillDeck() { return _tempDecks[0]; }
+    Deck& TempSecondSkillDeck() { return _tempDecks[1]; }
+    Deck& TempThirdSkillDeck() { return _tempDecks[2]; }
     void InitializeTempSkillDeck();
     void ClearTempSkillDeck();
 
