@@ -150,7 +150,7 @@ TEST_F(Inventory, TheCombinePopupOfALastItemCountsItsCopies) {
 
 TEST_F(Inventory, OtherBoxesLeaveTheSelectedItemAlone) {
     Give({{WeaponChest, 3}, {ArmorChest, 1}});
-    TapAll({"Toggle_Inventory", "Toggle_RandomBox", "Item_20002"});
+    TapAll({"Toggle_Inventory", "Toggle_RandomBox", "ConsumableItemSlot_20002"});
     const std::string shown = TextOf("InventoryTabView/ItemPanel");
     Give({{ArmorChest, 8}});
     InventorySystem::Instance().TrySubtractItem(ArmorChest, 9);
@@ -160,7 +160,7 @@ TEST_F(Inventory, OtherBoxesLeaveTheSelectedItemAlone) {
 
 TEST_F(Inventory, OpenAllTakesABatchASecondUntilCancelled) {
     Give({{WeaponChest, 95}, {ArmorChest, 50}});
-    TapAll({"Toggle_Inventory", "Toggle_RandomBox", "Item_20002", "Button_UseAll"});
+    TapAll({"Toggle_Inventory", "Toggle_RandomBox", "ConsumableItemSlot_20002", "Button_UseAll"});
     Wait(1.5);
     EXPECT_EQ(Owned(WeaponChest), 15);
     Wait(2);
@@ -168,12 +168,13 @@ TEST_F(Inventory, OpenAllTakesABatchASecondUntilCancelled) {
     Wait(3);
     EXPECT_EQ(Owned(WeaponChest), 0);
     EXPECT_EQ(Owned(ArmorChest), 10);
-    EXPECT_FALSE(IsVisible("Item_20002"));
+    EXPECT_FALSE(IsVisible("ConsumableItemSlot_20002"));
 }
 
 TEST_F(Inventory, TheBoxPopupRefillsAndClosesWithTheLastBox) {
     Give({{WeaponChest, 100}});
-    TapAll({"Toggle_Inventory", "Toggle_RandomBox", "Item_20002", "Button_Use", "BoxUsePopupView/Button_Use"});
+    TapAll({"Toggle_Inventory", "Toggle_RandomBox", "ConsumableItemSlot_20002", "Button_Use",
+            "BoxUsePopupView/Button_Use"});
     Tap("UniversalRewardResultTabView/Button_Close");
     EXPECT_EQ(Owned(WeaponChest), 60);
     Tap("Button_UseAuto");

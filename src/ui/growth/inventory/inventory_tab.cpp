@@ -68,12 +68,24 @@ InventoryItemSlot* InventoryTabView::GetRandomBoxSlots(int itemKey) const {
     return page ? page->FindSlot(itemKey) : nullptr;
 }
 
+Task<> InventoryTabView::ResetComsumableItemsAsync() {
+    ItemPage* page = GetPage(EItemTypes::RandomBox);
+    if (!page) co_return;
+    page->Slots.DestroyAll();
+    co_await NextFrame();
+    for (const BaseItem* box : Inventory().GetItemList(EItemTypes::RandomBox)) {
+        InventoryItemSlot& slot = page->Slots.Take();
+        slot.SetItem(box->Key());
+        slot.Object().SetName(fmt::format("ConsumableItemSlot_{}", box->Key()));
+    }
+}
+
 void InventoryTabPresenter::OnInitialize() {
     ItemTabPresenter::OnInitialize();
     for (ItemPage* page : View().Pages) {
         if (page->Kind != EItemTypes::RandomBox) SetupWornPage(*page);
     }
-    SetupRandomBoxSlot();
+    Run(SetupRandomBoxSlot());
     ShowStock("Chip_EnchantStone", item_keys::EnchantStone);
     ShowStock("Chip_SmeltingStone", item_keys::SmeltingStone);
 
@@ -161,11 +173,15 @@ void InventoryTabPresenter::EvaluateRedDotsOnce() {
     for (const int key : Inventory().GetEquippedKeys()) _equipSubject.Emit(key);
 }
 
-void InventoryTabPresenter::SetupRandomBoxSlot() {
-    for (const BaseItem* record : Inventory().GetItemList(EItemTypes::RandomBox)) {
+Task<> InventoryTabPresenter::SetupRandomBoxSlot() {
+    co_await WaitUntil([] { return Inventory().IsInitialized(); });
+    co_await View().ResetComsumableItemsAsync();
+    for (BaseItem* record : Inventory().GetItemList(EItemTypes::RandomBox)) {
         InventoryItemSlot* slot = View().GetRandomBoxSlots(record->Key());
         if (!slot) continue;
-        const BaseItem& box = *record;
+        BaseItem& box = *record;
+        SetupSlot(*slot, box);
+        if (slot->Quality) slot->Quality->Object().Hide();
         Observe(box.Quantity(), [this, slot, &box] {
             const bool isHeld = box.Has(1);
             slot->SetShow(isHeld);

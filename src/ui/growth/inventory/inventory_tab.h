@@ -20,6 +20,13 @@ public:
     std::vector<EquipInventoryItemSlot*> GetEquipSlots(EItemTypes kind) const;
     // The slot of a box; null for a key that has none.
     InventoryItemSlot* GetRandomBoxSlots(int itemKey) const;
+
+    // Makes the box slots again, one for each kind of box that the inventory knows, held or not.
+    void ResetComsumableItems() { _resetComsumableItems.Run(ResetComsumableItemsAsync()); }
+    Task<> ResetComsumableItemsAsync();
+
+private:
+    Scope _resetComsumableItems;
 };
 
 // Lets the player wear gear and open boxes, and marks with red dots what is better than something worn.
@@ -44,7 +51,7 @@ private:
     // Its close button takes off what is worn at that place.
     void SetupEquipSlot(EquipInventoryItemSlot& slot, EItemTypes kind, int place);
     void FollowPageWithSelection(const ItemPage& page);
-    void SetupRandomBoxSlot();
+    Task<> SetupRandomBoxSlot();
     void ButtonUseAll_OnClick();
     // Opens every kind of box held, a batch a second, until they are gone or the player cancels.
     Task<> UseAll();

@@ -51,8 +51,12 @@ void ItemTabPresenter::OnInitialize() {
     Listen(&ItemTabPresenter::OnUpdatedItem);
     Listen(&ItemTabPresenter::OnCombineSuccessFx);
     for (ItemPage* page : View().Pages) {
+        // The inventory tab makes its box slots itself, once the inventory is loaded.
+        if (page->Kind == EItemTypes::RandomBox) continue;
         for (const BaseItem* item : InventorySystem::Instance().GetItemList(page->Kind)) {
-            page->Slots.Take().SetItem(item->Key());
+            InventoryItemSlot& slot = page->Slots.Take();
+            slot.SetItem(item->Key());
+            slot.Object().SetName(fmt::format("Item_{}", item->Key()));
         }
         if (page->Bonus) SubscribeLevelBuff(*page);
     }
@@ -63,7 +67,6 @@ void ItemTabPresenter::OnInitialize() {
 }
 
 void ItemTabPresenter::SetupSlot(InventoryItemSlot& slot, BaseItem& item) {
-    slot.Object().SetName(fmt::format("Item_{}", item.Key()));
     if (slot.Stars) slot.Stars->InitStars(item.Peek().MaxLv / 2);
     slot.Equipment->SetActive(IsEquipped(item));
     const auto show = [&slot, &item] { item_display::ShowItem(slot, item); };

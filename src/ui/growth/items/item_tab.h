@@ -49,8 +49,10 @@ protected:
     // Keeps the chip of that name showing what the player holds of a material.
     void ShowStock(std::string_view chip, int itemKey);
 
-private:
+    // Binds the slot to its item: its pictures and numbers, its owned look and its click.
     void SetupSlot(InventoryItemSlot& slot, BaseItem& item);
+
+private:
     void SubscribeLevelBuff(ItemPage& page);
     static void UpdateLevel(CollectionBonus& bonus, EItemTypes group, int level);
     static void UpdateExp(CollectionBonus& bonus, int exp) { bonus.SetCurrentBonusExp(exp); }
