@@ -52,7 +52,8 @@ Task<> DrawingResultPopupView::ShowEffect(EDrawingItemTypes type, ItemCounts res
     ClearAll();
     _bestGrade = EGrade::None;
     RaiseLight(EGrade::Normal);
-    RectOf(*this).SetProperty("slotCount", static_cast<int>(result.size()));
+    _lastShowCount = static_cast<int>(result.size());
+    RectOf(*this).SetProperty("slotCount", _lastShowCount);
     Find<ScrollArea>("Grid").SetOffset({});
     Find<UiParticles>("SummonEffect").Play();
     if (isSkip) SoundTypeUtils::TryPlay(ESoundType::Draw);

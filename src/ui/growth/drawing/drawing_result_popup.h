@@ -26,7 +26,10 @@ public:
 
     // Reveals the result slot by slot, in place of the last one.
     Task<> ShowEffect(EDrawingItemTypes type, ItemCounts result, bool isSkip);
-    void ClearAll() { _slots.Clear(); }
+    void ClearAll() {
+        _slots.Clear();
+        _lastShowCount = 0;
+    }
 
 private:
     Task<> ShowDrawingItem(ItemCounts result, bool isSkip);
@@ -36,6 +39,8 @@ private:
 
     ElementPool<DrawingItemSlot> _slots{Find<DrawingItemSlot>("Slot")};
     EGrade _bestGrade = EGrade::None;
+    // The entries of the last reveal, which size the grid.
+    int _lastShowCount = 0;
 };
 
 // Reveals what a draw gave and offers the same draw again, by hand or over and over until the goods run out.
