@@ -329,24 +329,5 @@ TEST_F(InventoryTest, ABoxWithoutAListIsKept) {
     EXPECT_EQ(Held(Box), 2);
 }
 
-// Forty a second, kind after kind; once stopped, the batch under way is the last, and no other kind is opened.
-TEST_F(InventoryTest, OpeningEveryBoxGoesABatchASecondAndStopsBeforeTheNextBatch) {
-    StartScene();
-    Give(Box, 95);
-    Give(ArmorBox, 10);
-    bool isStopped = false;
-    Scope walk;
-    walk.Run(box_batches::OpenEveryKind([&isStopped] { return isStopped; }));
-    engine->StepFor(0.5);
-    EXPECT_EQ(Held(Box), 55);
-    engine->StepFor(1);
-    EXPECT_EQ(Held(Box), 15);
-
-    isStopped = true;
-    engine->StepFor(3);
-    EXPECT_EQ(Held(Box), 15);
-    EXPECT_EQ(Held(ArmorBox), 10);
-}
-
 }  // namespace
 }  // namespace lf

@@ -156,6 +156,37 @@ TEST_F(SummonTab, TheResultGridHasARowMoreThanItsFullRows) {
     EXPECT_GT(nine - seven, pitch);
 }
 
+// The filled rows sit on the middle of the rune circle, where the bursts play, and a long result scrolls from its top.
+TEST_F(SummonTab, TheResultSitsOnTheCircle) {
+    constexpr float Gap = 16;
+    Tap("Card_Weapon/Button_Drawing01_Free");
+    Tap("Toggle_Skip");
+    Wait(1);
+    const Vec2 circle = RectOf(Find("DrawingResultPopupView/Circle")).WorldRect().Center();
+    for (const int count : {1, 15, 40, 120}) {
+        SCOPED_TRACE(count);
+        TriggerEvent(
+            DrawingSystem::OnDrawn{.ItemType = EDrawingItemTypes::Weapon, .DrawingResult = ItemCounts(count, {1, 1})});
+        Wait(1);
+        const RectTransform& grid = RectOf(Find("DrawingResultPopupView/Grid"));
+        const Rect first = RectOf(Find("DrawingResultPopupView/Slot[0]")).WorldRect();
+        const float slot = first.Size().y;
+        const int rows = count / static_cast<int>(grid.NumberProperty("columns")) + 1;
+        if (count > 40) {
+            EXPECT_NEAR(grid.WorldRect().Max.y - first.Max.y, Gap / 2, 1);
+            continue;
+        }
+        EXPECT_NEAR(grid.Size().y, (slot + Gap) * static_cast<float>(rows), 0.5);
+        Rect filled = first;
+        for (int i = 1; i < count; ++i) {
+            const Rect next = RectOf(Find(fmt::format("DrawingResultPopupView/Slot[{}]", i))).WorldRect();
+            filled = {glm::min(filled.Min, next.Min), glm::max(filled.Max, next.Max)};
+        }
+        EXPECT_NEAR(filled.Center().y, circle.y, slot / 10);
+        EXPECT_NEAR(filled.Center().x, circle.x, slot / 10);
+    }
+}
+
 TEST_F(SummonTab, ThePetCardShowsItsOddsLevelByLevel) {
     Tap("Card_Pet/Button_Link");
     Wait(0.5);

@@ -135,9 +135,22 @@ TEST_F(Inventory, TheCombinePopupOfALastItemIgnoresOtherItems) {
     EXPECT_EQ(TextOf("CombinePopupView"), shown);
 }
 
+TEST_F(Inventory, TheCombinePopupOfALastItemCountsItsCopies) {
+    Give({{12, 10}});
+    TriggerEvent(CombinePopupPresenter::OnRequestOpenItemCombinePopup{12});
+    Wait(0.5);
+    EXPECT_EQ(TextOf("CountControl/Text_CombineCount"), "2");
+    EXPECT_EQ(TextOf("CountControl/Text_CountMax"), "2");
+    EXPECT_THAT(TextOf("Current"), HasSubstr("(-0)"));
+    EXPECT_THAT(TextOf("Next"), HasSubstr("10 (+0)"));
+    // Its combines have nowhere to go: the button takes no copies.
+    Tap("CombinePopupView/Button_Combine");
+    EXPECT_EQ(Owned(12), 10);
+}
+
 TEST_F(Inventory, OtherBoxesLeaveTheSelectedItemAlone) {
     Give({{WeaponChest, 3}, {ArmorChest, 1}});
-    TapAll({"Toggle_Inventory", "Toggle_RandomBox", "Item_20002"});
+    TapAll({"Toggle_Inventory", "Toggle_RandomBox", "ConsumableItemSlot_20002"});
     const std::string shown = TextOf("InventoryTabView/ItemPanel");
     Give({{ArmorChest, 8}});
     InventorySystem::Instance().TrySubtractItem(ArmorChest, 9);
@@ -147,7 +160,7 @@ TEST_F(Inventory, OtherBoxesLeaveTheSelectedItemAlone) {
 
 TEST_F(Inventory, OpenAllTakesABatchASecondUntilCancelled) {
     Give({{WeaponChest, 95}, {ArmorChest, 50}});
-    TapAll({"Toggle_Inventory", "Toggle_RandomBox", "Item_20002", "Button_UseAll"});
+    TapAll({"Toggle_Inventory", "Toggle_RandomBox", "ConsumableItemSlot_20002", "Button_UseAll"});
     Wait(1.5);
     EXPECT_EQ(Owned(WeaponChest), 15);
     Wait(2);
@@ -155,7 +168,7 @@ TEST_F(Inventory, OpenAllTakesABatchASecondUntilCancelled) {
     Wait(3);
     EXPECT_EQ(Owned(WeaponChest), 0);
     EXPECT_EQ(Owned(ArmorChest), 10);
-    EXPECT_FALSE(IsVisible("Item_20002"));
+    EXPECT_FALSE(IsVisible("ConsumableItemSlot_20002"));
 }
 
 // Once every box is open the popup's button no longer offers to stop anything; the next opening offers it again.
@@ -177,7 +190,8 @@ TEST_F(Inventory, OpenAllEndsWithAButtonThatSaysItIsDone) {
 
 TEST_F(Inventory, TheBoxPopupRefillsAndClosesWithTheLastBox) {
     Give({{WeaponChest, 100}});
-    TapAll({"Toggle_Inventory", "Toggle_RandomBox", "Item_20002", "Button_Use", "BoxUsePopupView/Button_Use"});
+    TapAll({"Toggle_Inventory", "Toggle_RandomBox", "ConsumableItemSlot_20002", "Button_Use",
+            "BoxUsePopupView/Button_Use"});
     Tap("UniversalRewardResultTabView/Button_Close");
     EXPECT_EQ(Owned(WeaponChest), 60);
     Tap("Button_UseAuto");
@@ -187,21 +201,48 @@ TEST_F(Inventory, TheBoxPopupRefillsAndClosesWithTheLastBox) {
     EXPECT_FALSE(IsLit("INVENTORY_CONSUMABLE"));
 }
 
-TEST_F(Inventory, TheBonusLineCountsHeldOptionsToo) {
+TEST_F(Inventory, TheBonusLineCountsTheOptionsAboveLegendThatItShows) {
     const auto& options = Table<StatOptionDataTable>().Fields;
-    const auto legend = std::find_if(options.begin(), options.end(),
-                                     [](const auto& entry) { return entry.second.Grade == EGrade::Legend; });
-    const auto bonusTint = [this] { return Find("RandomOptionView/Bonus/Text_Stat").GetComponent<Label>()->Tint(); };
-    OpenOptionsOfRareWeapon();
-    EXPECT_NE(bonusTint(), Colors::White);
-    Back();
-    WaitUntilGone("RandomOptionView");
-
+    const auto keyOf = [&options](EGrade grade) {
+        return std::ranges::find_if(options, [grade](const auto& entry) { return entry.second.Grade == grade; })->first;
+    };
+    const auto bonus = [this] { return Find("RandomOptionView/Bonus/Text_Stat").GetComponent<Label>(); };
+    Give({{RareWeapon, 1}, {SmeltingStone, 10'000}});
     BaseItem& weapon = Item(RareWeapon);
     while (!weapon.IsMaxLevel()) weapon.LevelUpItem();
-    for (int slot = 0; slot < 4; ++slot) weapon.SwitchStatOption(slot, legend->first);
-    TapAll({"Button_OptionChange", "RandomOptionView/Button_Change"});
-    EXPECT_EQ(bonusTint(), Colors::White);
+
+    struct Case {
+        EGrade FirstFour;
+        bool IsRerolled;
+        bool IsWhite;
+    };
+    // Held options keep their place but are not counted after a re-roll: only the fifth, just drawn, is.
+    for (const auto [firstFour, isRerolled, isWhite] :
+         {Case{EGrade::God, false, true}, Case{EGrade::Legend, false, false}, Case{EGrade::God, true, false}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(firstFour) << (isRerolled ? " rerolled" : ""));
+        for (int slot = 0; slot < 4; ++slot) weapon.SwitchStatOption(slot, keyOf(firstFour));
+        weapon.SwitchStatOption(4, keyOf(EGrade::Normal));
+        if (!IsVisible("Button_OptionChange")) TapAll({"Toggle_Inventory", "Item_5"});
+        Tap("Button_OptionChange");
+        if (isRerolled) Tap("RandomOptionView/Button_Change");
+        EXPECT_EQ(bonus()->Tint() == Colors::White, isWhite);
+        EXPECT_THAT(bonus()->PlainText(), testing::MatchesRegex("\\+ [0-9.]+ %"));
+        Back();
+        WaitUntilGone("RandomOptionView");
+    }
+}
+
+TEST_F(Inventory, TheStopGradeRunsFromLegendToGod) {
+    OpenOptionsOfRareWeapon();
+    const auto grade = [this] { return Find("RandomOptionView/StopGrade/Text_Grade").GetComponent<Label>()->Text(); };
+    const std::string legend = grade();
+    TapAll({"StopGrade/Button_Right", "StopGrade/Button_Right"});
+    const std::string god = grade();
+    EXPECT_NE(god, legend);
+    TapAll({"StopGrade/Button_Left", "StopGrade/Button_Left"});
+    EXPECT_EQ(grade(), legend);
+    Tap("StopGrade/Button_Right");
+    EXPECT_EQ(grade(), god);
 }
 
 TEST_F(Inventory, TheAutomaticRerollStopsAtItsGrade) {
@@ -217,7 +258,7 @@ TEST_F(Inventory, TheAutomaticRerollEndsWithThePopupOrWithNothingToRoll) {
     for (auto& [key, option] : options) option.Grade = EGrade::Normal;
     DatabaseManager::Instance().Substitute<StatOptionDataTable>(options);
     OpenOptionsOfRareWeapon();
-    for (const char* ending : {"RandomOptionView/Button_Close", "Toggle_Hold"}) {
+    for (const char* ending : {"Button_Stop", "RandomOptionView/Button_Close", "Toggle_Hold"}) {
         if (!IsVisible("RandomOptionView")) Tap("Button_OptionChange");
         Tap("RandomOptionView/Button_Auto");
         ASSERT_TRUE(IsVisible("Button_Stop"));

@@ -9,6 +9,8 @@ ScrollArea {
     property alias columns: grid.columns
     property alias spacing: grid.spacing
     property alias rowSpacing: grid.rowSpacing
+    property alias topPadding: grid.topPadding
+    property alias bottomPadding: grid.bottomPadding
     readonly property int cellWidth: (width - 2 * grid.padding - spacing * (columns - 1)) / columns
 
     content: grid

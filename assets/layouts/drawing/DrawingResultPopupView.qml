@@ -8,10 +8,15 @@ ViewRoot {
 
     property int slotCount: 0
     property int bestGrade: 1
-    // The fewer the items, the larger they are.
-    readonly property int columns: slotCount > 16 ? 6 : slotCount > 9 ? 4 : slotCount == 4 ? 2 : Math.max(1, Math.min(3, slotCount))
-    readonly property int slotSize: slotCount > 16 ? 150 : slotCount > 9 ? 200 : slotCount > 1 ? 230 : 320
+    // The fewer the items, the larger they are; up to 42 fit between the ribbon and the buttons without scrolling.
+    readonly property int columns: slotCount > 42 ? 6 : slotCount > 16 ? 7 : slotCount > 9 ? 4 : slotCount == 4 ? 2 : Math.max(1, Math.min(3, slotCount))
+    readonly property int slotSize: slotCount > 42 ? 150 : slotCount > 16 ? 130 : slotCount > 9 ? 200 : slotCount > 1 ? 230 : 320
     readonly property int pitch: slotSize + Theme.gap
+    // A row more than the full rows, so that a last full row keeps a blank row under it.
+    readonly property int rows: Math.floor(slotCount / columns) + 1
+    readonly property int filledRows: Math.ceil(slotCount / columns)
+    readonly property int gridHeight: Math.min(1010, rows * pitch)
+    readonly property bool isScrolling: filledRows * pitch > gridHeight
     readonly property color light: bestGrade > 1 ? Theme.grades[bestGrade] : Theme.info
 
     view: "DrawingResultPopupView"
@@ -34,6 +39,7 @@ ViewRoot {
         Glow { size: 1300; color: popup.light; opacity: 0.4 + 0.1 * popup.bestGrade }
         Icon { visible: popup.bestGrade >= 4; anchors.centerIn: parent; size: 1300; picture: "ui/rays"; opacity: 0.5 }
         Icon {
+            objectName: "Circle"
             anchors.centerIn: parent
             size: 940
             picture: "fx/rune"
@@ -62,11 +68,14 @@ ViewRoot {
         objectName: "Grid"
         anchors.centerIn: centre
         width: popup.columns * popup.pitch + 8
-        // A row more than the full rows, so that a last full row keeps a blank row under it.
-        height: Math.min(1010, (Math.floor(popup.slotCount / popup.columns) + 1) * popup.pitch + 8)
+        height: popup.gridHeight
         columns: popup.columns
+        // Half a gap above and below each row, and the filled rows in the middle of the grid, on the circle, unless
+        // they scroll, which they do from the first.
+        topPadding: Theme.gap / 2 + (popup.isScrolling ? 0 : (popup.gridHeight - popup.filledRows * popup.pitch) / 2)
+        bottomPadding: Theme.gap / 2
         // Unless it scrolls, so that a rare item's burst can spread.
-        clip: popup.slotCount > 36
+        clip: popup.isScrolling
 
         Template { RewardSlot { objectName: "Slot"; size: popup.slotSize; sparkling: popup.slotCount <= 16 } }
     }

@@ -60,7 +60,7 @@ void TourInventory(Tour& tour) {
     Grant(tour, {{20002, 55}, {20014, 1}, {20101, 3}, {20102, 12}});
     RaiseTo(5, 51);
     RaiseTo(405, 8);
-    tour.Tap("Item_20002");
+    tour.Tap("ConsumableItemSlot_20002");
     tour.Visit("InventoryTabView", "boxes");
     VisitPopup(tour, "InventoryTabView/Button_Use", "BoxUsePopupView");
 

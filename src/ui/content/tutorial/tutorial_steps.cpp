@@ -39,21 +39,12 @@ Task<> TrainingStep(Ref<Button> levelUp) {
     co_await WaitUntil([&levelUp] { return !levelUp || IsQuestDone(); });
 }
 
-void AddEquipSteps(int guideKey, std::function<SceneObject*()> findSlot, std::function<bool()> isSelected,
-                   Button& equip, std::function<void()> scrollToSlot) {
-    // The callbacks belong to the screen of the button, so they are used only while that is there.
-    const Ref button(equip);
-    AddStep(guideKey, 1, [button, findSlot, isSelected, scrollToSlot]() -> Task<> {
-        co_await Delay(SettleSeconds);
-        SceneObject* slot = button ? findSlot() : nullptr;
-        if (!slot) co_return;
-        scrollToSlot();
-        co_await Highlight(*slot, std::nullopt, WaitUntil([&] { return !button || isSelected() || IsQuestDone(); }));
-    });
-    // Any item of the kind meets the quest, so a player who picks a better one gets on as well.
-    AddStep(guideKey, 2, [button]() -> Task<> {
-        if (button) co_await Highlight(button->Object(), std::nullopt, WaitUntil(IsQuestDone));
-    });
+void AddScreenStep(int guideKey, int step, TutorialSystem::Action action) {
+    AddStep(guideKey, step, std::move(action));
 }
+
+Task<> HighlightUntil(SceneObject& target, Task<> until) { return Highlight(target, std::nullopt, std::move(until)); }
+
+bool IsMainQuestDone() { return IsQuestDone(); }
 
 }  // namespace lf::tutorial

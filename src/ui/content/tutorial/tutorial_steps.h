@@ -16,9 +16,11 @@ Task<> QuestCardStep(Ref<Button> card, int textKey);
 // once.
 Task<> TrainingStep(Ref<Button> levelUp);
 
-// Points at an item's slot until it is selected, then at the equip button until the item is worn. `findSlot` may give
-// null, which skips the slot; before pointing, `scrollToSlot` brings the slot's list to its top.
-void AddEquipSteps(int guideKey, std::function<SceneObject*()> findSlot, std::function<bool()> isSelected,
-                   Button& equip, std::function<void()> scrollToSlot);
+// For a screen whose steps are its own members.
+void AddScreenStep(int guideKey, int step, TutorialSystem::Action action);
+// Points at the target, without a text, until `until` ends.
+Task<> HighlightUntil(SceneObject& target, Task<> until);
+// Whether the main quest's goal is reached.
+bool IsMainQuestDone();
 
 }  // namespace lf::tutorial

@@ -35,6 +35,12 @@ public:
         while (_count > count) _all[--_count]->Object().Hide();
     }
     void Clear() { Resize(0); }
+    // Destroys every clone, at the end of the frame, and starts again from the original.
+    void DestroyAll() {
+        for (T* element : _all) element->Object().Destroy();
+        _all.clear();
+        _count = 0;
+    }
     // Makes clones until there are at least `count`, hidden until they are taken.
     void Reserve(int count) {
         while (std::ssize(_all) < count) Grow();

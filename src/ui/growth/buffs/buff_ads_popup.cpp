@@ -12,7 +12,25 @@ namespace {
 
 constexpr char ButtonRedDot[] = "buff_root";
 
-void RefreshCard(const BuffAdsCard& card) {
+}  // namespace
+
+void BuffAdsPopupPresenter::OnInitialize() {
+    for (const BuffAdsCard* card : View().Cards) {
+        OnClick(card->ButtonAds, [key = card->Key()] { TriggerEvent(BuffSystem::OnRequestActiveBuff{key}); });
+    }
+    SetRedDot(ButtonRedDot, _canWatchCount > 0);
+    Refresh();
+
+    OnShown([this] { Refresh(); });
+    Listen<BuffSystem::OnBuffActived>([this] { Refresh(); });
+    Listen<BuffSystem::OnBuffDeActived>([this](const auto& event) { OnBuffDeActived(event.BuffID); });
+}
+
+void BuffAdsPopupPresenter::Refresh() {
+    for (const BuffAdsCard* card : View().Cards) RefreshCard(*card);
+}
+
+void BuffAdsPopupPresenter::RefreshCard(const BuffAdsCard& card) {
     const BuffSystem& buffs = BuffSystem::Instance();
     const auto& row = Row<BuffDataTable>(card.Key());
     card.Text_Name.SetLocalizeID(row.Name);
@@ -21,28 +39,26 @@ void RefreshCard(const BuffAdsCard& card) {
     card.Text_Stat.SetFormat(row.Stat_Value / 100);
     card.Text_Limit.SetFormat(buffs.GetRemainAdCount(row.Key), row.DailyLimit);
     card.ActiveMark.SetActive(buffs.IsActiveBuff(row.Key));
-    card.ButtonAds.SetInteractable(buffs.CanWatchAd(row.Key));
+    const bool isWatchable = buffs.CanWatchAd(row.Key);
+    card.ButtonAds.SetInteractable(isWatchable);
+    SetWatchable(row.Key, isWatchable);
 }
 
-}  // namespace
-
-void BuffAdsPopupPresenter::OnInitialize() {
-    for (const BuffAdsCard* card : View().Cards) {
-        OnClick(card->ButtonAds, [key = card->Key()] { TriggerEvent(BuffSystem::OnRequestActiveBuff{key}); });
+void BuffAdsPopupPresenter::OnBuffDeActived(int buffID) {
+    if (IsViewInSight()) {
+        const auto card = std::ranges::find(View().Cards, buffID, &BuffAdsCard::Key);
+        if (card != View().Cards.end()) RefreshCard(**card);
+        return;
     }
-    Refresh();
-
-    const auto refresh = [this] { Refresh(); };
-    OnShown(refresh);
-    Listen<BuffSystem::OnBuffActived>(refresh);
-    Listen<BuffSystem::OnBuffDeActived>(refresh);
+    // A hot-time buff has no bit.
+    if (std::ranges::none_of(View().Cards, [buffID](const BuffAdsCard* card) { return card->Key() == buffID; })) return;
+    SetWatchable(buffID, BuffSystem::Instance().GetRemainAdCount(buffID) > 0);
 }
 
-void BuffAdsPopupPresenter::Refresh() const {
-    for (const BuffAdsCard* card : View().Cards) RefreshCard(*card);
-    SetRedDot(ButtonRedDot, std::ranges::any_of(View().Cards, [](const BuffAdsCard* card) {
-                  return BuffSystem::Instance().CanWatchAd(card->Key());
-              }));
+void BuffAdsPopupPresenter::SetWatchable(int buffKey, bool isWatchable) {
+    const std::uint32_t bit = 1u << (buffKey - 1);
+    _redDotBitFlag = isWatchable ? _redDotBitFlag | bit : _redDotBitFlag & ~bit;
+    SetRedDot(ButtonRedDot, _redDotBitFlag != 0);
 }
 
 }  // namespace lf

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "ui/framework/screen.h"
@@ -34,7 +35,15 @@ public:
 class BuffAdsPopupPresenter : public Presenter<BuffAdsPopupView> {
     std::string_view SupportScenes() const override { return screen_scenes::Stage; }
     void OnInitialize() override;
-    void Refresh() const;
+    void Refresh();
+    void RefreshCard(const BuffAdsCard& card);
+    void OnBuffDeActived(int buffID);
+    void SetWatchable(int buffKey, bool isWatchable);
+
+    // Bit k - 1 is set while buff k can be watched; the red dot is lit while any is.
+    std::uint32_t _redDotBitFlag = 0;
+    // Nothing counts it: the dot stays dark until the cards are first refreshed.
+    int _canWatchCount = 0;
 };
 
 }  // namespace lf

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "contracts/buff_types.h"
 #include "engine/core/waits.h"
 #include "foundation/cooldown_timer.h"
 #include "growth/buffs/buff_system.h"
@@ -55,17 +56,33 @@ void BuffPresenter::OnInitialize() {
     Listen<BuffSystem::OnBuffDeActived>([this] { SetupSlots(); });
 }
 
+std::vector<std::pair<int, BuffSlot*>> BuffView::Slots() const { return SlotsWhere(false); }
+
+std::vector<std::pair<int, BuffSlot*>> BuffView::HotTimeSlots() const { return SlotsWhere(true); }
+
+std::vector<std::pair<int, BuffSlot*>> BuffView::SlotsWhere(bool isHotTime) const {
+    std::vector<std::pair<int, BuffSlot*>> slots;
+    for (BuffSlot* slot : _allSlots) {
+        if ((slot->Key() >= static_cast<int>(ERewardAdType::HotTimeGold)) == isHotTime)
+            slots.emplace_back(slot->Key(), slot);
+    }
+    return slots;
+}
+
 void BuffPresenter::SetupSlots() const {
+    for (const auto& [key, slot] : View().Slots()) SetupSlot(*slot);
+    for (const auto& [key, slot] : View().HotTimeSlots()) SetupSlot(*slot);
+}
+
+void BuffPresenter::SetupSlot(BuffSlot& slot) {
     const BuffSystem& buffs = BuffSystem::Instance();
-    for (BuffSlot* slot : View().Slots) {
-        const DateTime* end = buffs.ActiveBuffs().Find(slot->Key());
-        if (!end) {
-            slot->Clear();
-        } else if (*end == BuffSystem::Forever) {
-            slot->SetBuffForever(slot->Key());
-        } else {
-            slot->SetBuff(slot->Key(), buffs.GetRemainingBuffTime(slot->Key()));
-        }
+    const DateTime* end = buffs.ActiveBuffs().Find(slot.Key());
+    if (!end) {
+        slot.Clear();
+    } else if (*end == BuffSystem::Forever) {
+        slot.SetBuffForever(slot.Key());
+    } else {
+        slot.SetBuff(slot.Key(), buffs.GetRemainingBuffTime(slot.Key()));
     }
 }
 

@@ -31,13 +31,22 @@ private:
 
 class BuffView : public BaseView {
 public:
-    const std::vector<BuffSlot*> Slots = FindAll<BuffSlot>();
+    // The (key, slot) pairs of the advertisement buffs, in layout order.
+    std::vector<std::pair<int, BuffSlot*>> Slots() const;
+    // The (key, slot) pairs of the hot-time buffs, whose keys start at 11.
+    std::vector<std::pair<int, BuffSlot*>> HotTimeSlots() const;
+
+private:
+    std::vector<std::pair<int, BuffSlot*>> SlotsWhere(bool isHotTime) const;
+
+    const std::vector<BuffSlot*> _allSlots = FindAll<BuffSlot>();
 };
 
 // Shows an icon for each buff that is running.
 class BuffPresenter : public Presenter<BuffView> {
     void OnInitialize() override;
     void SetupSlots() const;
+    static void SetupSlot(BuffSlot& slot);
 };
 
 }  // namespace lf

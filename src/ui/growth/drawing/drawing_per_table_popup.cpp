@@ -28,16 +28,21 @@ void DrawingPerTablePopupPresenter::OnInitialize() {
     Listen(&DrawingPerTablePopupPresenter::Show);
     OnClick(View().PrevButton, [this] { TryChangeLevel(_currentLevel - 1); });
     OnClick(View().NextButton, [this] { TryChangeLevel(_currentLevel + 1); });
-    OnClick(View().DetailButton, [this] { Device::Get().OpenUrl(_detailUrl); });
+    OnClick(View().DetailButton, [this] { OpenDetail(); });
 }
 
 void DrawingPerTablePopupPresenter::Show(const OnRequestShow& request) {
     const OddsPage* page = std::ranges::find(Pages, request.DrawingType, &OddsPage::Type);
     if (page == std::end(Pages)) return;
-    _detailUrl = page->DetailUrl;
+    _currentType = request.DrawingType;
     View().MainLabel.SetLocalizeID(page->TitleKey, _currentLevel);
     TryChangeLevel(request.Level);
     View().Show();
+}
+
+void DrawingPerTablePopupPresenter::OpenDetail() const {
+    const OddsPage* page = std::ranges::find(Pages, _currentType, &OddsPage::Type);
+    if (page != std::end(Pages)) Device::Get().OpenUrl(page->DetailUrl);
 }
 
 bool DrawingPerTablePopupPresenter::TryChangeLevel(int level) {

@@ -30,8 +30,10 @@ private:
     void Show(const OnRequestShow& request);
     bool TryChangeLevel(int level);
 
+    void OpenDetail() const;
+
     int _currentLevel = 1;
-    const char* _detailUrl = "";
+    EDrawingItemTypes _currentType = EDrawingItemTypes::None;
 };
 
 }  // namespace lf

@@ -23,12 +23,19 @@ constexpr int SlotsWithEffect = 45;
 constexpr double SecondsPerSlot = 0.1;
 constexpr double RareRevealSeconds = 2;
 constexpr double SecondsBetweenDraws = 0.5;
+// Made once, more than the largest draw.
+constexpr int PooledSlots = 400;
 
 }  // namespace
 
 void DrawingResultPopupView::SetIntractableDrawingButtons(bool canInteract) const {
     // As plain buttons, which keep their prices in view while they are off.
     for (const EDrawingCountType countType : CountTypes) ButtonOf(countType).Button::SetInteractable(canInteract);
+}
+
+void DrawingResultPopupView::CreateDrawingSlots(int count) {
+    _slots.Clear();
+    _slots.Reserve(count);
 }
 
 void DrawingResultPopupView::SetButtonTitle(EDrawingCountType countType, EDrawingItemTypes itemTypes) const {
@@ -43,10 +50,10 @@ void DrawingResultPopupView::SetButtonDetails(EDrawingCountType countType, int g
 
 Task<> DrawingResultPopupView::ShowEffect(EDrawingItemTypes type, ItemCounts result, bool isSkip) {
     ClearAll();
-    CreateDrawingSlots(static_cast<int>(result.size()));
     _bestGrade = EGrade::None;
     RaiseLight(EGrade::Normal);
-    RectOf(*this).SetProperty("slotCount", static_cast<int>(result.size()));
+    _lastShowCount = static_cast<int>(result.size());
+    RectOf(*this).SetProperty("slotCount", _lastShowCount);
     Find<ScrollArea>("Grid").SetOffset({});
     Find<UiParticles>("SummonEffect").Play();
     if (isSkip) SoundTypeUtils::TryPlay(ESoundType::Draw);
@@ -89,6 +96,7 @@ void DrawingResultPopupView::RaiseLight(EGrade grade) {
 }
 
 void DrawingResultPopupPresenter::OnInitialize() {
+    View().CreateDrawingSlots(PooledSlots);
     AddTo(Subscription([this] { _whileOpen.Clear(); }), this);
     Listen<DrawingSystem::OnDrawn>([this](const auto& drawn) { _whileOpen.Run(Reveal(drawn)); });
     for (const EDrawingCountType countType : CountTypes) {

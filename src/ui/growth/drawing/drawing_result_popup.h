@@ -18,15 +18,18 @@ public:
 
     CostButton& ButtonOf(EDrawingCountType countType) const { return Find<CostButton>("Button_" + ToText(countType)); }
     void SetIntractableDrawingButtons(bool canInteract) const;
-    // Room for a result of `count` entries.
-    void CreateDrawingSlots(int count) { _slots.Reserve(count); }
+    // Hides every slot and keeps `count` ready, so that a reveal only fills them; a larger result adds more.
+    void CreateDrawingSlots(int count);
     void SetButtonTitle(EDrawingCountType countType, EDrawingItemTypes itemTypes) const;
     // Shown only while it can be bought, at the price in `goods`.
     void SetButtonDetails(EDrawingCountType countType, int goods, int price, bool isActive) const;
 
     // Reveals the result slot by slot, in place of the last one.
     Task<> ShowEffect(EDrawingItemTypes type, ItemCounts result, bool isSkip);
-    void ClearAll() { _slots.Clear(); }
+    void ClearAll() {
+        _slots.Clear();
+        _lastShowCount = 0;
+    }
 
 private:
     Task<> ShowDrawingItem(ItemCounts result, bool isSkip);
@@ -36,6 +39,8 @@ private:
 
     ElementPool<DrawingItemSlot> _slots{Find<DrawingItemSlot>("Slot")};
     EGrade _bestGrade = EGrade::None;
+    // The entries of the last reveal, which size the grid.
+    int _lastShowCount = 0;
 };
 
 // Reveals what a draw gave and offers the same draw again, by hand or over and over until the goods run out.

@@ -2,6 +2,7 @@
 
 #include "contracts/application_utils.h"
 #include "contracts/reward_events.h"
+#include "engine/core/waits.h"
 #include "growth/inventory/box_batches.h"
 #include "growth/inventory/inventory_system.h"
 #include "ui/growth/items/item_display.h"
@@ -9,11 +10,17 @@
 #include "ui/growth/rewards/universal_reward_result_tab.h"
 
 namespace lf {
+namespace {
+
+// A box that yields itself, or cannot be opened, must not hold up the popup for ever.
+constexpr int MostBatches = 1000;
+
+}  // namespace
 
 void BoxUsePopupPresenter::OnInitialize() {
     Listen(&BoxUsePopupPresenter::Open);
     Listen<InventorySystem::OnRandomBoxUsed>([this](const auto& event) { OnBoxUsed(event.ItemKey); });
-    Listen<reward_events::OnCanceled>([this] { _autoUse.Clear(); });
+    Listen<reward_events::OnCanceled>([this] { _isStopUse = true; });
     OnHidden([this] { Clear(); });
 
     Observe(View().CountSlider.ValueChanged,
@@ -62,9 +69,30 @@ void BoxUsePopupPresenter::OnUse() {
 }
 
 void BoxUsePopupPresenter::OnUseAuto() {
-    if (!_box) return ApplicationUtils::ShowNotice(item_notices::NotOwned);
     _autoUse.Clear();
-    _autoUse.Run(box_batches::OpenAllOf(_box->Key()));
+    _autoUse.Run(RepeatUseAutoItem());
+}
+
+Task<> BoxUsePopupPresenter::RepeatUseAutoItem() {
+    _isStopUse = false;
+    if (!_box) {
+        ApplicationUtils::ShowNotice(item_notices::NotOwned);
+        co_return;
+    }
+    for (int batch = 0; batch < MostBatches; ++batch) {
+        if (!co_await UseAutoItem()) co_return;
+    }
+}
+
+Task<bool> BoxUsePopupPresenter::UseAutoItem() {
+    if (!_box || _isStopUse) co_return false;
+    if (!_box->Has(1)) {
+        View().Hide();
+        co_return false;
+    }
+    InventorySystem::Instance().UseItem_Auto(_box->Key(), box_batches::NextBatchSize(*_box));
+    co_await Delay(box_batches::BatchSeconds);
+    co_return true;
 }
 
 }  // namespace lf

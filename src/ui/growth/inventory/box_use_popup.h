@@ -40,8 +40,13 @@ private:
     void OnBoxUsed(int itemKey);
     void OnUse();
     void OnUseAuto();
+    Task<> RepeatUseAutoItem();
+    // One batch, then a second's pause; false once there is nothing more to open or the player has cancelled.
+    Task<bool> UseAutoItem();
 
     const BaseItem* _box = nullptr;
+    // Set by a cancel in the reward popup, which ends the automatic use at its next batch.
+    bool _isStopUse = false;
     Scope _autoUse;
 };
 

@@ -1,8 +1,11 @@
 #include "ui/growth/inventory/inventory_tab.h"
 
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "contracts/reward_events.h"
+#include "engine/core/waits.h"
 #include "growth/inventory/box_batches.h"
 #include "ui/content/tutorial/tutorial_steps.h"
 #include "ui/framework/red_dots/red_dot_system.h"
@@ -12,8 +15,8 @@
 namespace lf {
 namespace {
 
-constexpr int FirstWeapon = 1;
-constexpr int FirstArmor = 101;
+// For the screen that the step before has opened to come to rest.
+constexpr double SettleSeconds = 0.5;
 constexpr char BoxesDot[] = "INVENTORY_CONSUMABLE";
 
 InventorySystem& Inventory() { return InventorySystem::Instance(); }
@@ -31,13 +34,16 @@ void RefreshRedDot(EItemTypes kind, int key) {
 // The keys of a kind share their hundreds.
 constexpr int KeyGroup(int key) { return key / 100; }
 
-void RefreshEquipSlots(const ItemPage& page) {
-    const std::vector<int> worn = Inventory().GetEquippedKeys(page.Kind);
-    for (std::size_t place = 0; place < page.EquipSlots.size(); ++place) {
-        page.EquipSlots[place]->ItemObject.SetActive(place < worn.size());
-        if (place < worn.size()) page.EquipSlots[place]->CopyInventorySlot(worn[place]);
+void RefreshEquipSlots(EItemTypes kind, const std::vector<EquipInventoryItemSlot*>& places) {
+    const std::vector<int> worn = Inventory().GetEquippedKeys(kind);
+    for (std::size_t place = 0; place < places.size(); ++place) {
+        places[place]->ItemObject.SetActive(place < worn.size());
+        if (place < worn.size()) places[place]->CopyInventorySlot(worn[place]);
     }
 }
+
+// Boxes open at most this many batches of a kind in one use of all.
+constexpr int MostBatches = 1000;
 
 }  // namespace
 
@@ -51,15 +57,36 @@ EquipInventoryItemSlot* InventoryTabView::GetEquipSlot(EItemTypes kind, int inde
     return page ? page->GetEquipSlot(index) : nullptr;
 }
 
+std::vector<EquipInventoryItemSlot*> InventoryTabView::GetEquipSlots(EItemTypes kind) const {
+    const bool isWornAccessory =
+        kind == EItemTypes::Necklace || kind == EItemTypes::Ring || kind == EItemTypes::Earring;
+    const ItemPage* page = isWornAccessory ? GetPage(kind) : nullptr;
+    return page ? page->EquipSlots : std::vector<EquipInventoryItemSlot*>();
+}
+
+InventoryItemSlot* InventoryTabView::GetRandomBoxSlots(int itemKey) const {
+    const ItemPage* page = GetPage(EItemTypes::RandomBox);
+    return page ? page->FindSlot(itemKey) : nullptr;
+}
+
+Task<> InventoryTabView::ResetComsumableItemsAsync() {
+    ItemPage* page = GetPage(EItemTypes::RandomBox);
+    if (!page) co_return;
+    page->Slots.DestroyAll();
+    co_await NextFrame();
+    for (const BaseItem* box : Inventory().GetItemList(EItemTypes::RandomBox)) {
+        InventoryItemSlot& slot = page->Slots.Take();
+        slot.SetItem(box->Key());
+        slot.Object().SetName(fmt::format("ConsumableItemSlot_{}", box->Key()));
+    }
+}
+
 void InventoryTabPresenter::OnInitialize() {
     ItemTabPresenter::OnInitialize();
     for (ItemPage* page : View().Pages) {
-        if (page->Kind == EItemTypes::RandomBox) {
-            SetupRandomBoxSlots(*page);
-        } else {
-            SetupWornPage(*page);
-        }
+        if (page->Kind != EItemTypes::RandomBox) SetupWornPage(*page);
     }
+    Run(SetupRandomBoxSlot());
     ShowStock("Chip_EnchantStone", item_keys::EnchantStone);
     ShowStock("Chip_SmeltingStone", item_keys::SmeltingStone);
 
@@ -67,26 +94,20 @@ void InventoryTabPresenter::OnInitialize() {
         if (RefreshWorn(event.Key)) _equipSubject.Emit(event.Key);
     });
     Listen<InventorySystem::OnItemUnequipped>([this](const auto& event) { RefreshWorn(event.Key); });
-    // The batch under way ends its second, and the walk stops before the next.
+    // The batch under way ends its pause, and no other follows.
     Listen<reward_events::OnCanceled>([this] { _isStopUse = true; });
 
     const ItemPanel& panel = View().Panel;
     OnClickWithItem(panel.ButtonEquip, [](BaseItem& item) { Inventory().EquipItem(item); });
     OnClickWithItem(panel.ButtonUse,
                     [](BaseItem& box) { TriggerEvent(BoxUsePopupPresenter::OnRequestShowPopup{box.Key()}); });
-    OnClickWithItem(panel.ButtonUseAll, [this](BaseItem&) {
-        _useAll.Clear();
-        _isStopUse = false;
-        _useAll.Run(
-            UniversalRewardResultTabPresenter::ThenFinish(box_batches::OpenEveryKind([this] { return IsStopUse(); })));
-    });
+    OnClick(panel.ButtonUseAll, std::bind_front(&InventoryTabPresenter::ButtonUseAll_OnClick, this));
 
     EvaluateRedDotsOnce();
     for (const ItemPage* page : View().Pages) {
         if (page->Kind != EItemTypes::RandomBox) SetBestItem(page->Kind);
     }
-    AddTutorialSteps(guides::EquipWeapon, FirstWeapon);
-    AddTutorialSteps(guides::EquipArmor, FirstArmor);
+    AddTutorialSteps();
 }
 
 void InventoryTabPresenter::OnRelease() {
@@ -120,14 +141,17 @@ void InventoryTabPresenter::SetupWornPage(ItemPage& page) {
         Observe(_newSubject, evaluate);
         Observe(Inventory().GetItem(key).CanUse().Changed(), [this, key] { _newSubject.Emit(key); });
     }
-    for (std::size_t place = 0; place < page.EquipSlots.size(); ++place) {
-        OnClick(page.EquipSlots[place]->CloseButton, [kind = page.Kind, place] {
-            const std::vector<int> worn = Inventory().GetEquippedKeys(kind);
-            if (place < worn.size()) Inventory().UnequipItem(worn[place]);
-        });
-    }
-    RefreshEquipSlots(page);
-    if (page.EquipSlots.empty()) FollowPageWithSelection(page);
+    const std::vector<EquipInventoryItemSlot*> places = View().GetEquipSlots(page.Kind);
+    for (int place = 0; place < std::ssize(places); ++place) SetupEquipSlot(*places[place], page.Kind, place);
+    RefreshEquipSlots(page.Kind, places);
+    if (places.empty()) FollowPageWithSelection(page);
+}
+
+void InventoryTabPresenter::SetupEquipSlot(EquipInventoryItemSlot& slot, EItemTypes kind, int place) {
+    OnClick(slot.CloseButton, [kind, place] {
+        const std::vector<int> worn = Inventory().GetEquippedKeys(kind);
+        if (place < std::ssize(worn)) Inventory().UnequipItem(worn[place]);
+    });
 }
 
 // A page of gear opens on the piece that is worn, and takes its selection along when it goes.
@@ -154,9 +178,15 @@ void InventoryTabPresenter::EvaluateRedDotsOnce() {
     for (const int key : Inventory().GetEquippedKeys()) _equipSubject.Emit(key);
 }
 
-void InventoryTabPresenter::SetupRandomBoxSlots(const ItemPage& page) {
-    for (InventoryItemSlot* slot : page.Slots.Shown()) {
-        const BaseItem& box = Inventory().GetItem(slot->ItemKey());
+Task<> InventoryTabPresenter::SetupRandomBoxSlot() {
+    co_await WaitUntil([] { return Inventory().IsInitialized(); });
+    co_await View().ResetComsumableItemsAsync();
+    for (BaseItem* record : Inventory().GetItemList(EItemTypes::RandomBox)) {
+        InventoryItemSlot* slot = View().GetRandomBoxSlots(record->Key());
+        if (!slot) continue;
+        BaseItem& box = *record;
+        SetupSlot(*slot, box);
+        if (slot->Quality) slot->Quality->Object().Hide();
         Observe(box.Quantity(), [this, slot, &box] {
             const bool isHeld = box.Has(1);
             slot->SetShow(isHeld);
@@ -173,22 +203,73 @@ void InventoryTabPresenter::SetupRandomBoxSlots(const ItemPage& page) {
     }
 }
 
-void InventoryTabPresenter::AddTutorialSteps(int guideKey, int itemKey) {
-    InventoryItemSlot* slot = View().GetSlot(itemKey);
-    const ItemPage* page = View().GetPage(Inventory().GetItemTypes(itemKey));
-    tutorial::AddEquipSteps(
-        guideKey, [slot] { return slot ? &slot->Object() : nullptr; }, [slot] { return slot && slot->IsSelect(); },
-        View().Panel.ButtonEquip,
-        [page] {
-            if (page) page->ScrollToTop();
+void InventoryTabPresenter::AddTutorialSteps() {
+    // The steps may start after the tab has gone with its scene: each checks for its screen first.
+    const auto add = [this](int guideKey, int step, Task<> (InventoryTabPresenter::*member)()) {
+        tutorial::AddScreenStep(guideKey, step, [this, member, view = Ref(View())]() -> Task<> {
+            if (view) co_await (this->*member)();
         });
+    };
+    add(guides::EquipWeapon, 1, &InventoryTabPresenter::TutorialSystem_07_01);
+    add(guides::EquipWeapon, 2, &InventoryTabPresenter::TutorialSystem_07_02);
+    add(guides::EquipArmor, 1, &InventoryTabPresenter::TutorialSystem_10_01);
+    add(guides::EquipArmor, 2, &InventoryTabPresenter::TutorialSystem_10_02);
+}
+
+// Also over once the quest's goal is reached: a player who picks and wears another piece of the kind meets the quest,
+// and would otherwise be left with a guide that points at a slot for ever.
+Task<> InventoryTabPresenter::SelectForTutorial(int itemKey) {
+    const Ref button(View().Panel.ButtonEquip);
+    co_await Delay(SettleSeconds);
+    InventoryItemSlot* slot = button ? View().GetSlot(itemKey) : nullptr;
+    if (!slot) co_return;
+    if (ScrollArea* list = View().GetItemScrollRect(Inventory().GetItemTypes(itemKey))) {
+        list->SetVerticalNormalizedPosition(1);
+    }
+    co_await tutorial::HighlightUntil(
+        slot->Object(), WaitUntil([&] { return !button || slot->IsSelect() || tutorial::IsMainQuestDone(); }));
+}
+
+// Until the quest's goal is reached rather than until the first piece is worn: any piece of the kind meets the quest,
+// so a player who wears a better one gets on as well.
+Task<> InventoryTabPresenter::EquipForTutorial() {
+    const Ref button(View().Panel.ButtonEquip);
+    co_await tutorial::HighlightUntil(button->Object(), WaitUntil(tutorial::IsMainQuestDone));
+}
+
+void InventoryTabPresenter::ButtonUseAll_OnClick() {
+    if (!LastSelectedSlot()) return;
+    _isStopUse = false;
+    _useAll.Clear();
+    _useAll.Run(UniversalRewardResultTabPresenter::ThenFinish(UseAll()));
+}
+
+Task<> InventoryTabPresenter::UseAll() {
+    if (!LastSelectedSlot()) co_return;
+    _isStopUse = false;
+    const std::vector<BaseItem*> boxes = Inventory().GetRandomBoxItemList();
+    for (const BaseItem* box : boxes) {
+        if (IsStopUse()) co_return;
+        if (!box->Has(1)) continue;
+        for (int batch = 0; batch < MostBatches; ++batch) {
+            if (!co_await ItemUse(box->Key(), box->Quantity().Value())) break;
+        }
+    }
+}
+
+Task<bool> InventoryTabPresenter::ItemUse(int itemKey, BigWrapper count) {
+    if (IsStopUse() || count <= 0) co_return false;
+    const int batch = count >= box_batches::LargestBatch ? box_batches::LargestBatch : count.ToI32();
+    Inventory().UseItem_Auto(itemKey, batch);
+    co_await Delay(box_batches::BatchSeconds);
+    co_return true;
 }
 
 const ItemPage* InventoryTabPresenter::RefreshWorn(int itemKey) {
     const ItemPage* page = View().GetPage(Inventory().GetItemTypes(itemKey));
     if (!page) return nullptr;
     RefreshEquippedMark(itemKey);
-    RefreshEquipSlots(*page);
+    RefreshEquipSlots(page->Kind, View().GetEquipSlots(page->Kind));
     return page;
 }
 

@@ -7,8 +7,6 @@
 namespace lf {
 
 void ItemPanel::ShowItem(const BaseItem& item, bool isEquipped, const InventoryItemSlot* slot) {
-    _diselectedPanel.Hide();
-    _selectedPanel.Show();
     if (slot) {
         // The copy takes the labels' words; the preview shows them as its slot does.
         _selectedSlot.CopyFrom(*slot);
@@ -35,14 +33,9 @@ void ItemPanel::ShowItem(const BaseItem& item, bool isEquipped, const InventoryI
     if (isBox) {
         _description.SetLocalizeID(item.Peek().Dec);
     } else {
-        _statsCard.ShowStatsOf(item);
+        ShowStats(item);
     }
     ShowButtons(item, isEquipped);
-}
-
-void ItemPanel::ShowNothing() {
-    _diselectedPanel.Show();
-    _selectedPanel.Hide();
 }
 
 // Only a pet is taken off here: gear is replaced, and an accessory comes off at its place.

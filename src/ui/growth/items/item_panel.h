@@ -21,15 +21,18 @@ public:
     Button& ButtonUse = Find<Button>("Button_Use");
     Button& ButtonUseAll = Find<Button>("Button_UseAll");
 
-    // The preview copies the item's slot when the tab has one, and is filled from the item otherwise.
+    // The panel of a selection, and the hint shown in its place while nothing is selected.
+    SceneObject& SelectedPanel = Find("Selected");
+    SceneObject& DiselectedPanel = Find("Diselected");
+
+    // Fills the panel of the selection. The preview copies the item's slot when the tab has one, and is filled from
+    // the item otherwise.
     void ShowItem(const BaseItem& item, bool isEquipped, const InventoryItemSlot* slot = nullptr);
-    void ShowNothing();
+    void ShowStats(const BaseItem& item) { _statsCard.ShowStatsOf(item); }
 
 private:
     void ShowButtons(const BaseItem& item, bool isEquipped);
 
-    SceneObject& _selectedPanel = Find("Selected");
-    SceneObject& _diselectedPanel = Find("Diselected");
     InventoryItemSlot& _selectedSlot = Find<InventoryItemSlot>("Preview");
     LocalizationTextHelper& _name = FindText("Text_ItemName");
     LocalizationTextHelper& _grade = FindText("Text_ItemGrade");

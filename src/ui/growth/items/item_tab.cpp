@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "app/sound/sound_type.h"
+#include "data/tables/database_manager.h"
+#include "data/tables/item_tables.h"
 #include "growth/inventory/item_level_buff_system.h"
 #include "ui/growth/items/combine_popup.h"
 #include "ui/growth/items/item_display.h"
@@ -22,25 +24,56 @@ InventoryItemSlot* ItemTabView::GetSlot(int itemKey) const {
     return page ? page->FindSlot(itemKey) : nullptr;
 }
 
+std::vector<InventoryItemSlot*> ItemTabView::AllSlots() const {
+    std::vector<InventoryItemSlot*> slots;
+    for (const ItemPage* page : Pages)
+        slots.insert(slots.end(), page->Slots.Shown().begin(), page->Slots.Shown().end());
+    return slots;
+}
+
+ScrollArea* ItemTabView::GetItemScrollRect(EItemTypes kind) const {
+    const ItemPage* page = GetPage(kind);
+    return page ? &page->List() : nullptr;
+}
+
+void ItemTabView::SelectSlot(InventoryItemSlot& slot) {
+    Panel.DiselectedPanel.Hide();
+    Panel.SelectedPanel.Show();
+    slot.SetIsSelect(true);
+}
+
+void ItemTabView::UnselectSlot() {
+    Panel.DiselectedPanel.Show();
+    Panel.SelectedPanel.Hide();
+}
+
 void ItemTabPresenter::OnInitialize() {
     Listen(&ItemTabPresenter::OnUpdatedItem);
     Listen(&ItemTabPresenter::OnCombineSuccessFx);
     for (ItemPage* page : View().Pages) {
-        for (BaseItem* item : InventorySystem::Instance().GetItemList(page->Kind)) SetupSlot(page->Slots.Take(), *item);
+        // The inventory tab makes its box slots itself, once the inventory is loaded.
+        if (page->Kind == EItemTypes::RandomBox) continue;
+        for (const BaseItem* item : InventorySystem::Instance().GetItemList(page->Kind)) {
+            InventoryItemSlot& slot = page->Slots.Take();
+            slot.SetItem(item->Key());
+            slot.Object().SetName(fmt::format("Item_{}", item->Key()));
+        }
         if (page->Bonus) SubscribeLevelBuff(*page);
     }
+    for (InventoryItemSlot* slot : View().AllSlots())
+        SetupSlot(*slot, InventorySystem::Instance().GetItem(slot->ItemKey()));
     WireButtons();
-    View().Panel.ShowNothing();
+    View().UnselectSlot();
 }
 
 void ItemTabPresenter::SetupSlot(InventoryItemSlot& slot, BaseItem& item) {
-    slot.Object().SetName(fmt::format("Item_{}", item.Key()));
     if (slot.Stars) slot.Stars->InitStars(item.Peek().MaxLv / 2);
     slot.Equipment->SetActive(IsEquipped(item));
     const auto show = [&slot, &item] { item_display::ShowItem(slot, item); };
     Observe(item.Level(), show);
     Observe(item.Quantity().Changed(), show);
     Observe(item.CanUse(), [&slot](bool isOwned) { slot.SetCanEquip(isOwned); });
+    if (item.IsEquipment()) Observe(item.Level().Changed(), [this, key = item.Key()] { UpdateStatUI(key); });
     OnClick(slot.Button, [this, &item] { OnSlotClicked(item); });
 }
 
@@ -48,11 +81,24 @@ void ItemTabPresenter::SubscribeLevelBuff(ItemPage& page) {
     const bool countsAsArmor = page.Kind == EItemTypes::Helmet || page.Kind == EItemTypes::Glove;
     const EItemTypes group = countsAsArmor ? EItemTypes::Armor : page.Kind;
     const auto& buffs = ItemLevelBuffSystem::Instance();
-    Observe(buffs.BuffExp(group), [&page, group] { page.Bonus->ShowBonusOf(group); });
-    Observe(buffs.BuffLevels(group).Changed(), [this, &page, group] {
-        page.Bonus->ShowBonusOf(group);
+    CollectionBonus& bonus = *page.Bonus;
+    UpdateLevel(bonus, group, buffs.BuffLevels(group).Value());
+    Observe(buffs.BuffLevels(group).Changed(), [this, &bonus, group](int level) {
+        UpdateLevel(bonus, group, level);
         RefreshPanel();
     });
+    Observe(buffs.BuffExp(group), [&bonus](int exp) { UpdateExp(bonus, exp); });
+}
+
+void ItemTabPresenter::UpdateLevel(CollectionBonus& bonus, EItemTypes group, int level) {
+    constexpr float PercentPerBasisPoint = 0.01f;
+    const auto& keysByLevel = Table<ItemLevelBuffDataTable>().KeysByTypeLevel.at(group);
+    const auto& row = Row<ItemLevelBuffDataTable>(keysByLevel.at(level));
+    const auto previous = keysByLevel.find(level - 1);
+    bonus.SetMinBonusExp(previous == keysByLevel.end() ? 0 : Row<ItemLevelBuffDataTable>(previous->second).Needs_Level);
+    bonus.SetMaxBonusExp(row.Needs_Level);
+    bonus.SetLevel(level);
+    bonus.SetStat(BigWrapper(static_cast<float>(row.Multiply_Stat) * PercentPerBasisPoint).Round());
 }
 
 void ItemTabPresenter::WireButtons() {
@@ -87,23 +133,25 @@ void ItemTabPresenter::ShowStock(std::string_view chip, int itemKey) {
     Observe(stock, [&label](const BigWrapper& count) { label.SetFormat(count.ToUnitString()); });
 }
 
-BaseItem* ItemTabPresenter::Selected() const {
-    return _lastSelectedSlot ? &InventorySystem::Instance().GetItem(_lastSelectedSlot->ItemKey()) : nullptr;
-}
-
 void ItemTabPresenter::Select(BaseItem* item) {
     if (_lastSelectedSlot) _lastSelectedSlot->SetIsSelect(false);
+    _selected = item;
     _lastSelectedSlot = item ? View().GetSlot(item->Key()) : nullptr;
-    if (_lastSelectedSlot) _lastSelectedSlot->SetIsSelect(true);
+    if (_lastSelectedSlot) {
+        View().SelectSlot(*_lastSelectedSlot);
+    } else {
+        _selected = nullptr;
+        View().UnselectSlot();
+    }
     RefreshPanel();
 }
 
 void ItemTabPresenter::RefreshPanel() {
-    if (BaseItem* item = Selected()) {
-        View().Panel.ShowItem(*item, IsEquipped(*item), _lastSelectedSlot);
-    } else {
-        View().Panel.ShowNothing();
-    }
+    if (_selected) View().Panel.ShowItem(*_selected, IsEquipped(*_selected), _lastSelectedSlot);
+}
+
+void ItemTabPresenter::UpdateStatUI(int itemKey) {
+    if (_selected && _selected->Key() == itemKey) View().Panel.ShowStats(*_selected);
 }
 
 void ItemTabPresenter::RefreshEquippedMark(int itemKey) {

@@ -16,6 +16,15 @@ public:
     // Both are null for what the tab does not show.
     ItemPage* GetPage(EItemTypes kind) const;
     InventoryItemSlot* GetSlot(int itemKey) const;
+    // Every slot of every page, page after page.
+    std::vector<InventoryItemSlot*> AllSlots() const;
+    // The list of a kind's slots; null for a kind without a page.
+    ScrollArea* GetItemScrollRect(EItemTypes kind) const;
+
+    // Marks the slot and shows the panel of a selection in place of the hint.
+    void SelectSlot(InventoryItemSlot& slot);
+    // Shows the hint in place of the panel; the slot keeps its mark.
+    void UnselectSlot();
 };
 
 // What the inventory tab and the pet tab share: a slot for each item that follows its record, the collection bonuses,
@@ -27,23 +36,31 @@ protected:
     virtual bool IsEquipped(const BaseItem& item) const = 0;
     virtual void OnSlotClicked(BaseItem& item) { Select(&item); }
 
-    BaseItem* Selected() const;
+    BaseItem* Selected() const { return _selected; }
+    InventoryItemSlot* LastSelectedSlot() const { return _lastSelectedSlot; }
     // Null selects nothing.
     void Select(BaseItem* item);
     void RefreshPanel();
+    // The stat lines of the selected item, after a change of its level.
+    void UpdateStatUI(int itemKey);
     void RefreshEquippedMark(int itemKey);
     // The action runs only while an item is selected.
     void OnClickWithItem(Button& button, std::function<void(BaseItem&)> action);
     // Keeps the chip of that name showing what the player holds of a material.
     void ShowStock(std::string_view chip, int itemKey);
 
-private:
+    // Binds the slot to its item: its pictures and numbers, its owned look and its click.
     void SetupSlot(InventoryItemSlot& slot, BaseItem& item);
+
+private:
     void SubscribeLevelBuff(ItemPage& page);
+    static void UpdateLevel(CollectionBonus& bonus, EItemTypes group, int level);
+    static void UpdateExp(CollectionBonus& bonus, int exp) { bonus.SetCurrentBonusExp(exp); }
     void WireButtons();
     void OnUpdatedItem(const InventorySystem::OnUpdatedItem& event);
     void OnCombineSuccessFx(const InventorySystem::OnRequestCombineSuccessFx& event);
 
+    BaseItem* _selected = nullptr;
     // The slot of the selected item, or null.
     InventoryItemSlot* _lastSelectedSlot = nullptr;
 };

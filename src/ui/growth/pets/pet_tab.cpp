@@ -37,7 +37,8 @@ void PetTapPresenter::OnInitialize() {
         CreateRedDot(View().GetSlot(pet->Key())->Button, SlotDot(pet->Key()), TabDot);
         Observe(pet->Level().Changed(), [this] { RefreshDeckSlots(); });
     }
-    Observe(pets.PetDeck().OnChanged, [this] { RefreshRedDots(); });
+    Observe(pets.PetDeck().OnChanged, [this] { _onPetDeckUpdated.Emit(); });
+    Observe(_onPetDeckUpdated, [this] { RefreshRedDots(); });
     RefreshRedDots();
 
     for (const EquipPetSlot* place : View().EquipPetSlots) {
@@ -57,6 +58,24 @@ void PetTapPresenter::OnInitialize() {
         pets.ConfirmPetDeck();
         Select(nullptr);
     });
+}
+
+void PetTapPresenter::OnSlotClicked(BaseItem& pet) {
+    _subscriptionLastSelectedItemLevel.Dispose();
+    if (InventoryItemSlot* previous = LastSelectedSlot()) {
+        previous->SetIsSelect(false);
+        _subscriptionForSelectSlotDisabled =
+            previous->Object().OnActiveInHierarchyChanged.Subscribe([this](bool isShown) {
+                if (!isShown) Select(nullptr);
+            });
+    }
+    if (&pet == Selected()) {
+        Select(nullptr);
+        return;
+    }
+    Select(&pet);
+    _subscriptionLastSelectedItemLevel =
+        pet.Level().Changed().Subscribe([this, &pet](const BigWrapper&) { View().Panel.ShowStats(pet); });
 }
 
 void PetTapPresenter::UseButton_OnClick() const {

@@ -36,12 +36,19 @@ private:
 
     void OnInitialize() override;
     bool IsEquipped(const BaseItem& pet) const override;
-    void OnSlotClicked(BaseItem& pet) override { Select(&pet == Selected() ? nullptr : &pet); }
+    // A second tap on the selected pet deselects it.
+    void OnSlotClicked(BaseItem& pet) override;
 
     void RefreshDeckSlots();
     void RefreshRedDots();
 
+    // Each change of the pending deck; the dots follow the first of each half second.
+    Signal<> _onPetDeckUpdated;
     double _nextRedDotTime = 0;
+    // The selected pet's level, whose changes refill its stat lines.
+    Subscription _subscriptionLastSelectedItemLevel;
+    // The slot selected before: when it goes out of sight, so does the selection.
+    Subscription _subscriptionForSelectSlotDisabled;
 };
 
 }  // namespace lf

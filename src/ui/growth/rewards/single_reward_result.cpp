@@ -1,15 +1,19 @@
 #include "ui/growth/rewards/single_reward_result.h"
 
-#include "data/tables/database_manager.h"
-#include "data/tables/item_tables.h"
+#include "growth/inventory/inventory_system.h"
 
 namespace lf {
 
 void SingleRewardResultPresenter::OnInitialize() {
     Listen<OnRequestOpenSingleRewardResult>([this](const OnRequestOpenSingleRewardResult& request) {
         View().Show();
-        if (FindRow<ItemDataTable>(request.ItemKey)) View().Slot.Configure(request.ItemKey, request.ItemCount);
+        UpdateRewardSlot(request.ItemKey, request.ItemCount);
     });
+}
+
+void SingleRewardResultPresenter::UpdateRewardSlot(int itemKey, int itemCount) {
+    if (const BaseItem* item = InventorySystem::Instance().SafeGetItem(itemKey))
+        View().Slot.Configure(item->Key(), itemCount);
 }
 
 }  // namespace lf

@@ -21,6 +21,8 @@ public:
 
 private:
     void OnInitialize() override;
+    // A key that the inventory does not know leaves the slot as it was.
+    void UpdateRewardSlot(int itemKey, int itemCount);
 };
 
 }  // namespace lf

@@ -65,6 +65,10 @@ void UniversalRewardResultTabPresenter::Reopen(const LthEntry& title, std::span<
     Fill(title, groups, false);
 }
 
+const OrderedMap<int, ItemDataField>& UniversalRewardResultTabPresenter::ItemDataFields() {
+    return Table<ItemDataTable>().Fields;
+}
+
 void UniversalRewardResultTabPresenter::Fill(const LthEntry& title, std::span<const ItemCounts> groups,
                                              bool isCancelMode) {
     View().SetCancelMode(isCancelMode);
@@ -72,7 +76,7 @@ void UniversalRewardResultTabPresenter::Fill(const LthEntry& title, std::span<co
     View().SlotPool.Clear();
     for (const ItemCounts& items : groups) {
         for (const auto& [key, count] : items) {
-            if (FindRow<ItemDataTable>(key)) View().SlotPool.Take().Configure(key, count);
+            if (ItemDataFields().contains(key)) View().SlotPool.Take().Configure(key, count);
         }
     }
     View().FitGrid();

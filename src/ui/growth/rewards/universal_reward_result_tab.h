@@ -3,6 +3,7 @@
 #include <span>
 
 #include "contracts/reward_events.h"
+#include "data/tables/item_tables.h"
 #include "engine/canvas/scroll_area.h"
 #include "ui/framework/screens/backable_button_helper.h"
 #include "ui/framework/screens/element_pool.h"
@@ -52,6 +53,8 @@ private:
     void OnInitialize() override;
     void Reopen(const LthEntry& title, std::span<const ItemCounts> groups);
     void Fill(const LthEntry& title, std::span<const ItemCounts> groups, bool isCancelMode);
+    // The item rows by key; a key without a row is left out of the popup.
+    static const OrderedMap<int, ItemDataField>& ItemDataFields();
 };
 
 }  // namespace lf

@@ -1,7 +1,6 @@
 #include "ui/growth/sanctuary/slate_tab.h"
 
 #include <algorithm>
-#include <set>
 
 #include "app/sound/sound_type.h"
 #include "growth/inventory/inventory_system.h"
@@ -18,17 +17,10 @@ const SlatePlayData& SlateOf(int key) { return SlateSystem::Instance().GetSlateP
 
 float ToPercent(int hundredths) { return static_cast<float>(hundredths) / 100; }
 
-void RefreshRedDot() {
-    SetRedDot(PageRedDot, std::ranges::any_of(SlateSystem::SlateFields(), [](const auto& entry) {
-                  const SlateDataField& row = entry.second;
-                  return InventorySystem::Instance().ContainsItem(row.LevelUp_NeedItemID, row.LevelUp_NeedItem_Cnt);
-              }));
-}
-
 }  // namespace
 
 void SlateTapPresenter::OnInitialize() {
-    std::set<int> materials;
+    for (const auto& [key, row] : SlateSystem::SlateFields()) _slateByItem[row.LevelUp_NeedItemID].push_back(&row);
     for (const auto& [key, row] : SlateSystem::SlateFields()) {
         SlateToggleHelper& toggle = View().SlateToggles.Take();
         toggle.SetKey(key);
@@ -37,7 +29,6 @@ void SlateTapPresenter::OnInitialize() {
         Observe(toggle.Selector.ValueChanged, [this, key](bool isOn) {
             if (isOn) Select(key);
         });
-        materials.insert(row.LevelUp_NeedItemID);
     }
 
     OnLongPress(View().UpgradeButton, [this] { Upgrade(); });
@@ -46,9 +37,18 @@ void SlateTapPresenter::OnInitialize() {
         first.Selector.SetIsOnWithoutNotify(true);
         Select(first.Key());
     });
-    for (const int item : materials) {
-        Observe(InventorySystem::Instance().GetItem(item).Quantity(), [] { RefreshRedDot(); });
+    for (const auto& [item, slates] : _slateByItem) {
+        Observe(InventorySystem::Instance().GetItem(item).Quantity(), [this, item] { RefreshRedDot(item); });
     }
+}
+
+void SlateTapPresenter::RefreshRedDot(int itemKey) {
+    const BigWrapper& held = InventorySystem::Instance().GetItem(itemKey).Quantity().Value();
+    for (const SlateDataField* row : _slateByItem.at(itemKey)) {
+        const std::uint32_t bit = 1u << (row->Key % 32);
+        _redDotFlags = BigWrapper(row->LevelUp_NeedItem_Cnt) <= held ? _redDotFlags | bit : _redDotFlags & ~bit;
+    }
+    SetRedDot(PageRedDot, _redDotFlags != 0);
 }
 
 void SlateTapPresenter::Select(int key) {

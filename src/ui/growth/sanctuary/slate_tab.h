@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "data/tables/sanctuary_tables.h"
 #include "ui/framework/controls/cost_button.h"
 #include "ui/framework/screen.h"
 #include "ui/growth/sanctuary/keyed_toggle.h"
@@ -31,8 +36,14 @@ class SlateTapPresenter : public Presenter<SlateTapView> {
     void Select(int key);
     void Refresh() const;
     void Upgrade() const;
+    // The dot's bits of the slates that level up with the item, against what the player holds of it now.
+    void RefreshRedDot(int itemKey);
 
     int _selectedKey = 0;
+    // The slates that level up with each item.
+    std::map<int, std::vector<const SlateDataField*>> _slateByItem;
+    // Bit (slate key mod 32) is set while the slate's cost in items is covered.
+    std::uint32_t _redDotFlags = 0;
 };
 
 }  // namespace lf

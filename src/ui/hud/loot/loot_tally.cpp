@@ -2,6 +2,7 @@
 
 #include "data/tables/database_manager.h"
 #include "data/tables/item_tables.h"
+#include "ui/hud/loot/root_item_popup.h"
 
 namespace lf {
 
@@ -24,7 +25,8 @@ void LootTally::Add(int itemKey, const BigWrapper& count) {
     }
     if (_slots.Count() == _capacity) return;
     RootRewardItemSlot& slot = _slots.Take();
-    slot.SetItem(itemKey);
+    slot.SetCurrentItemKey(itemKey);
+    RootItemPopupPresenter::UpdateSlot(slot, itemKey);
     slot.SetCount(count);
 }
 

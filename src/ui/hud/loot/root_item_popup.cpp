@@ -1,16 +1,66 @@
 #include "ui/hud/loot/root_item_popup.h"
 
+#include <algorithm>
+#include <functional>
+
+#include "data/tables/database_manager.h"
+#include "data/tables/item_tables.h"
+
 namespace lf {
 
+void RootItemPopupView::CreateSlots(int count) {
+    _slots.Resize(count);
+    for (RootRewardItemSlot* slot : _slots.Shown()) slot->ClearRewardItem();
+}
+
+void RootItemPopupPresenter::UpdateSlot(RootRewardItemSlot& slot, int itemKey) {
+    const auto& row = Row<ItemDataTable>(itemKey);
+    slot.ItemIcon().SetPicture(row.Icon);
+    slot.ItemGrade().SetTint(GradeUtils::GetColor(row.Grade));
+    slot.Text_Quality().Object().SetActive(row.Quality > 0);
+    if (row.Quality > 0) slot.Text_Quality().SetFormat(row.Quality);
+}
+
 void RootItemPopupPresenter::OnInitialize() {
+    View().CreateSlots(RootItemPopupView::SlotCount);
+    OnClick(View().RefreshButton, std::bind_front(&RootItemPopupPresenter::ClearRootItem, this));
+    ClearRootItem();
     Listen<OnAddedRootItem>([this](const OnAddedRootItem& loot) {
-        View().Tally.Add(loot.DrawingItems);
-        View().EmptyHint.SetActive(View().Tally.IsEmpty());
+        for (const auto& [key, count] : loot.DrawingItems) AddRootItem(key, count);
+        ShowEmptyHint();
     });
-    OnClick(View().RefreshButton, [this] {
-        View().Tally.Clear();
-        View().EmptyHint.Show();
-    });
+}
+
+void RootItemPopupPresenter::AddRootItem(int itemKey, const BigWrapper& count) {
+    if (!FindRow<ItemDataTable>(itemKey)) return;
+    std::vector<RootRewardItemSlot*>& slots = _rootRewardItemSlots[itemKey];
+    for (RootRewardItemSlot* slot : slots) {
+        const BigWrapper sum = slot->CurrentItemCount() + count;
+        if (sum > BigWrapper::MaxValue()) continue;
+        slot->SetCurrentItemKey(itemKey);
+        slot->SetCount(sum);
+        UpdateSlot(*slot, itemKey);
+        return;
+    }
+    const auto free =
+        std::ranges::find_if(View().Slots(), [](const auto* slot) { return slot->CurrentItemKey() <= 0; });
+    if (free == View().Slots().end()) return;
+    RootRewardItemSlot& slot = **free;
+    slot.SetCurrentItemKey(itemKey);
+    slot.SetCount(slot.CurrentItemCount() + count);
+    UpdateSlot(slot, itemKey);
+    slots.push_back(&slot);
+}
+
+void RootItemPopupPresenter::ClearRootItem() {
+    for (RootRewardItemSlot* slot : View().Slots()) slot->ClearRewardItem();
+    _rootRewardItemSlots.clear();
+    ShowEmptyHint();
+}
+
+void RootItemPopupPresenter::ShowEmptyHint() {
+    View().EmptyHint.SetActive(
+        std::ranges::none_of(View().Slots(), [](const auto* slot) { return slot->CurrentItemKey() > 0; }));
 }
 
 }  // namespace lf

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <map>
+#include <span>
+#include <vector>
+
 #include "contracts/hud_events.h"
 #include "ui/framework/screen.h"
-#include "ui/hud/loot/loot_tally.h"
+#include "ui/hud/loot/root_reward_item_slot.h"
 
 namespace lf {
 
@@ -12,10 +16,15 @@ public:
 
     Button& RefreshButton = Find<Button>("Button_Refresh");
     SceneObject& EmptyHint = Find("Text_Empty");
-    LootTally Tally{Find<RootRewardItemSlot>("Slot"), SlotCount};
 
+    // Makes `count` empty slots, which are taken in this order.
+    void CreateSlots(int count);
+    std::span<RootRewardItemSlot* const> Slots() const { return _slots.Shown(); }
     // Announces one pickup, as a stage clear does.
     void AddCountButton(int itemKey, int count) const { TriggerEvent(hud_events::OnAddedRootItem(itemKey, count)); }
+
+private:
+    ElementPool<RootRewardItemSlot> _slots{Find<RootRewardItemSlot>("Slot")};
 };
 
 // What stage clears have paid since the scene began, or since the player last emptied the list.
@@ -23,9 +32,19 @@ class RootItemPopupPresenter : public Presenter<RootItemPopupView> {
 public:
     using OnAddedRootItem = hud_events::OnAddedRootItem;
 
+    // The item's icon, grade colour and quality.
+    static void UpdateSlot(RootRewardItemSlot& slot, int itemKey);
+
 private:
     std::string_view SupportScenes() const override { return screen_scenes::Stage; }
     void OnInitialize() override;
+    // Unknown items are left out, and so is a new item once every slot is taken.
+    void AddRootItem(int itemKey, const BigWrapper& count);
+    void ClearRootItem();
+    void ShowEmptyHint();
+
+    // The slots of each item, in the order in which they were taken.
+    std::map<int, std::vector<RootRewardItemSlot*>> _rootRewardItemSlots;
 };
 
 class RootItemButtonView : public BaseView {};

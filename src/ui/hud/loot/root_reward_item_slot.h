@@ -8,12 +8,14 @@ namespace lf {
 // One item of a running tally of loot. Its layout is hud/LootSlot.
 class RootRewardItemSlot : public Widget {
 public:
+    Image& ItemGrade() const { return _grade; }
+    Image& ItemIcon() const { return _itemIcon; }
+    LocalizationTextHelper& Text_Quality() const { return _quality; }
     // 0 while it is empty.
     int CurrentItemKey() const { return _currentItemKey; }
+    void SetCurrentItemKey(int itemKey) { _currentItemKey = itemKey; }
     const BigWrapper& CurrentItemCount() const { return _currentItemCount; }
 
-    // A row of the item table.
-    void SetItem(int itemKey);
     // Also shows the slot.
     void SetCount(const BigWrapper& count);
     // Empties and hides it.

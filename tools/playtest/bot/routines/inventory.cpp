@@ -90,7 +90,8 @@ void Press(Bot& bot, const BaseItem& item, std::string_view button) {
     const std::string tab = TabOf(item);
     if (!bot.IsVisible(tab)) bot.Tap(item.IsPet() ? "Toggle_Pets" : "Toggle_Inventory");
     if (!item.IsPet()) bot.Tap(fmt::format("{}/Toggle_{}", tab, ToText(item.ItemType())));
-    const std::string slot = fmt::format("{}/Item_{}", tab, item.Key());
+    const bool isBox = item.ItemType() == EItemTypes::RandomBox;
+    const std::string slot = fmt::format("{}/{}_{}", tab, isBox ? "ConsumableItemSlot" : "Item", item.Key());
     if (!bot.IsVisible(slot + "/Select")) bot.Tap(slot);
     bot.Tap(fmt::format("{}/{}", tab, button));
 }
