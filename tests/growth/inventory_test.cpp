@@ -4,7 +4,6 @@
 #include "contracts/system_message.h"
 #include "data/tables/config_table.h"
 #include "engine/core/scope.h"
-#include "growth/inventory/box_batches.h"
 #include "support/growth_fixture.h"
 
 namespace lf {
@@ -19,7 +18,6 @@ constexpr int Sword = FirstWeapon + 1;
 constexpr int Helmet = 201;
 constexpr int Ring = 501;
 constexpr int Box = 20002;
-constexpr int ArmorBox = 20012;
 
 BigWrapper Exactly(const char* text) { return BigWrapper::Parse(text); }
 

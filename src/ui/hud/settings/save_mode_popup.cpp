@@ -14,6 +14,7 @@
 #include "data/tables/item_tables.h"
 #include "engine/canvas/input.h"
 #include "engine/platform/device.h"
+#include "ui/hud/loot/root_item_popup.h"
 
 namespace lf {
 namespace {
@@ -98,7 +99,10 @@ void SaveModePopupPresenter::AddRootItem(int itemKey, const BigWrapper& count) {
 }
 
 // The icon, the grade's colour, and the quality where there is one.
-void SaveModePopupPresenter::UpdateSlot(RootRewardItemSlot& slot, int itemKey) { slot.SetItem(itemKey); }
+void SaveModePopupPresenter::UpdateSlot(RootRewardItemSlot& slot, int itemKey) {
+    slot.SetCurrentItemKey(itemKey);
+    RootItemPopupPresenter::UpdateSlot(slot, itemKey);
+}
 
 void SaveModePopupPresenter::ShowTimeAndBattery() {
     const DateTime now = DateTime::Now();
