@@ -37,16 +37,7 @@ void EventPackageGuidePopupPresenter::OnInitialize() {
 }
 
 void EventPackageGuidePopupPresenter::InitializeEventPackageSlot(int key, ShopItemSlot& slot) {
-    const ShopProduct* product = ShopSystem::Instance().SafeGetShopProduct(key);
-    if (!FindRow<ShopDataTable>(key) || !product) {
-        slot.Hide();
-        return;
-    }
-    slot.SetLockState(*product);
-    slot.SetSlot(*product, ShopItemSlot::EFreeCaption::BelowOne);
-    slot.SetEventFlag(product->Peek().EventFlag);
-    slot.SetRewardItemSlot(product->Peek());
-    SetBuyRequest(slot, EShopItemType::Event, key);
+    FillEventPackageSlot(slot, key);
 }
 
 void EventPackageGuidePopupPresenter::ShowPage(int page) {

@@ -53,17 +53,7 @@ void ShopEventPopupPresenter::OnInitialize() {
 }
 
 void ShopEventPopupPresenter::FillSlot(int key, ShopItemSlot& slot) {
-    const ShopProduct* product = ShopSystem::Instance().SafeGetShopProduct(key);
-    if (!FindRow<ShopDataTable>(key) || !product) {
-        slot.Hide();
-        return;
-    }
-    slot.SetLockState(*product);
-    slot.SetSlot(*product, ShopItemSlot::EFreeCaption::BelowOne);
-    slot.SetEventFlag(product->Peek().EventFlag);
-    slot.SetRewardItemSlot(product->Peek());
-    SetProductDot(*product);
-    SetBuyRequest(slot, EShopItemType::Event, key);
+    if (const ShopProduct* product = FillEventPackageSlot(slot, key)) SetProductDot(*product);
 }
 
 Task<> ShopEventPopupPresenter::OnUpdateShopProduct(ShopSystem::OnUpdateShopProduct update) {

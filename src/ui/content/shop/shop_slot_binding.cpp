@@ -1,6 +1,7 @@
 #include "ui/content/shop/shop_slot_binding.h"
 
 #include "content/shop/shop_system.h"
+#include "data/tables/database_manager.h"
 
 namespace lf {
 namespace {
@@ -22,6 +23,20 @@ void ObserveLockState(IPresenter& presenter, const ShopProduct& product, ShopIte
 void SetBuyRequest(ShopItemSlot& slot, EShopItemType kind, int productKey) {
     const ShopSystem::OnRequestPurchase request{kind, productKey};
     slot.SetOnBuy(slot.ButtonBuy.Clicked.Subscribe([request] { TriggerEvent(request); }));
+}
+
+const ShopProduct* FillEventPackageSlot(ShopItemSlot& slot, int productKey) {
+    const ShopProduct* product = ShopSystem::Instance().SafeGetShopProduct(productKey);
+    if (!FindRow<ShopDataTable>(productKey) || !product) {
+        slot.Hide();
+        return nullptr;
+    }
+    slot.SetLockState(*product);
+    slot.SetSlot(*product, ShopItemSlot::EFreeCaption::BelowOne);
+    slot.SetEventFlag(product->Peek().EventFlag);
+    slot.SetRewardItemSlot(product->Peek());
+    SetBuyRequest(slot, EShopItemType::Event, productKey);
+    return product;
 }
 
 void BindClaimRedDot(IPresenter& presenter, ShopItemSlot& slot, const ShopProduct& product, const std::string& name,

@@ -32,24 +32,9 @@ void RootItemPopupPresenter::OnInitialize() {
 }
 
 void RootItemPopupPresenter::AddRootItem(int itemKey, const BigWrapper& count) {
-    if (!FindRow<ItemDataTable>(itemKey)) return;
-    std::vector<RootRewardItemSlot*>& slots = _rootRewardItemSlots[itemKey];
-    for (RootRewardItemSlot* slot : slots) {
-        const BigWrapper sum = slot->CurrentItemCount() + count;
-        if (sum > BigWrapper::MaxValue()) continue;
-        slot->SetCurrentItemKey(itemKey);
-        slot->SetCount(sum);
+    if (RootRewardItemSlot* slot = loot_slots::Add(_rootRewardItemSlots, View().Slots(), itemKey, count)) {
         UpdateSlot(*slot, itemKey);
-        return;
     }
-    const auto free =
-        std::ranges::find_if(View().Slots(), [](const auto* slot) { return slot->CurrentItemKey() <= 0; });
-    if (free == View().Slots().end()) return;
-    RootRewardItemSlot& slot = **free;
-    slot.SetCurrentItemKey(itemKey);
-    slot.SetCount(slot.CurrentItemCount() + count);
-    UpdateSlot(slot, itemKey);
-    slots.push_back(&slot);
 }
 
 void RootItemPopupPresenter::ClearRootItem() {

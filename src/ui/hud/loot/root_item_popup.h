@@ -6,6 +6,7 @@
 
 #include "contracts/hud_events.h"
 #include "ui/framework/screen.h"
+#include "ui/hud/loot/loot_slots.h"
 #include "ui/hud/loot/root_reward_item_slot.h"
 
 namespace lf {
@@ -44,7 +45,7 @@ private:
     void ShowEmptyHint();
 
     // The slots of each item, in the order in which they were taken.
-    std::map<int, std::vector<RootRewardItemSlot*>> _rootRewardItemSlots;
+    loot_slots::SlotsByItem _rootRewardItemSlots;
 };
 
 class RootItemButtonView : public BaseView {};

@@ -82,25 +82,13 @@ void SaveModePopupPresenter::ClearRootItem() {
 }
 
 void SaveModePopupPresenter::AddRootItem(int itemKey, const BigWrapper& count) {
-    if (!FindRow<ItemDataTable>(itemKey)) return;
-    std::vector<RootRewardItemSlot*>& taken = _rewardItemSlots[itemKey];
-    for (RootRewardItemSlot* slot : taken) {
-        const BigWrapper sum = slot->CurrentItemCount() + count;
-        if (sum > BigWrapper::MaxValue()) continue;
-        slot->SetCount(sum);
-        return UpdateSlot(*slot, itemKey);
+    if (RootRewardItemSlot* slot = loot_slots::Add(_rewardItemSlots, View().Slots(), itemKey, count)) {
+        UpdateSlot(*slot, itemKey);
     }
-    const auto empty = std::ranges::find_if(View().Slots(), [](auto* slot) { return slot->CurrentItemKey() < 1; });
-    if (empty == View().Slots().end()) return;
-    RootRewardItemSlot& slot = **empty;
-    UpdateSlot(slot, itemKey);
-    slot.SetCount(slot.CurrentItemCount() + count);
-    taken.push_back(&slot);
 }
 
 // The icon, the grade's colour, and the quality where there is one.
 void SaveModePopupPresenter::UpdateSlot(RootRewardItemSlot& slot, int itemKey) {
-    slot.SetCurrentItemKey(itemKey);
     RootItemPopupPresenter::UpdateSlot(slot, itemKey);
 }
 

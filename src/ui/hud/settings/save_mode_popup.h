@@ -1,10 +1,10 @@
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
 #include "contracts/hud_events.h"
 #include "ui/framework/screen.h"
+#include "ui/hud/loot/loot_slots.h"
 #include "ui/hud/loot/root_reward_item_slot.h"
 
 namespace lf {
@@ -55,7 +55,7 @@ private:
     int _elapsedSeconds = 0;
     int _currentMonsterCount = 0;
     // The slots that show each item, in the order they were taken.
-    std::unordered_map<int, std::vector<RootRewardItemSlot*>> _rewardItemSlots;
+    loot_slots::SlotsByItem _rewardItemSlots;
     Scope _whileOpen;
 };
 

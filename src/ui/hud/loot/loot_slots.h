@@ -1,0 +1,20 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <vector>
+
+#include "ui/hud/loot/root_reward_item_slot.h"
+
+namespace lf::loot_slots {
+
+// The slots that show each item, in the order in which they were taken.
+using SlotsByItem = std::map<int, std::vector<RootRewardItemSlot*>>;
+
+// Counts a pickup onto the first slot of the item whose sum stays within the largest big number, or else into the
+// first empty slot, which then belongs to the item. Returns the slot that took it; null for an item that the item
+// table lacks, or a new one once every slot is taken.
+RootRewardItemSlot* Add(SlotsByItem& taken, std::span<RootRewardItemSlot* const> slots, int itemKey,
+                        const BigWrapper& count);
+
+}  // namespace lf::loot_slots
