@@ -16,7 +16,12 @@ namespace {
 constexpr int NotEnoughGoldMessage = 42;
 constexpr char PageRedDot[] = "GROWTH_STAT";
 constexpr Color ShortageColor{1, 0, 0, 1};
-constexpr int MaxCardIndex = 10;
+// The stat of each card, by its place in the list; the first three are those of the first guides.
+constexpr EStats CardStats[]{EStats::ATK,           EStats::HP,           EStats::DEF,
+                             EStats::CriPer,        EStats::CriDmg,       EStats::SuperCriPer,
+                             EStats::SuperCriDmg,   EStats::Penetration,  EStats::Hit,
+                             EStats::Superx2CriPer, EStats::Superx2CriDmg};
+constexpr int MaxCardIndex = std::ssize(CardStats) - 1;
 
 GrowthStatSystem& Training() { return GrowthStatSystem::Instance(); }
 
@@ -28,11 +33,9 @@ bool CanTrainOnce(EStats stat) {
 }  // namespace
 
 void GrowthStatTabPresenter::OnInitialize() {
-    for (const auto& [key, row] : Table<GrowthDataTable>().Fields) {
-        GrowthStatCard& card = View().Cards.Take();
-        card.SetStat(row.Stat_Type, row.Name);
-        SetupStatGrowthCard(card, View().Cards.Count() - 1);
-    }
+    // A card for each row of the growth table.
+    const int count = static_cast<int>(Table<GrowthDataTable>().Fields.size());
+    for (int index = 0; index < count; ++index) SetupStatGrowthCard(View().Cards.Take(), index);
     UpdateAllCardWithLevel();
 
     // All of them, as one stat's level may be another's lock.
@@ -66,7 +69,9 @@ void GrowthStatTabPresenter::OnInitialize() {
 
 void GrowthStatTabPresenter::SetupStatGrowthCard(GrowthStatCard& card, int index) {
     if (index > MaxCardIndex) throw std::out_of_range(fmt::format("index: {} is past the last stat card", index));
-    const GrowthStats& stats = Training().GetGrowthStats(card.Stat());
+    const EStats stat = CardStats[index];
+    card.SetStat(stat, Training().GetGrowthStats(stat).Peek().Name);
+    const GrowthStats& stats = Training().GetGrowthStats(stat);
     UpdateUIWithLevel(card);
     SetupUIWithLock(card);
     UpdateUIWithLock(card);
