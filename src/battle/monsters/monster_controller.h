@@ -56,7 +56,9 @@ private:
     Weapon& _weapon;
     AIBrain& _normalBrain;
     AIBrain& _bossBrain;
-    // The boss's full size, which it grows back to after a dungeon entrance has shrunk it to nothing.
+    // The boss's full size, which it grows back to after a dungeon entrance has shrunk it to nothing. It starts as the
+    // template's size rather than nothing, and each Init gives the monster this size: a boss whose run ended before it
+    // grew would otherwise come back from the pool at size zero, and its next entrance would keep it there.
     Vec3 _initialScale;
     const LayerMask _blockedBy;
 

@@ -150,6 +150,21 @@ TEST_F(Monsters, TheFieldKeepsOnTheFloorOnlyWhoStandsOnItAndABossGrowsBackToItsO
     EXPECT_EQ(boss.LocalPosition.y, 0);
 }
 
+TEST_F(Monsters, ABossWhoseEntranceWasCutShortComesBackWholeFromThePool) {
+    using namespace cutscene_events;
+    MonsterController& boss = Spawn({0, 0, 20}, Harmless, "monsters/boss_lich");
+    TriggerEvent(OnCutsceneStarted{ECutsceneType::Dungeon});
+    ASSERT_EQ(boss.Object().LocalScale, Vec3(0));
+    boss.Object().Hide();
+
+    Place(boss, {0, 0, 20}, Row<MonsterDataTable>(Harmless), true);
+    EXPECT_EQ(boss.Object().LocalScale, Vec3(1));
+    TriggerEvent(OnCutsceneStarted{ECutsceneType::Dungeon});
+    TriggerEvent(OnRequestMonsterBigger{});
+    engine->StepFor(2);
+    EXPECT_EQ(boss.Object().LocalScale, Vec3(1));
+}
+
 TEST_F(Monsters, TypedDamageFreezesAndSlowsForItsTime) {
     Hero().CharacterType = ECharacterType::Player;
     const MonsterController& monster = Spawn({0, 0, 30});
