@@ -1,3 +1,4 @@
+#include "engine/core/event_bus.h"
 #include "engine/platform/assets.h"
 #include "engine/scene/component_registry.h"
 #include "growth/cosmetics/character_adorn_system.h"
@@ -73,6 +74,31 @@ TEST_F(CosmeticsTest, TheLatestCosmeticIsHeldForTheNextHero) {
     EXPECT_EQ(wing->Name(), "b");
     EXPECT_EQ(Await(adorns.SwapAdornAsync(EAdornType::Wing, next, "wings/b")), wing) << "no second copy";
     EXPECT_EQ(adorns.GetName(EAdornType::Avatar), std::nullopt);
+}
+
+TEST_F(CosmeticsTest, OnlyTheNamesAreKeptOverTheLoadingScreenAndTheNextSceneLoadsThemAgain) {
+    Assets::Substitute("templates/wings/a.json", "{}");
+    auto& adorns = CreateSystem<CharacterAdornSystem>();
+    int reloads = 0;
+    const auto counting = EventBus::Listen<CharacterAdornSystem::OnAdornsReloaded>([&](const auto&) { ++reloads; });
+    const auto passThroughLoadingScreen = [&] {
+        Scenes::OnActiveChanged().Emit("LoadingScreen");
+        EXPECT_EQ(adorns.GetName(EAdornType::Wing), std::nullopt);
+        Scenes::OnActiveChanged().Emit("Stage");
+        EXPECT_EQ(adorns.GetName(EAdornType::Wing), std::nullopt) << "until the load ends";
+        engine->StepFor(0.1);
+    };
+
+    passThroughLoadingScreen();
+    EXPECT_EQ(reloads, 0) << "nothing was set, so nothing is loaded";
+
+    SceneObject& hero = SceneObject::Create("Hero");
+    Await(adorns.SwapAdornAsync(EAdornType::Wing, hero, "wings/a"));
+    passThroughLoadingScreen();
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(adorns.GetName(EAdornType::Wing), "wings/a");
+    EXPECT_EQ(adorns.GetName(EAdornType::Avatar), std::nullopt);
+    EXPECT_NE(adorns.ReattachAdorns(EAdornType::Wing, SceneObject::Create("NextHero")), nullptr);
 }
 
 }  // namespace

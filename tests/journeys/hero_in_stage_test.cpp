@@ -1,3 +1,4 @@
+#include "app/scenes/scene_loading_manager.h"
 #include "battle/hero/character_player_dash.h"
 #include "battle/stage/stage_system.h"
 #include "battle/stage/wave_system.h"
@@ -65,7 +66,14 @@ TEST_F(HeroInStage, TakesTheLookHeWasGivenAlongIntoADungeon) {
     TriggerEvent(CharacterAdornSystem::OnRequestChangeWing{"bat"});
     Wait(0.2);
     TriggerEvent(dungeon_events::OnRequestStartDungeon{100001, false});
+    // Over the loading screen only the names are kept.
+    WaitUntil([] { return Scenes::ActiveName() == SceneLoadingManager::LoadingScreenSceneName; }, "the loading screen");
+    const auto& adorns = CharacterAdornSystem::Instance();
+    EXPECT_EQ(adorns.GetName(EAdornType::Wing), std::nullopt);
+    EXPECT_EQ(adorns.GetName(EAdornType::Avatar), std::nullopt);
     WaitForScene("Dungeon_Enchant");
+    Wait(0.1);
+    EXPECT_EQ(adorns.GetName(EAdornType::Wing), "wings/bat");
     EXPECT_THAT(look(), testing::ElementsAre("figures/hero_ranger@ember", "figures/wing_bat"));
 }
 

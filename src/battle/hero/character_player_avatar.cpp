@@ -23,6 +23,14 @@ void CharacterPlayerAvatar::Awake() {
 }
 
 void CharacterPlayerAvatar::Start() {
+    PutOnHeldAvatar();
+    // After a scene change the avatar is held again only after he has started.
+    Life().Listen<CharacterAdornSystem::OnAdornsReloaded>([this](const auto&) {
+        if (!_avatarInstance && _swapsEnded == _swapsAskedFor) PutOnHeldAvatar();
+    });
+}
+
+void CharacterPlayerAvatar::PutOnHeldAvatar() {
     auto* adorns = CharacterAdornSystem::TryGetInstance();
     _avatarInstance = adorns ? adorns->ReattachAdorns(EAdornType::Avatar, _avatarContainer) : nullptr;
     if (_avatarInstance) Wear();

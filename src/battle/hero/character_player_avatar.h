@@ -19,6 +19,8 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    // Dresses him in the held avatar.
+    void PutOnHeldAvatar();
     Task<> Swap(std::string name);
     // Makes the avatar in use his model and takes off every other copy.
     void Wear();

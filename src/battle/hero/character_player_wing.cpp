@@ -10,6 +10,14 @@ void CharacterPlayerWing::Awake() {
 }
 
 void CharacterPlayerWing::Start() {
+    PutOnHeldWing();
+    // After a scene change the wing is held again only after he has started.
+    Life().Listen<CharacterAdornSystem::OnAdornsReloaded>([this](const auto&) {
+        if (!_currentWing && !_isProgressing) PutOnHeldWing();
+    });
+}
+
+void CharacterPlayerWing::PutOnHeldWing() {
     auto* adorns = CharacterAdornSystem::TryGetInstance();
     _currentWing = adorns ? adorns->ReattachAdorns(EAdornType::Wing, _wingParent) : nullptr;
     if (_currentWing) KeepCurrentWing();

@@ -15,6 +15,8 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    // The copy of the held wing, if he wears none.
+    void PutOnHeldWing();
     Task<> Swap(std::string name);
     // Takes off every other wing under the parent.
     void KeepCurrentWing() const;

@@ -20,6 +20,7 @@ struct PendingLoad {
 struct SceneLoads {
     std::vector<PendingLoad> pending;
     Signal<std::string> loaded;
+    Signal<std::string> activeChanged;
 };
 
 SceneObject* FindScene(std::string_view name) {
@@ -54,6 +55,7 @@ void Open(const PendingLoad& load) {
     scene.SetActive(true);
     load.state->Progress = 1;
     Scenes::OnLoaded().Emit(load.name);
+    if (load.replacesOthers) Scenes::OnActiveChanged().Emit(load.name);
 }
 
 }  // namespace
@@ -86,9 +88,16 @@ void Scenes::OpenEmpty(std::string name) { SceneGraph::Get().AddScene(std::move(
 
 Signal<std::string>& Scenes::OnLoaded() { return PerRun<SceneLoads>().loaded; }
 
+Signal<std::string>& Scenes::OnActiveChanged() { return PerRun<SceneLoads>().activeChanged; }
+
 const std::string& Scenes::ActiveName() { return SceneGraph::Get().ActiveScene().Name(); }
 
-void Scenes::SetActive(std::string_view name) { SceneGraph::Get().ChosenScene = FindScene(name); }
+void Scenes::SetActive(std::string_view name) {
+    SceneGraph& graph = SceneGraph::Get();
+    const SceneObject* before = &graph.ActiveScene();
+    graph.ChosenScene = FindScene(name);
+    if (&graph.ActiveScene() != before) OnActiveChanged().Emit(graph.ActiveScene().Name());
+}
 
 bool Scenes::IsLoaded(std::string_view name) { return FindScene(name) != nullptr; }
 

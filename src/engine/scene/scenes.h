@@ -33,6 +33,9 @@ void OpenEmpty(std::string name);
 
 // Emits a scene's name after its objects have woken and before they start.
 Signal<std::string>& OnLoaded();
+// Emits the name of the scene that has become the active one: a scene opened in place of all others, or one made
+// active with SetActive.
+Signal<std::string>& OnActiveChanged();
 
 // The scene that gets new root objects.
 const std::string& ActiveName();

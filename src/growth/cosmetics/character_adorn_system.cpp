@@ -1,8 +1,41 @@
 #include "growth/cosmetics/character_adorn_system.h"
 
+#include "app/scenes/scene_loading_manager.h"
+#include "engine/core/event_bus.h"
 #include "engine/scene/object_template.h"
 
 namespace lf {
+
+void CharacterAdornSystem::Awake() {
+    Life().Observe(Scenes::OnActiveChanged(), [this](const std::string& scene) { OnActiveSceneChanged(scene); });
+}
+
+// The copies go with the old scene; only the names are kept over the loading screen.
+void CharacterAdornSystem::OnActiveSceneChanged(const std::string& scene) {
+    if (scene == SceneLoadingManager::LoadingScreenSceneName) {
+        _tempKeyNames.emplace();
+        for (const EAdornType type : {EAdornType::Wing, EAdornType::Avatar}) {
+            _tempKeyNames->emplace_back(type, GetName(type).value_or(AddressableInstance::Empty().Key()));
+        }
+        _currentAdorns.clear();
+        return;
+    }
+    Life().Run(ReloadAdorns());
+}
+
+// A load that fails ends the reload: that kind and those after it stay empty.
+Task<> CharacterAdornSystem::ReloadAdorns() {
+    if (!_tempKeyNames) co_return;
+    bool isAnyLoaded = false;
+    for (const auto& [type, key] : *_tempKeyNames) {
+        if (key == AddressableInstance::Empty().Key()) continue;
+        AddressableInstance asset = co_await AddressableInstance::Create(key);
+        _currentAdorns[type] = {std::move(asset)};
+        isAnyLoaded = true;
+    }
+    _tempKeyNames.reset();
+    if (isAnyLoaded) TriggerEvent(OnAdornsReloaded{});
+}
 
 IOption<std::string> CharacterAdornSystem::GetName(EAdornType type) const {
     if (!_currentAdorns.contains(type)) return std::nullopt;

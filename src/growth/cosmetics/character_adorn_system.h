@@ -1,7 +1,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/resources/addressable_instance.h"
 #include "contracts/adorn_types.h"
@@ -11,7 +14,8 @@
 namespace lf {
 
 // Remembers the hero's wing and avatar for one run of the game, so that the hero of each new scene can put them on.
-// Their names are template addresses. The copies that it places belong to the caller.
+// Their names are template addresses. The copies that it places belong to the caller. While the loading screen is
+// shown the templates are let go; the next scene loads them again, and until then none is held.
 class CharacterAdornSystem : public PersistentSingleton<CharacterAdornSystem> {
 public:
     // The hero's wing and avatar abilities handle the requests and raise the answers. These name a template without
@@ -28,6 +32,9 @@ public:
     struct OnAvatarChanged {
         std::string AvatarName;
     };
+    // The cosmetics kept over a scene change are held again. The hero of the new scene has started without them by
+    // then, so his wing and avatar abilities put them on at this.
+    struct OnAdornsReloaded {};
 
     IOption<std::string> GetName(EAdornType type) const;
     // Places a new copy of the held cosmetic; null when none is held.
@@ -37,12 +44,18 @@ public:
     Task<SceneObject*> SwapAdornAsync(EAdornType type, Ref<SceneObject> parent, std::string name);
 
 private:
+    void Awake() override;
+    void OnActiveSceneChanged(const std::string& scene);
+    Task<> ReloadAdorns();
+
     struct Adorn {
         AddressableInstance asset;
         Ref<SceneObject> lastCopy;
     };
 
     std::map<EAdornType, Adorn> _currentAdorns;
+    // The names to load again once the scene after the loading screen is active, "empty" for a kind that held none.
+    std::optional<std::vector<std::pair<EAdornType, std::string>>> _tempKeyNames;
 };
 
 }  // namespace lf

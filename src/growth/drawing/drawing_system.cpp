@@ -141,7 +141,7 @@ void DrawingSystem::RestoreState() {
         const auto record = SaveManager::Get<DrawingDataConfig>(save_keys::DrawingLevel(type)).value_or(fresh);
         level.Set(record.Level);
         _drawingLevelExps.at(type).Set(record.Exp);
-        _drawingRewardStack.at(type) = record.RewardStack;
+        _drawingRewardStack.at(type).Set(record.RewardStack);
         SetDrawsLeft(_adsDrawingRemain, type, record.RemainAdsCount);
         SetDrawsLeft(_freeDrawingRemain, type, record.RemainFreeCount);
     }
@@ -154,7 +154,7 @@ void DrawingSystem::CaptureState() const {
         SaveManager::TrySet(
             save_keys::DrawingLevel(type),
             DrawingDataConfig{std::to_underlying(type), level.Value(), _drawingLevelExps.at(type).Value(),
-                              _drawingRewardStack.at(type), GetAdsDrawCount(type), GetFreeDrawCount(type)});
+                              _drawingRewardStack.at(type).Value(), GetAdsDrawCount(type), GetFreeDrawCount(type)});
     }
 }
 
@@ -236,7 +236,8 @@ void DrawingSystem::AddDrawingLevelExp(Type type, int exp) {
     } else {
         const int next = level->Value() + 1;
         const bool isPastTop = !FindRow<DrawingLevelDataTable>(next);
-        ++_drawingRewardStack.at(type);
+        Reactive<int>& rewardStack = _drawingRewardStack.at(type);
+        rewardStack.Set(rewardStack.Value() + 1);
         level->Set(isPastTop ? GetDrawingMaxLevel() : next);
         levelExp.SetAndForceNotify(isPastTop ? needed : total - needed);
         PopulateRandomPickers();
@@ -245,11 +246,12 @@ void DrawingSystem::AddDrawingLevelExp(Type type, int exp) {
 }
 
 void DrawingSystem::GetDrawingLevelReward(Type type) {
-    int* rewardStack = _drawingRewardStack.Find(type);
+    Reactive<int>* rewardStack = _drawingRewardStack.Find(type);
     if (!rewardStack) return ShowNotice(fmt::format("{}에 해당하는 뽑기 소환 레벨 보상이 없습니다.", ToText(type)));
-    if (*rewardStack <= 0) return ShowNotice("획득할 수 있는 뽑기 소환 레벨 보상이 없습니다.");
+    if (rewardStack->Value() <= 0) return ShowNotice("획득할 수 있는 뽑기 소환 레벨 보상이 없습니다.");
 
-    const ItemCounts rewards = LevelRewards(type, LevelOf(type), std::exchange(*rewardStack, 0));
+    const ItemCounts rewards = LevelRewards(type, LevelOf(type), rewardStack->Value());
+    rewardStack->Set(0);
     CaptureState();
     TriggerEvent(inventory_events::OnRequestAddItem{rewards, SourceID});
     TriggerEvent(reward_events::OnRequestShow{LthEntry::New(LevelRewardTitle), rewards});
@@ -292,7 +294,7 @@ int DrawingSystem::GetDrawingLevelMaxExp(Type type) const {
 int DrawingSystem::GetDrawingMaxLevel(Type) { return static_cast<int>(Table<DrawingLevelDataTable>().Fields.size()); }
 
 bool DrawingSystem::IsDrawingLevelReward(Type type) const {
-    return ContainsType(type) && _drawingRewardStack.at(type) > 0;
+    return ContainsType(type) && _drawingRewardStack.at(type).Value() > 0;
 }
 
 int DrawingSystem::GetFreeDrawCount(Type type) const { return GetCount(_freeDrawingRemain, type); }

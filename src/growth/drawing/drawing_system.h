@@ -91,7 +91,7 @@ private:
     // EXP into the current level.
     OrderedMap<EDrawingItemTypes, Reactive<int>> _drawingLevelExps;
     // Level-ups whose reward is not yet claimed.
-    OrderedMap<EDrawingItemTypes, int> _drawingRewardStack;
+    OrderedMap<EDrawingItemTypes, Reactive<int>> _drawingRewardStack;
     Reactive<DrawsLeft> _freeDrawingRemain;
     Reactive<DrawsLeft> _adsDrawingRemain;
     Reactive<DateTime> _lastFreeDrawingTime;
