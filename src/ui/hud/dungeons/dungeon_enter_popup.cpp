@@ -47,26 +47,6 @@ void UpdateSweepButton(DungeonEnterCard& card) {
     }
 }
 
-// A key that is no level of any dungeon changes nothing.
-void Select(DungeonEnterCard& card, int key) {
-    const auto* dungeon = FindRow<DungeonDataTable>(key);
-    if (!dungeon) return;
-    const auto& reward = Row<DungeonRewardDataTable>(key);
-    const bool isFirst = key == LevelsOf(card.Type).front();
-
-    DungeonEnterPopupPresenter::SetStage(card, key);
-    card.Guide.SetLocalizeID(dungeon->DungeonGuide);
-    card.StageNumber.SetFormat(reward.Chapter);
-    card.ClearedMark.SetActive(IsCleared(key));
-    card.Advised.Show({dungeon->Penetration, dungeon->Hit});
-    card.SetRewardSlot(ToItemCounts(reward.RewardItems));
-    card.SetSweepSlot(ToItemCounts(reward.SweepRewardItems));
-    card.LeftButton.SetInteractable(!isFirst);
-    card.RightButton.SetInteractable(key != LevelsOf(card.Type).back());
-    card.EnterButton.SetInteractable(!IsCleared(key) && (isFirst || IsCleared(key - 1)));
-    UpdateSweepButton(card);
-}
-
 void Enter(DungeonEnterCard& card) {
     card.EnterButton.SetInteractable(false);
     card.SweepButton.SetInteractable(false);
@@ -85,21 +65,48 @@ void DungeonEnterPopupPresenter::OnInitialize() {
     for (int index = 0; index < std::ssize(View().Cards); ++index) SetupDungeonCard(*View().Cards[index], index);
     OnShown([this] {
         for (DungeonEnterCard* card : View().Cards) {
-            Select(*card, GetEnterableDungeonKey(card->Type).value_or(LevelsOf(card->Type).back()));
+            SetStage(*card, GetEnterableDungeonKey(card->Type).value_or(LevelsOf(card->Type).back()));
         }
+        for (DungeonEnterCard* card : View().Cards) UpdateUI(*card);
     });
     ReopenAfterRun();
 }
 
 void DungeonEnterPopupPresenter::SetupDungeonCard(DungeonEnterCard& card, int index) {
     OnClick(card.EnterButton, [&card] { Enter(card); });
-    OnClick(card.LeftButton, [&card] { Select(card, card.SelectedKey - 1); });
-    OnClick(card.RightButton, [&card] { Select(card, card.SelectedKey + 1); });
+    OnClick(card.LeftButton, [&card] { Turn(card, false); });
+    OnClick(card.RightButton, [&card] { Turn(card, true); });
     OnClick(card.BuyTicketButton, [this] { View().Hide(); });
     OnClick(card.SweepButton, [&card] { SweepButton_OnClicked(card); });
     OnClick(card.EquipSkillButton,
             [] { TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(hud_texts::DungeonSkills)}); });
     FollowTickets(card, index);
+}
+
+void DungeonEnterPopupPresenter::UpdateUI(DungeonEnterCard& card) {
+    const int key = card.SelectedKey;
+    const auto& dungeon = Row<DungeonDataTable>(key);
+    const auto& reward = Row<DungeonRewardDataTable>(key);
+    const bool isFirst = key == LevelsOf(card.Type).front();
+
+    card.Guide.SetLocalizeID(dungeon.DungeonGuide);
+    card.StageNumber.SetFormat(reward.Chapter);
+    card.ClearedMark.SetActive(IsCleared(key));
+    card.Advised.Show({dungeon.Penetration, dungeon.Hit});
+    card.SetRewardSlot(ToItemCounts(reward.RewardItems));
+    card.SetSweepSlot(ToItemCounts(reward.SweepRewardItems));
+    card.LeftButton.SetInteractable(!isFirst);
+    card.RightButton.SetInteractable(key != LevelsOf(card.Type).back());
+    card.EnterButton.SetInteractable(!IsCleared(key) && (isFirst || IsCleared(key - 1)));
+    UpdateSweepButton(card);
+}
+
+// A key that is no level of any dungeon changes nothing.
+void DungeonEnterPopupPresenter::Turn(DungeonEnterCard& card, bool isNext) {
+    const int key = card.SelectedKey + (isNext ? 1 : -1);
+    if (!FindRow<DungeonDataTable>(key)) return;
+    SetStage(card, key);
+    UpdateUI(card);
 }
 
 void DungeonEnterPopupPresenter::SweepButton_OnClicked(DungeonEnterCard& card) {

@@ -62,6 +62,10 @@ private:
     std::string_view SupportScenes() const override { return screen_scenes::Stage; }
     void OnInitialize() override;
     void SetupDungeonCard(DungeonEnterCard& card, int index);
+    // Shows the card's selected level: its texts, rewards and buttons.
+    static void UpdateUI(DungeonEnterCard& card);
+    // To the next level or the one before, where the dungeon table has it.
+    static void Turn(DungeonEnterCard& card, bool isNext);
     // Offers a sweep of the highest cleared level of the card's kind.
     static void SweepButton_OnClicked(DungeonEnterCard& card);
     void FollowTickets(DungeonEnterCard& card, int index);
