@@ -24,21 +24,9 @@ bool IsCleared(int key) { return DungeonRewardSystem::Instance().IsClearedDungeo
 
 const BaseItem& TicketOf(EDungeonType type) { return InventorySystem::Instance().GetItem(GetSweepItemKey(type)); }
 
-// The first level that has not been cleared.
-std::optional<int> GetEnterableDungeonKey(EDungeonType type) {
-    const auto found = std::ranges::find_if_not(LevelsOf(type), IsCleared);
-    return found == LevelsOf(type).end() ? std::nullopt : std::optional(*found);
-}
-
-// The level below that one.
-std::optional<int> GetSwepableDungeonKey(EDungeonType type) {
-    const auto found = std::ranges::find_if_not(LevelsOf(type), IsCleared);
-    return found == LevelsOf(type).begin() ? std::nullopt : std::optional(*std::prev(found));
-}
-
 // The button names the level that it sweeps, which is not always the one shown.
 void UpdateSweepButton(DungeonEnterCard& card) {
-    const std::optional<int> swept = GetSwepableDungeonKey(card.Type);
+    const std::optional<int> swept = DungeonEnterPopupPresenter::GetSwepableDungeonKey(card.Type);
     card.SweepButton.SetInteractable(swept && TicketOf(card.Type).Quantity().Value() > 0);
     if (swept) {
         card.SweepLabel.SetLocalizeID(hud_texts::SweepLevel, Row<DungeonRewardDataTable>(*swept).Chapter);
@@ -59,6 +47,16 @@ void DungeonEnterPopupView::ShowKind(EDungeonType type) {
     Show();
     const auto card = std::ranges::find(Cards, type, &DungeonEnterCard::Type);
     if (card != Cards.end()) Tabs.at(card - Cards.begin())->SetIsOn(true);
+}
+
+std::optional<int> DungeonEnterPopupPresenter::GetEnterableDungeonKey(EDungeonType type) {
+    const auto found = std::ranges::find_if_not(LevelsOf(type), IsCleared);
+    return found == LevelsOf(type).end() ? std::nullopt : std::optional(*found);
+}
+
+std::optional<int> DungeonEnterPopupPresenter::GetSwepableDungeonKey(EDungeonType type) {
+    const auto found = std::ranges::find_if_not(LevelsOf(type), IsCleared);
+    return found == LevelsOf(type).begin() ? std::nullopt : std::optional(*std::prev(found));
 }
 
 void DungeonEnterPopupPresenter::OnInitialize() {

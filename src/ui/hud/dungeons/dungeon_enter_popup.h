@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "contracts/dungeon_types.h"
@@ -57,6 +58,10 @@ class DungeonEnterPopupPresenter : public Presenter<DungeonEnterPopupView> {
 public:
     // Only picks the level; showing it is the caller's.
     static void SetStage(DungeonEnterCard& card, int key) { card.SelectedKey = key; }
+    // The first level of the kind that has not been cleared.
+    static std::optional<int> GetEnterableDungeonKey(EDungeonType type);
+    // The level below that one, which a sweep takes.
+    static std::optional<int> GetSwepableDungeonKey(EDungeonType type);
 
 private:
     std::string_view SupportScenes() const override { return screen_scenes::Stage; }
