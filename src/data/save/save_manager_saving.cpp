@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include "data/save/save_state.h"
 #include "engine/core/log.h"
 
@@ -95,9 +98,14 @@ Task<bool> SaveManager::TrySaveGuestToGoogle() {
     state.WriteLocalNow();
     state.MoveToCloud();
     const bool isSaved = co_await Save(state, false);
-    // A write that the cloud refused leaves its keys flagged. The save is kept in the backup and goes up with the next
-    // one, but the account does not have it yet, and the player who asked to move it is told so.
-    co_return state.Buffers.Changed.empty() && isSaved;
+    // A write that the cloud refused flags its keys again, with no newer value waiting. The save is kept in the backup
+    // and goes up with the next one, but the account does not have it yet, and the player who asked to move it is told
+    // so. Keys that the game changed while the write was on its way wait with their new values, whatever the cloud
+    // answered, so they do not tell.
+    const SaveBuffers& buffers = state.Buffers;
+    const bool isRefused = std::ranges::any_of(
+        buffers.Changed, [&buffers](const std::string& key) { return !buffers.Pending.contains(key); });
+    co_return isSaved && !isRefused;
 }
 
 }  // namespace lf

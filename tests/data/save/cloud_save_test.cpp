@@ -166,7 +166,9 @@ TEST_F(CloudSaveTest, AGuestsWholeSaveMovesToTheLinkedAccount) {
     cloud->Failures["SetValues"] = NetError::Timeout();
     EXPECT_FALSE(Await(SaveManager::TrySaveGuestToGoogle())) << "The account does not have the save yet";
     cloud->Failures.clear();
-    EXPECT_TRUE(Await(SaveManager::TrySaveGuestToGoogle()));
+    auto moving = SaveManager::TrySaveGuestToGoogle();
+    SaveManager::TrySet("d", 1);
+    EXPECT_TRUE(Await(std::move(moving))) << "A change made while the save goes up is no refusal";
     Start(Google, 1);
     EXPECT_EQ(Get("c"), 5);
 }

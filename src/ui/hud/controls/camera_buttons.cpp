@@ -14,7 +14,7 @@ void CameraButton::Start() {
 }
 
 SceneObject& CameraButton::Select(int step, SceneObject* last) {
-    _step = step;
+    _currentCameraMode = step;
     if (last) last->SetActive(false);
     SceneObject& picture = Find(fmt::format("Step{}", step));
     picture.SetActive(true);
@@ -22,31 +22,31 @@ SceneObject& CameraButton::Select(int step, SceneObject* last) {
 }
 
 void CameraViewButton::Begin() {
-    _lastViewImage = &Select(Step(), _lastViewImage);
+    _lastViewImage = &Select(CurrentCameraMode(), _lastViewImage);
     Request();
 }
 
 void CameraViewButton::UpdateCameraMode() {
-    _lastViewImage = &Select((Step() + 1) % StepCount, _lastViewImage);
+    _lastViewImage = &Select((CurrentCameraMode() + 1) % StepCount, _lastViewImage);
     Request();
 }
 
 void CameraViewButton::Request() const {
-    TriggerEvent(camera_events::OnRequestCameraModeChange{static_cast<ECameraMode>(Step())});
+    TriggerEvent(camera_events::OnRequestCameraModeChange{static_cast<ECameraMode>(CurrentCameraMode())});
 }
 
 void CameraZoomButton::Begin() {
-    _lastZoomImage = &Select(Step(), _lastZoomImage);
+    _lastZoomImage = &Select(CurrentCameraMode(), _lastZoomImage);
     Request();
 }
 
 void CameraZoomButton::UpdateCameraZoom() {
-    _lastZoomImage = &Select((Step() + 1) % StepCount, _lastZoomImage);
+    _lastZoomImage = &Select((CurrentCameraMode() + 1) % StepCount, _lastZoomImage);
     Request();
 }
 
 void CameraZoomButton::Request() const {
-    TriggerEvent(camera_events::OnRequestCameraZoomChange{static_cast<ECameraZoom>(Step())});
+    TriggerEvent(camera_events::OnRequestCameraZoomChange{static_cast<ECameraZoom>(CurrentCameraMode())});
 }
 
 }  // namespace lf

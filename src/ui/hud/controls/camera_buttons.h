@@ -9,12 +9,12 @@ namespace lf {
 // "Step2", and tells the camera at the start too, so that the two agree.
 class CameraButton : public Widget {
 public:
-    explicit CameraButton(const Props& props) : _step(props.value("startStep", 0)) {}
+    explicit CameraButton(const Props& props) : _currentCameraMode(props.value("startStep", 0)) {}
 
 protected:
     static constexpr int StepCount = 3;
 
-    int Step() const { return _step; }
+    int CurrentCameraMode() const { return _currentCameraMode; }
     // Hides the picture shown last and shows, and returns, that of `step`, which becomes the current one.
     SceneObject& Select(int step, SceneObject* last);
 
@@ -24,7 +24,8 @@ private:
     virtual void Begin() = 0;
     virtual void OnClicked() = 0;
 
-    int _step;
+    // The mode or the zoom step shown, from the scene's start value on; one of 0, 1 and 2.
+    int _currentCameraMode;
 };
 
 class CameraViewButton : public CameraButton {

@@ -24,47 +24,15 @@ bool IsCleared(int key) { return DungeonRewardSystem::Instance().IsClearedDungeo
 
 const BaseItem& TicketOf(EDungeonType type) { return InventorySystem::Instance().GetItem(GetSweepItemKey(type)); }
 
-// The first level that has not been cleared.
-std::optional<int> GetEnterableDungeonKey(EDungeonType type) {
-    const auto found = std::ranges::find_if_not(LevelsOf(type), IsCleared);
-    return found == LevelsOf(type).end() ? std::nullopt : std::optional(*found);
-}
-
-// The level below that one.
-std::optional<int> GetSwepableDungeonKey(EDungeonType type) {
-    const auto found = std::ranges::find_if_not(LevelsOf(type), IsCleared);
-    return found == LevelsOf(type).begin() ? std::nullopt : std::optional(*std::prev(found));
-}
-
 // The button names the level that it sweeps, which is not always the one shown.
 void UpdateSweepButton(DungeonEnterCard& card) {
-    const std::optional<int> swept = GetSwepableDungeonKey(card.Type);
+    const std::optional<int> swept = DungeonEnterPopupPresenter::GetSwepableDungeonKey(card.Type);
     card.SweepButton.SetInteractable(swept && TicketOf(card.Type).Quantity().Value() > 0);
     if (swept) {
         card.SweepLabel.SetLocalizeID(hud_texts::SweepLevel, Row<DungeonRewardDataTable>(*swept).Chapter);
     } else {
         card.SweepLabel.SetLocalizeID(hud_texts::Sweep);
     }
-}
-
-// A key that is no level of any dungeon changes nothing.
-void Select(DungeonEnterCard& card, int key) {
-    const auto* dungeon = FindRow<DungeonDataTable>(key);
-    if (!dungeon) return;
-    const auto& reward = Row<DungeonRewardDataTable>(key);
-    const bool isFirst = key == LevelsOf(card.Type).front();
-
-    DungeonEnterPopupPresenter::SetStage(card, key);
-    card.Guide.SetLocalizeID(dungeon->DungeonGuide);
-    card.StageNumber.SetFormat(reward.Chapter);
-    card.ClearedMark.SetActive(IsCleared(key));
-    card.Advised.Show({dungeon->Penetration, dungeon->Hit});
-    card.SetRewardSlot(ToItemCounts(reward.RewardItems));
-    card.SetSweepSlot(ToItemCounts(reward.SweepRewardItems));
-    card.LeftButton.SetInteractable(!isFirst);
-    card.RightButton.SetInteractable(key != LevelsOf(card.Type).back());
-    card.EnterButton.SetInteractable(!IsCleared(key) && (isFirst || IsCleared(key - 1)));
-    UpdateSweepButton(card);
 }
 
 void Enter(DungeonEnterCard& card) {
@@ -81,25 +49,62 @@ void DungeonEnterPopupView::ShowKind(EDungeonType type) {
     if (card != Cards.end()) Tabs.at(card - Cards.begin())->SetIsOn(true);
 }
 
+std::optional<int> DungeonEnterPopupPresenter::GetEnterableDungeonKey(EDungeonType type) {
+    const auto found = std::ranges::find_if_not(LevelsOf(type), IsCleared);
+    return found == LevelsOf(type).end() ? std::nullopt : std::optional(*found);
+}
+
+std::optional<int> DungeonEnterPopupPresenter::GetSwepableDungeonKey(EDungeonType type) {
+    const auto found = std::ranges::find_if_not(LevelsOf(type), IsCleared);
+    return found == LevelsOf(type).begin() ? std::nullopt : std::optional(*std::prev(found));
+}
+
 void DungeonEnterPopupPresenter::OnInitialize() {
     for (int index = 0; index < std::ssize(View().Cards); ++index) SetupDungeonCard(*View().Cards[index], index);
     OnShown([this] {
         for (DungeonEnterCard* card : View().Cards) {
-            Select(*card, GetEnterableDungeonKey(card->Type).value_or(LevelsOf(card->Type).back()));
+            SetStage(*card, GetEnterableDungeonKey(card->Type).value_or(LevelsOf(card->Type).back()));
         }
+        for (DungeonEnterCard* card : View().Cards) UpdateUI(*card);
     });
     ReopenAfterRun();
 }
 
 void DungeonEnterPopupPresenter::SetupDungeonCard(DungeonEnterCard& card, int index) {
     OnClick(card.EnterButton, [&card] { Enter(card); });
-    OnClick(card.LeftButton, [&card] { Select(card, card.SelectedKey - 1); });
-    OnClick(card.RightButton, [&card] { Select(card, card.SelectedKey + 1); });
+    OnClick(card.LeftButton, [&card] { Turn(card, false); });
+    OnClick(card.RightButton, [&card] { Turn(card, true); });
     OnClick(card.BuyTicketButton, [this] { View().Hide(); });
     OnClick(card.SweepButton, [&card] { SweepButton_OnClicked(card); });
     OnClick(card.EquipSkillButton,
             [] { TriggerEvent(dialog_events::OnRequestShow{.Description = LthEntry::New(hud_texts::DungeonSkills)}); });
     FollowTickets(card, index);
+}
+
+void DungeonEnterPopupPresenter::UpdateUI(DungeonEnterCard& card) {
+    const int key = card.SelectedKey;
+    const auto& dungeon = Row<DungeonDataTable>(key);
+    const auto& reward = Row<DungeonRewardDataTable>(key);
+    const bool isFirst = key == LevelsOf(card.Type).front();
+
+    card.Guide.SetLocalizeID(dungeon.DungeonGuide);
+    card.StageNumber.SetFormat(reward.Chapter);
+    card.ClearedMark.SetActive(IsCleared(key));
+    card.Advised.Show({dungeon.Penetration, dungeon.Hit});
+    card.SetRewardSlot(ToItemCounts(reward.RewardItems));
+    card.SetSweepSlot(ToItemCounts(reward.SweepRewardItems));
+    card.LeftButton.SetInteractable(!isFirst);
+    card.RightButton.SetInteractable(key != LevelsOf(card.Type).back());
+    card.EnterButton.SetInteractable(!IsCleared(key) && (isFirst || IsCleared(key - 1)));
+    UpdateSweepButton(card);
+}
+
+// A key that is no level of any dungeon changes nothing.
+void DungeonEnterPopupPresenter::Turn(DungeonEnterCard& card, bool isNext) {
+    const int key = card.SelectedKey + (isNext ? 1 : -1);
+    if (!FindRow<DungeonDataTable>(key)) return;
+    SetStage(card, key);
+    UpdateUI(card);
 }
 
 void DungeonEnterPopupPresenter::SweepButton_OnClicked(DungeonEnterCard& card) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "contracts/dungeon_types.h"
@@ -57,11 +58,19 @@ class DungeonEnterPopupPresenter : public Presenter<DungeonEnterPopupView> {
 public:
     // Only picks the level; showing it is the caller's.
     static void SetStage(DungeonEnterCard& card, int key) { card.SelectedKey = key; }
+    // The first level of the kind that has not been cleared.
+    static std::optional<int> GetEnterableDungeonKey(EDungeonType type);
+    // The level below that one, which a sweep takes.
+    static std::optional<int> GetSwepableDungeonKey(EDungeonType type);
 
 private:
     std::string_view SupportScenes() const override { return screen_scenes::Stage; }
     void OnInitialize() override;
     void SetupDungeonCard(DungeonEnterCard& card, int index);
+    // Shows the card's selected level: its texts, rewards and buttons.
+    static void UpdateUI(DungeonEnterCard& card);
+    // To the next level or the one before, where the dungeon table has it.
+    static void Turn(DungeonEnterCard& card, bool isNext);
     // Offers a sweep of the highest cleared level of the card's kind.
     static void SweepButton_OnClicked(DungeonEnterCard& card);
     void FollowTickets(DungeonEnterCard& card, int index);

@@ -60,8 +60,8 @@ void SettingPopupPresenter::OnInitialize() {
     Observe(View().Vibration.Toggle->ValueChanged,
             [](bool isOn) { CameraSystem::Instance().SetEnableCameraShaker(isOn); });
 
-    ShowLanguage();
-    Observe(LocalizationManager::LocalizationChanged(), [this] { ShowLanguage(); });
+    LocalizationManager_OnLocalizationChanged();
+    Observe(LocalizationManager::LocalizationChanged(), [this] { LocalizationManager_OnLocalizationChanged(); });
     BindAccount();
 }
 
@@ -97,13 +97,13 @@ void SettingPopupPresenter::BindAccount() {
         Device::Get().CopyToClipboard(ClientManager::Instance().UgsService().PlayerId());
         ApplicationUtils::ShowNotice(texts::UidCopied);
     });
-    OnClick(View().Link, [this] { Run(LinkAccount()); });
+    OnClick(View().Link, [this] { Run(ButtonLinkToGoogle_OnClick()); });
     OnClick(View().DeleteAccount, [] { GameSettingSystem::Instance().DeleteAccount(); });
     OnClick(View().Logout, [] { GameSettingSystem::Instance().Logout(); });
     OnClick(View().Customer, [] { Device::Get().OpenUrl(Urls::ServiceCenter); });
 }
 
-void SettingPopupPresenter::ShowLanguage() {
+void SettingPopupPresenter::LocalizationManager_OnLocalizationChanged() {
     const auto* info = std::ranges::find(LanguageInfos, LocalizationManager::Language(), &LanguageInfo::Language);
     if (info == LanguageInfos.end()) return;
     View().LanguageImage.SetPicture(info->Image());
@@ -125,7 +125,7 @@ Task<> SettingPopupPresenter::LoadUid() {
     }
 }
 
-Task<> SettingPopupPresenter::LinkAccount() {
+Task<> SettingPopupPresenter::ButtonLinkToGoogle_OnClick() {
     View().LinkProgress.Show();
     auto& client = ClientManager::Instance();
     switch (co_await client.LinkGuestToGoogle()) {

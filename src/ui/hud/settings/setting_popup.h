@@ -51,9 +51,11 @@ class SettingPopupPresenter : public Presenter<SettingPopupView> {
     void BindAccount();
     // Sets every row to its setting again, as the popup opens.
     void Configure();
-    void ShowLanguage();
+    // The flag and the name of the language in use.
+    void LocalizationManager_OnLocalizationChanged();
     Task<> LoadUid();
-    Task<> LinkAccount();
+    // Links a guest to the account, or sends the whole save to an account that was linked before.
+    Task<> ButtonLinkToGoogle_OnClick();
 };
 
 }  // namespace lf
