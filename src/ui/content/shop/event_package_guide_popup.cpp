@@ -42,7 +42,7 @@ void EventPackageGuidePopupPresenter::InitializeEventPackageSlot(int key, ShopIt
         slot.Hide();
         return;
     }
-    slot.SetLockState(*product);
+    slot.SetLockState(*product, ShopItemSlot::EStageCaption::StageFirst);
     slot.SetSlot(*product, ShopItemSlot::EFreeCaption::BelowOne);
     slot.SetEventFlag(product->Peek().EventFlag);
     slot.SetRewardItemSlot(product->Peek());

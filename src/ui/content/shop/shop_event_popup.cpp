@@ -58,7 +58,7 @@ void ShopEventPopupPresenter::FillSlot(int key, ShopItemSlot& slot) {
         slot.Hide();
         return;
     }
-    slot.SetLockState(*product);
+    slot.SetLockState(*product, ShopItemSlot::EStageCaption::StageFirst);
     slot.SetSlot(*product, ShopItemSlot::EFreeCaption::BelowOne);
     slot.SetEventFlag(product->Peek().EventFlag);
     slot.SetRewardItemSlot(product->Peek());
@@ -76,7 +76,7 @@ Task<> ShopEventPopupPresenter::OnUpdateShopProduct(ShopSystem::OnUpdateShopProd
     }
     SetProductDot(*product);
     co_await NextFrame();
-    slot->SetLockState(*product);
+    slot->SetLockState(*product, ShopItemSlot::EStageCaption::StageFirst);
     slot->SetSlot(*product, ShopItemSlot::EFreeCaption::BelowOne);
 }
 
