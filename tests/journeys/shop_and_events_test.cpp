@@ -101,6 +101,9 @@ TEST_F(ShopJourney, TheEventGuidePagesOverEverySlotAndFindsOneByItsProduct) {
     EXPECT_TRUE(interactable("Button_Left"));
     EXPECT_TRUE(guide.EventPackageSlots.back()->IsShow());
     EXPECT_FALSE(guide.EventPackageSlots[count - 2]->IsShow());
+
+    // The event screens hand the lock caption its stage before its chapter; it still reads chapter, then stage.
+    EXPECT_THAT(TextOf("EventPackageGuidePopupView/Product_130004/Lock"), HasSubstr("1-50"));
 }
 
 TEST_F(ShopJourney, SlotsAndDotsFollowPurchasesAndLocks) {

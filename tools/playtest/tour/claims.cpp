@@ -43,6 +43,8 @@ void TourPasses(Tour& tour) {
     tour.Tap("Button_BuyPremium");
     Claim(tour, "WindowOkNoView/Button_Ok");
     tour.Visit("PassTabView");
+    Claim(tour, "Button_ClearAll");
+    tour.Visit("PassTabView", "claimed");
     tour.Tap("PassPopupView/Toggle_Dungeon");
     tour.Tap("Tap_Pass_DungeonEnchant5");
     tour.Visit("DungeonPassTabView");

@@ -66,7 +66,7 @@ Task<> ShopEventPopupPresenter::OnUpdateShopProduct(ShopSystem::OnUpdateShopProd
     }
     SetProductDot(*product);
     co_await NextFrame();
-    slot->SetLockState(*product);
+    slot->SetLockState(*product, ShopItemSlot::EStageCaption::StageFirst);
     slot->SetSlot(*product, ShopItemSlot::EFreeCaption::BelowOne);
 }
 

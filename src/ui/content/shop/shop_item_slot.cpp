@@ -1,6 +1,7 @@
 #include "ui/content/shop/shop_item_slot.h"
 
 #include "contracts/item_keys.h"
+#include "contracts/stage_types.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/item_tables.h"
 
@@ -12,6 +13,8 @@ constexpr int WatchAdText = 2030035;
 constexpr int WonText = 2130010;
 constexpr int DollarText = 2130012;
 constexpr int LimitTexts = 2130020;  // + the limit type
+// Its arguments are the stage and then the chapter.
+constexpr int StageFirstLockText = 3402004;
 
 void Fill(const std::vector<ShopRewardItemSlot*>& icons, const RewardMap& rewards, int leftOut = 0) {
     auto icon = icons.begin();
@@ -74,10 +77,15 @@ void ShopItemSlot::SetSlot(const ShopProduct& product, EFreeCaption freeCaption)
     if (mileage && *mileage > 0) FindText("Mileage/Text").SetFormat(*mileage);
 }
 
-void ShopItemSlot::SetLockState(const ShopProduct& product) {
+void ShopItemSlot::SetLockState(const ShopProduct& product, EStageCaption stageCaption) {
     const bool isSoldOut = !product.CanPurchase().Value();
-    const bool isLocked = !isSoldOut && product.LockChecker().IsLocked().Value();
-    if (isLocked) product.LockChecker().SetFormat(_lockCondition);
+    const IReadonlyLockChecker& lock = product.LockChecker();
+    const bool isLocked = !isSoldOut && lock.IsLocked().Value();
+    if (isLocked && stageCaption == EStageCaption::StageFirst && lock.Type() == ELockType::StageClear) {
+        _lockCondition.SetLocalizeID(StageFirstLockText, StageNoOf(lock.Goal()), ChapterOf(lock.Goal()));
+    } else if (isLocked) {
+        lock.SetFormat(_lockCondition);
+    }
     _lockCondition.Object().SetActive(isLocked);
     _soldOut.SetActive(isSoldOut);
     _lock.SetActive(isSoldOut || isLocked);

@@ -36,8 +36,11 @@ public:
     void SetSlot(const ShopProduct& product, EFreeCaption freeCaption = EFreeCaption::ByKind);
     void SetEventFlag(EShopEventFlagType flag);
     void SetRewardItemSlot(const ShopDataField& row);
+    // How a stage lock's caption takes its stage: after its chapter, or, on the event screens, before it.
+    enum class EStageCaption { ChapterFirst, StageFirst };
+
     // The cover: sold out, locked with its condition, or none.
-    void SetLockState(const ShopProduct& product);
+    void SetLockState(const ShopProduct& product, EStageCaption stageCaption = EStageCaption::ChapterFirst);
     // What a press of the buy button does, until the next call.
     void SetOnBuy(Subscription onBuy) { _onBuy = std::move(onBuy); }
 

@@ -31,7 +31,7 @@ const ShopProduct* FillEventPackageSlot(ShopItemSlot& slot, int productKey) {
         slot.Hide();
         return nullptr;
     }
-    slot.SetLockState(*product);
+    slot.SetLockState(*product, ShopItemSlot::EStageCaption::StageFirst);
     slot.SetSlot(*product, ShopItemSlot::EFreeCaption::BelowOne);
     slot.SetEventFlag(product->Peek().EventFlag);
     slot.SetRewardItemSlot(product->Peek());
