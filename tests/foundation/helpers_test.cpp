@@ -95,6 +95,9 @@ TEST(DebugUtilsTest, LinesNameTheMethodAroundTheCall) {
         {"auto lf::detail::WriteWhenQuiet(std::string)::(anonymous class)::operator()() const",
          "] [.WriteWhenQuiet] hi"},
         {"void lf::DebugUtils::Log(std::string_view)", "] [DebugUtils.Log] hi"},
+        {"OrderedMap<Key, Record> lf::SaveUtils::CreateTempDictionaryRef(const ReactiveMap<Key, Record> &) [Key = int, "
+         "Record = std::shared_ptr<lf::(anonymous namespace)::Altar>]",
+         "] [SaveUtils.CreateTempDictionaryRef] hi"},
         {"", "] hi"},
     };
     for (const auto& [signature, ending] : cases) {

@@ -34,7 +34,8 @@ struct SaveState {
     // Writes the guest file or the backup; a failure is logged and leaves the earlier file.
     bool WriteLocal(const SavedValues& values) const;
     // The local copy of what goes to the cloud, stamped with where it comes from. A failed write keeps the earlier
-    // backup whole, since the file is replaced at once, so it is not deleted.
+    // backup whole, since the file is replaced at once, so it is not deleted: it may hold saves that never reached the
+    // cloud, which deleting it would lose, and the load passes over it once the cloud is ahead of it.
     bool CreateBackup(const SavedValues& values) const;
     // The same for everything up to this moment. It stays pending, so that the next save still sends it.
     void WriteLocalNow();

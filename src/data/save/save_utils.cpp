@@ -6,8 +6,8 @@
 
 namespace lf::SaveUtils {
 
-void detail::LogTempCopy(std::size_t count) {
-    LF_DEBUG(StopStopwatchAndLog(fmt::format("세이브를 위한 Temp 생성: {}개", count)));
+void detail::LogTempCopy(std::size_t count, const DebugUtils::Caller& caller) {
+    LF_DEBUG(StopStopwatchAndLog(fmt::format("세이브를 위한 Temp 생성: {}개", count), caller));
 }
 
 Subscription detail::WriteWhenQuiet(const Signal<>& changed, const Signal<>& destroying, std::function<void()> write) {

@@ -19,7 +19,8 @@ namespace detail {
 // Calls `write` a frame after the last change, or sooner if the save is written or the container goes.
 Subscription WriteWhenQuiet(const Signal<>& changed, const Signal<>& destroying, std::function<void()> write);
 
-void LogTempCopy(std::size_t count);
+// Names the copy's maker, as the stopwatch's line names whoever stops it.
+void LogTempCopy(std::size_t count, const DebugUtils::Caller& caller);
 
 }  // namespace detail
 
@@ -28,7 +29,7 @@ template <class Key, class Value>
 OrderedMap<Key, Value> CreateTempDictionary(const ReactiveMap<Key, Value>& rxProperty) {
     DebugUtils::StartStopwatch();
     OrderedMap<Key, Value> copy = rxProperty.Entries();
-    detail::LogTempCopy(copy.size());
+    detail::LogTempCopy(copy.size(), DebugUtils::Caller::current());
     return copy;
 }
 
@@ -44,7 +45,7 @@ OrderedMap<Key, Record> CreateTempDictionaryRef(const ReactiveMap<Key, Record>& 
             copy.try_emplace(key, record);
         }
     }
-    detail::LogTempCopy(copy.size());
+    detail::LogTempCopy(copy.size(), DebugUtils::Caller::current());
     return copy;
 }
 
