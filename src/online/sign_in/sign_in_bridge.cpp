@@ -20,7 +20,8 @@ std::string NewGuid() {
 
 bool Helpers::IsInvalidRuntime(const std::string& identifier) {
     if (NativeInterface::Get().Plugin) return false;
-    lf::Log::Warning("[SignInBridge] This RuntimePlatform is not supported. Only iOS and Android devices are supported.");
+    lf::Log::Warning(
+        "[SignInBridge] This RuntimePlatform is not supported. Only iOS and Android devices are supported.");
     const Error error{ErrorCode::PLATFORM_NOT_SUPPORTED, "Platform not supported."};
     SignInBridge::Ins().OnApiError(CallbackMessage::WrapValue(identifier, error.ToJson()));
     return true;
