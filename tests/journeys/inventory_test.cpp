@@ -177,7 +177,7 @@ TEST_F(Inventory, OpenAllEndsWithAButtonThatSaysItIsDone) {
     TapAll({"Toggle_Inventory", "Toggle_RandomBox"});
     for (int round = 0; round < 2; ++round) {
         Give({{WeaponChest, 45}});
-        TapAll({"Item_20002", "Button_UseAll"});
+        TapAll({"ConsumableItemSlot_20002", "Button_UseAll"});
         Wait(0.5);
         EXPECT_EQ(TextOf(Button), "Stop");
         Wait(2);

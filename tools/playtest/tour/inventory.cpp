@@ -92,7 +92,7 @@ void TourInventory(Tour& tour) {
     Close(tour, "UpgradePopupView");
 
     tour.Tap("InventoryTabView/Toggle_RandomBox");
-    tour.Tap("Item_20002");
+    tour.Tap("ConsumableItemSlot_20002");
     tour.Tap("InventoryTabView/Button_UseAll");
     tour.Wait(OpenAllSeconds);
     tour.Visit("UniversalRewardResultTabView", "all-opened");
