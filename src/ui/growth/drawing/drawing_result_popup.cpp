@@ -34,7 +34,7 @@ void DrawingResultPopupView::SetIntractableDrawingButtons(bool canInteract) cons
 }
 
 void DrawingResultPopupView::CreateDrawingSlots(int count) {
-    _slots.Clear();
+    _slots.DestroyAll();
     _slots.Reserve(count);
 }
 
