@@ -69,7 +69,7 @@ void PetTapPresenter::OnSlotClicked(BaseItem& pet) {
                 if (!isShown) Select(nullptr);
             });
     }
-    if (&pet == Selected()) {
+    if (&pet == LastSelectedPet()) {
         Select(nullptr);
         return;
     }
@@ -79,7 +79,7 @@ void PetTapPresenter::OnSlotClicked(BaseItem& pet) {
 }
 
 void PetTapPresenter::UseButton_OnClick() const {
-    if (Selected()) InventorySystem::Instance().UseItem(Selected()->Key());
+    if (const BaseItem* pet = LastSelectedPet()) InventorySystem::Instance().UseItem(pet->Key());
 }
 
 bool PetTapPresenter::IsEquipped(const BaseItem& pet) const { return PetSystem::Instance().IsEquip(pet.Key()); }

@@ -41,6 +41,8 @@ private:
 
     void RefreshDeckSlots();
     void RefreshRedDots();
+    // The selected pet's record, or null: the tab's selection, set and cleared together with its slot.
+    BaseItem* LastSelectedPet() const { return Selected(); }
 
     // Each change of the pending deck; the dots follow the first of each half second.
     Signal<> _onPetDeckUpdated;
