@@ -58,11 +58,16 @@ TEST(DeviceTest, OpensOnlyWebAddresses) {
     }
 }
 
-TEST(AudioTest, AClipPlaysOnceAtItsTracksVolume) {
+// A mono 16-bit clip of four samples of 1024 each.
+void SubstituteClip(const char* name) {
     using namespace std::string_literals;
-    const Engine engine;
     const std::string header = "RIFF....WAVEfmt \x10\0\0\0\1\0\1\0\x44\xac\0\0....\2\0\x10\0data...."s;
-    Assets::Substitute("beep.wav", header + "\0\4\0\4\0\4\0\4"s);
+    Assets::Substitute(name, header + "\0\4\0\4\0\4\0\4"s);
+}
+
+TEST(AudioTest, AClipPlaysOnceAtItsTracksVolume) {
+    const Engine engine;
+    SubstituteClip("beep.wav");
     Audio::StartMixing();
     Audio::SetVolume(EAudioTrack::Effects, 0.5f);
     Audio::Play("beep.wav");
@@ -74,10 +79,8 @@ TEST(AudioTest, AClipPlaysOnceAtItsTracksVolume) {
 }
 
 TEST(AudioTest, AVolumeChangeReachesOnlyThePlayItNames) {
-    using namespace std::string_literals;
     const Engine engine;
-    const std::string header = "RIFF....WAVEfmt \x10\0\0\0\1\0\1\0\x44\xac\0\0....\2\0\x10\0data...."s;
-    Assets::Substitute("hum.wav", header + "\0\4\0\4\0\4\0\4"s);
+    SubstituteClip("hum.wav");
     Audio::StartMixing();
     const Audio::VoiceId hum = Audio::Play("hum.wav", {.Loop = true});
     Audio::Play("hum.wav", {.Track = EAudioTrack::Music, .Volume = 0.5f, .Loop = true});

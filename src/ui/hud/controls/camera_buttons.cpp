@@ -21,29 +21,22 @@ SceneObject& CameraButton::Select(int step, SceneObject* last) {
     return picture;
 }
 
-void CameraViewButton::Begin() {
-    _lastViewImage = &Select(CurrentCameraMode(), _lastViewImage);
+void CameraButton::ShowStep(int step, SceneObject*& last) {
+    last = &Select(step, last);
     Request();
 }
 
-void CameraViewButton::UpdateCameraMode() {
-    _lastViewImage = &Select((CurrentCameraMode() + 1) % StepCount, _lastViewImage);
-    Request();
-}
+void CameraViewButton::Begin() { ShowStep(CurrentCameraMode(), _lastViewImage); }
+
+void CameraViewButton::UpdateCameraMode() { ShowStep(NextStep(), _lastViewImage); }
 
 void CameraViewButton::Request() const {
     TriggerEvent(camera_events::OnRequestCameraModeChange{static_cast<ECameraMode>(CurrentCameraMode())});
 }
 
-void CameraZoomButton::Begin() {
-    _lastZoomImage = &Select(CurrentCameraMode(), _lastZoomImage);
-    Request();
-}
+void CameraZoomButton::Begin() { ShowStep(CurrentCameraMode(), _lastZoomImage); }
 
-void CameraZoomButton::UpdateCameraZoom() {
-    _lastZoomImage = &Select((CurrentCameraMode() + 1) % StepCount, _lastZoomImage);
-    Request();
-}
+void CameraZoomButton::UpdateCameraZoom() { ShowStep(NextStep(), _lastZoomImage); }
 
 void CameraZoomButton::Request() const {
     TriggerEvent(camera_events::OnRequestCameraZoomChange{static_cast<ECameraZoom>(CurrentCameraMode())});

@@ -17,12 +17,17 @@ protected:
     int CurrentCameraMode() const { return _currentCameraMode; }
     // Hides the picture shown last and shows, and returns, that of `step`, which becomes the current one.
     SceneObject& Select(int step, SceneObject* last);
+    // Selects `step`, keeps its picture in `last`, and tells the camera.
+    void ShowStep(int step, SceneObject*& last);
+    int NextStep() const { return (_currentCameraMode + 1) % StepCount; }
 
 private:
     void Start() override;
     // Shows the start step and tells the camera.
     virtual void Begin() = 0;
     virtual void OnClicked() = 0;
+    // Tells the camera the current step.
+    virtual void Request() const = 0;
 
     // The mode or the zoom step shown, from the scene's start value on; one of 0, 1 and 2.
     int _currentCameraMode;
@@ -38,7 +43,7 @@ public:
 private:
     void Begin() override;
     void OnClicked() override { UpdateCameraMode(); }
-    void Request() const;
+    void Request() const override;
 
     SceneObject* _lastViewImage = nullptr;
 };
@@ -53,7 +58,7 @@ public:
 private:
     void Begin() override;
     void OnClicked() override { UpdateCameraZoom(); }
-    void Request() const;
+    void Request() const override;
 
     SceneObject* _lastZoomImage = nullptr;
 };
