@@ -17,36 +17,39 @@ Item {
     // What is locked must not beckon.
     opacity: parent && parent.interactable === false ? 0 : 1
 
-    Icon {
-        anchors.centerIn: parent
-        size: 128
-        picture: "widgets/glow"
-        color: "red"
-        opacity: 0
+    // Most dots are never lit in a scene, so their pictures are made when the badge is first drawn.
+    Decoration {
+        Icon {
+            x: (badge.width - width) / 2
+            y: (badge.height - height) / 2
+            size: 64
+            picture: "widgets/red_dot"
 
-        // The two pulses start again each time the badge is shown, and stop while it is hidden.
-        SequentialAnimation on opacity {
-            id: alphaBind
+            Icon {
+                anchors.centerIn: parent
+                // Behind the dot.
+                z: -1
+                size: 128
+                picture: "widgets/glow"
+                color: "red"
+                opacity: 0
 
-            running: badge.visible
-            loops: Animation.Infinite
+                // The two pulses start again each time the badge is shown, and stop while it is hidden.
+                SequentialAnimation on opacity {
+                    running: badge.visible
+                    loops: Animation.Infinite
 
-            NumberAnimation { from: 0; to: 0.75; duration: 400; easing.type: Easing.InOutSine }
-            NumberAnimation { from: 0.75; to: 0; duration: 400; easing.type: Easing.InOutSine }
+                    NumberAnimation { from: 0; to: 0.75; duration: 400; easing.type: Easing.InOutSine }
+                    NumberAnimation { from: 0.75; to: 0; duration: 400; easing.type: Easing.InOutSine }
+                }
+                SequentialAnimation on scale {
+                    running: badge.visible
+                    loops: Animation.Infinite
+
+                    NumberAnimation { from: 1; to: 1.1; duration: 400; easing.type: Easing.InOutSine }
+                    NumberAnimation { from: 1.1; to: 1; duration: 400; easing.type: Easing.InOutSine }
+                }
+            }
         }
-        SequentialAnimation on scale {
-            id: sizeBind
-
-            running: badge.visible
-            loops: Animation.Infinite
-
-            NumberAnimation { from: 1; to: 1.1; duration: 400; easing.type: Easing.InOutSine }
-            NumberAnimation { from: 1.1; to: 1; duration: 400; easing.type: Easing.InOutSine }
-        }
-    }
-    Icon {
-        anchors.centerIn: parent
-        size: 64
-        picture: "widgets/red_dot"
     }
 }
