@@ -23,6 +23,23 @@ void WaitForScene(playtest::Driver& driver, const std::string& scene) {
     driver.WaitUntil([&] { return Scenes::ActiveName() == scene && StartupState::IsLoadCompleted(); }, scene);
 }
 
+// The first load of the stage scene in a run of the game, as a player waits for it at each start: from the title's
+// answers until the field plays. The game's start and its title are not counted.
+void FirstStageLoad(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            playtest::Driver driver;
+            driver.WaitUntil([] { return Scenes::IsLoaded(scene_names::Title); }, "the title");
+            state.ResumeTiming();
+            playtest::EnterGame(driver);
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(FirstStageLoad)->Iterations(5)->Unit(benchmark::kMillisecond);
+
 // Two changes of scene. The clock is simulated, so their waits take no time and only the work is measured.
 void DungeonRoundTrip(benchmark::State& state) {
     playtest::Driver driver;
