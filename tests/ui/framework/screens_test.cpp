@@ -1,4 +1,5 @@
 #include "ui/framework/screens/backable_button_helper.h"
+#include "ui/framework/screens/element_pool.h"
 #include "ui/framework/screens/queryable_view.h"
 #include "ui/framework/screens/reactive_utils.h"
 #include "ui/screen_fixture.h"
@@ -108,6 +109,37 @@ TEST_F(ScreensTest, QueryCopyIsEnteredOnlyUnderANewKey) {
     EXPECT_EQ(plain.Object().GetComponent<QueryableElement>(), nullptr);
     EXPECT_THAT(view.GetList<Image>("Shine"), ElementsAre(view.Shines.front(), &entered));
     EXPECT_THROW(view.Copy<Image>("Shine00", "Shine01"), std::invalid_argument);
+}
+
+TEST_F(ScreensTest, APoolCountsWhatItReservesAndMakesEachCloneInItsPlaceWhenFirstUsed) {
+    SceneObject& root = LoadQml("Pool", R"(Item { Column { objectName: 'List'
+        Template { Item { objectName: 'Card'; width: 10; height: 10 } } } })");
+    RectTransform& original = Element<RectTransform>(root, "Card");
+    ElementPool<RectTransform> pool(original, 2);
+    std::vector<int> made;
+    scope.Observe(pool.OnCreated, [&made](RectTransform*, int place) { made.push_back(place); });
+
+    pool.Reserve(4);
+    EXPECT_EQ(pool.Capacity(), 4);
+    EXPECT_TRUE(made.empty());
+    // What comes under the list meanwhile stays after the pool's clones.
+    Clone(original).Object().SetName("Footer");
+    pool.Take();
+    RectTransform& third = pool[2];
+    EXPECT_THAT(made, ElementsAre(0, 1, 2));
+    EXPECT_FALSE(third.Object().IsActive());
+
+    std::vector<std::string> order;
+    for (const SceneObject* child : original.Object().Parent()->Children()) order.push_back(child->Name());
+    EXPECT_THAT(order, ElementsAre("Card", "Card", "Card", "Card", "Footer"));
+    EXPECT_EQ(&pool[1].Object(), original.Object().Parent()->Children()[2]);
+
+    pool.Resize(5);
+    EXPECT_EQ(pool.Count(), 5);
+    EXPECT_EQ(pool.Capacity(), 6);
+    EXPECT_THAT(made, ElementsAre(0, 1, 2, 3, 4));
+    pool.DestroyAll();
+    EXPECT_EQ(pool.Capacity(), 0);
 }
 
 TEST_F(ScreensTest, ShowingDuringTheExitFinishesItFirst) {
