@@ -28,6 +28,7 @@ protected:
     static BaseItem& Item(int key) { return InventorySystem::Instance().GetItem(key); }
     static void Give(const ItemCounts& items) { TriggerEvent(InventorySystem::OnRequestAddItem{items, "test"}); }
     static bool IsLit(std::string_view dot) { return RedDotSystem::Instance().IsDisplay(dot); }
+    InventoryItemSlot& SlotAt(std::string_view path) const { return Find(path).RequireComponent<InventoryItemSlot>(); }
     static void OpenEverything() { StageRewardSystem::Instance().SetBestStage(130); }
 
     void TapAll(std::initializer_list<std::string_view> paths) {
@@ -158,6 +159,24 @@ TEST_F(Inventory, OtherBoxesLeaveTheSelectedItemAlone) {
     EXPECT_EQ(TextOf("InventoryTabView/ItemPanel"), shown);
 }
 
+// A page of gear lets its selection go as it closes, and opens on the piece worn, which the preview copies.
+TEST_F(Inventory, APageOfGearTakesItsSelectionAlongAndOpensOnThePieceWorn) {
+    Give({{2, 1}, {101, 3}});
+    TapAll({"Toggle_Inventory", "Item_2", "Toggle_Armor"});
+    EXPECT_TRUE(IsVisible("InventoryTabView/Diselected"));
+    EXPECT_FALSE(IsVisible("InventoryTabView/Selected"));
+    Tap("Toggle_Weapon");
+    EXPECT_FALSE(SlotAt("Item_2").IsSelect());
+    EXPECT_TRUE(IsVisible("InventoryTabView/Diselected"));
+
+    TapAll({"Toggle_Armor", "Item_101", "Button_Equip", "Toggle_Weapon", "Toggle_Armor"});
+    EXPECT_TRUE(SlotAt("Item_101").IsSelect());
+    const InventoryItemSlot& preview = SlotAt("InventoryTabView/Preview");
+    EXPECT_EQ(preview.ItemKey(), 101);
+    EXPECT_TRUE(preview.Equipment->IsActive());
+    EXPECT_EQ(TextOf("InventoryTabView/Preview/Text_Count"), TextOf("Item_101/Text_Count"));
+}
+
 TEST_F(Inventory, OpenAllTakesABatchASecondUntilCancelled) {
     Give({{WeaponChest, 95}, {ArmorChest, 50}});
     TapAll({"Toggle_Inventory", "Toggle_RandomBox", "ConsumableItemSlot_20002", "Button_UseAll"});
@@ -282,6 +301,24 @@ TEST_F(Inventory, ThePetDeckTakesEffectWhenTheTabCloses) {
     EXPECT_EQ(PetSystem::Instance().ConfirmedPetDeck().Count(), 0);
     Back();
     EXPECT_THAT(PetSystem::Instance().ConfirmedPetDeck().Items(), ElementsAre(10001, 10002, 10003, 10004));
+}
+
+// While a pet is selected its header follows its slot; a second tap lets it go.
+TEST_F(Inventory, TheSelectedPetFollowsItsSlotUntilASecondTap) {
+    OpenEverything();
+    Give({{10000, 1}, {10001, 3}});
+    TapAll({"Toggle_Pets", "Item_10000", "Item_10001"});
+    EXPECT_FALSE(SlotAt("Item_10000").IsSelect());
+    EXPECT_TRUE(SlotAt("Item_10001").IsSelect());
+    const std::string before = TextOf("PetTapView/Preview/Text_Count");
+    Give({{10001, 2}});
+    EXPECT_NE(TextOf("PetTapView/Preview/Text_Count"), before);
+    EXPECT_EQ(TextOf("PetTapView/Preview/Text_Count"), TextOf("Item_10001/Text_Count"));
+
+    Tap("Item_10001");
+    EXPECT_FALSE(SlotAt("Item_10001").IsSelect());
+    EXPECT_TRUE(IsVisible("PetTapView/Diselected"));
+    EXPECT_FALSE(IsVisible("PetTapView/Selected"));
 }
 
 TEST_F(Inventory, ThePetDeckSurvivesASceneChangeUnderTheOpenTab) {

@@ -42,6 +42,12 @@ void RefreshEquipSlots(EItemTypes kind, const std::vector<EquipInventoryItemSlot
     }
 }
 
+// The kinds of which the hero wears one piece.
+bool IsSinglePiece(EItemTypes kind) {
+    return kind == EItemTypes::Weapon || kind == EItemTypes::Armor || kind == EItemTypes::Glove ||
+           kind == EItemTypes::Helmet;
+}
+
 // Boxes open at most this many batches of a kind in one use of all.
 constexpr int MostBatches = 1000;
 
@@ -125,12 +131,15 @@ bool InventoryTabPresenter::IsEquipped(const BaseItem& item) const {
     return Inventory().IsEquip(item.ItemType(), item.Key());
 }
 
-void InventoryTabPresenter::OnSlotClicked(BaseItem& item) {
-    if (&item != Selected()) Select(&item);
+void InventoryTabPresenter::Slot_OnClick(InventoryItemSlot& slot) {
+    if (&slot == LastSelectedSlot()) return;
+    UnselectSlot();
+    SelectSlot(slot);
 }
 
 void InventoryTabPresenter::SetupWornPage(ItemPage& page) {
-    for (const InventoryItemSlot* slot : page.Slots.Shown()) {
+    const std::vector<EquipInventoryItemSlot*> places = View().GetEquipSlots(page.Kind);
+    for (InventoryItemSlot* slot : page.Slots.Shown()) {
         const int key = slot->ItemKey();
         CreateRedDot(slot->Button, SlotDot(key), "INVENTORY_" + ToText(page.Kind));
         // Only a piece put on or an item gained or lost changes the dots; taking a piece off does not.
@@ -140,11 +149,10 @@ void InventoryTabPresenter::SetupWornPage(ItemPage& page) {
         Observe(_equipSubject, evaluate);
         Observe(_newSubject, evaluate);
         Observe(Inventory().GetItem(key).CanUse().Changed(), [this, key] { _newSubject.Emit(key); });
+        if (IsSinglePiece(page.Kind)) FollowSlotWithSelection(*slot);
     }
-    const std::vector<EquipInventoryItemSlot*> places = View().GetEquipSlots(page.Kind);
     for (int place = 0; place < std::ssize(places); ++place) SetupEquipSlot(*places[place], page.Kind, place);
     RefreshEquipSlots(page.Kind, places);
-    if (places.empty()) FollowPageWithSelection(page);
 }
 
 void InventoryTabPresenter::SetupEquipSlot(EquipInventoryItemSlot& slot, EItemTypes kind, int place) {
@@ -154,15 +162,15 @@ void InventoryTabPresenter::SetupEquipSlot(EquipInventoryItemSlot& slot, EItemTy
     });
 }
 
-// A page of gear opens on the piece that is worn, and takes its selection along when it goes.
-void InventoryTabPresenter::FollowPageWithSelection(const ItemPage& page) {
-    Observe(page.Object().OnActiveInHierarchyChanged, [this, kind = page.Kind](bool isShown) {
+// A slot comes into sight and goes with its page: a page of gear opens on the piece worn, and takes its selection along
+// when it goes.
+void InventoryTabPresenter::FollowSlotWithSelection(InventoryItemSlot& slot) {
+    Observe(slot.Object().OnActiveInHierarchyChanged, [this, &slot](bool isShown) {
         if (!isShown) {
-            if (Selected() && Selected()->ItemType() == kind) Select(nullptr);
-            return;
-        }
-        for (int key : Inventory().GetEquippedKeys(kind)) {
-            if (View().GetSlot(key)) Select(&Inventory().GetItem(key));
+            if (&slot == LastSelectedSlot()) UnselectSlot();
+        } else if (IsEquipped(Inventory().GetItem(slot.ItemKey()))) {
+            UnselectSlot();
+            SelectSlot(slot);
         }
     });
 }
@@ -190,7 +198,7 @@ Task<> InventoryTabPresenter::SetupRandomBoxSlot() {
         Observe(box.Quantity(), [this, slot, &box] {
             const bool isHeld = box.Has(1);
             slot->SetShow(isHeld);
-            if (Selected() == &box && !isHeld) Select(nullptr);
+            if (slot == LastSelectedSlot() && !isHeld) UnselectSlot();
             if (isHeld) {
                 _myConsumableItemKeys.insert(box.Key());
             } else {

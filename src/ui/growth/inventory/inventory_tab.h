@@ -46,13 +46,14 @@ private:
     void OnInitialize() override;
     void OnRelease() override;
     bool IsEquipped(const BaseItem& item) const override;
-    // The slot that is already selected stays as it is.
-    void OnSlotClicked(BaseItem& item) override;
+    // Selects the slot; the slot that is already selected stays as it is.
+    void Slot_OnClick(InventoryItemSlot& slot) override;
 
     void SetupWornPage(ItemPage& page);
     // Its close button takes off what is worn at that place.
     void SetupEquipSlot(EquipInventoryItemSlot& slot, EItemTypes kind, int place);
-    void FollowPageWithSelection(const ItemPage& page);
+    // The slot of the piece worn is selected when it comes into sight, and a selected slot is let go when it goes.
+    void FollowSlotWithSelection(InventoryItemSlot& slot);
     Task<> SetupRandomBoxSlot();
     void ButtonUseAll_OnClick();
     // Opens every kind of box held, a batch a second, until they are gone or the player cancels.

@@ -30,8 +30,6 @@ public:
     // Whether at least two of the slot's corners lie within the list.
     bool IsHalfInView(const InventoryItemSlot& slot) const;
     ScrollArea& List() const { return _list; }
-    // To the top of the list.
-    void ScrollToTop() const { _list.SetVerticalNormalizedPosition(1); }
 
 private:
     ScrollArea& _list = Find<ScrollArea>("List");

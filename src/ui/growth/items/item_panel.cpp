@@ -2,21 +2,10 @@
 
 #include "growth/inventory/inventory_system.h"
 #include "ui/framework/screen.h"
-#include "ui/growth/items/item_display.h"
 
 namespace lf {
 
-void ItemPanel::ShowItem(const BaseItem& item, bool isEquipped, const InventoryItemSlot* slot) {
-    if (slot) {
-        // The copy takes the labels' words; the preview shows them as its slot does.
-        _selectedSlot.CopyFrom(*slot);
-        if (_selectedSlot.Count) _selectedSlot.Count->Object().SetActive(item.Has(1));
-        if (_selectedSlot.Quality) {
-            _selectedSlot.Quality->Object().SetActive(slot->Quality && slot->Quality->Object().IsActive());
-        }
-    } else {
-        item_display::ShowItem(_selectedSlot, item);
-    }
+void ItemPanel::ShowItem(const BaseItem& item, bool isEquipped) {
     // A box has no level; gear shows its level as a number, the others as stars.
     const bool hasLevel = item.ItemType() != EItemTypes::RandomBox;
     _selectedSlot.SetShowLevel(hasLevel);

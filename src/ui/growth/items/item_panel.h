@@ -25,9 +25,11 @@ public:
     SceneObject& SelectedPanel = Find("Selected");
     SceneObject& DiselectedPanel = Find("Diselected");
 
-    // Fills the panel of the selection. The preview copies the item's slot when the tab has one, and is filled from
-    // the item otherwise.
-    void ShowItem(const BaseItem& item, bool isEquipped, const InventoryItemSlot* slot = nullptr);
+    // The preview of the selected slot, which the tab copies from it.
+    InventoryItemSlot& SelectedSlot() const { return _selectedSlot; }
+
+    // Fills the panel of the selection around the preview, once the preview has copied the item's slot.
+    void ShowItem(const BaseItem& item, bool isEquipped);
     void ShowStats(const BaseItem& item) { _statsCard.ShowStatsOf(item); }
 
 private:

@@ -40,6 +40,12 @@ void ItemTabView::SelectSlot(InventoryItemSlot& slot) {
     Panel.DiselectedPanel.Hide();
     Panel.SelectedPanel.Show();
     slot.SetIsSelect(true);
+    InventoryItemSlot& preview = Panel.SelectedSlot();
+    preview.CopyFrom(slot);
+    // The copy takes the labels' words; the preview shows them as its slot does.
+    const auto isShown = [](const LocalizationTextHelper* label) { return label && label->Object().IsActive(); };
+    if (preview.Count) preview.Count->Object().SetActive(isShown(slot.Count));
+    if (preview.Quality) preview.Quality->Object().SetActive(isShown(slot.Quality));
 }
 
 void ItemTabView::UnselectSlot() {
@@ -74,7 +80,7 @@ void ItemTabPresenter::SetupSlot(InventoryItemSlot& slot, BaseItem& item) {
     Observe(item.Quantity().Changed(), show);
     Observe(item.CanUse(), [&slot](bool isOwned) { slot.SetCanEquip(isOwned); });
     if (item.IsEquipment()) Observe(item.Level().Changed(), [this, key = item.Key()] { UpdateStatUI(key); });
-    OnClick(slot.Button, [this, &item] { OnSlotClicked(item); });
+    OnClick(slot.Button, [this, &slot] { Slot_OnClick(slot); });
 }
 
 void ItemTabPresenter::SubscribeLevelBuff(ItemPage& page) {
@@ -123,7 +129,7 @@ void ItemTabPresenter::WireButtons() {
 
 void ItemTabPresenter::OnClickWithItem(Button& button, std::function<void(BaseItem&)> action) {
     OnClick(button, [this, action = std::move(action)] {
-        if (BaseItem* item = Selected()) action(*item);
+        if (BaseItem* item = LastSelectedItem()) action(*item);
     });
 }
 
@@ -133,25 +139,35 @@ void ItemTabPresenter::ShowStock(std::string_view chip, int itemKey) {
     Observe(stock, [&label](const BigWrapper& count) { label.SetFormat(count.ToUnitString()); });
 }
 
-void ItemTabPresenter::Select(BaseItem* item) {
+BaseItem* ItemTabPresenter::LastSelectedItem() const {
+    return _lastSelectedSlot ? &InventorySystem::Instance().GetItem(_lastSelectedSlot->ItemKey()) : nullptr;
+}
+
+void ItemTabPresenter::UnselectSlot() {
     if (_lastSelectedSlot) _lastSelectedSlot->SetIsSelect(false);
-    _selected = item;
-    _lastSelectedSlot = item ? View().GetSlot(item->Key()) : nullptr;
-    if (_lastSelectedSlot) {
-        View().SelectSlot(*_lastSelectedSlot);
-    } else {
-        _selected = nullptr;
-        View().UnselectSlot();
-    }
-    RefreshPanel();
+    _lastSelectedSlot = nullptr;
+    View().UnselectSlot();
+}
+
+void ItemTabPresenter::SelectSlot(InventoryItemSlot& slot) {
+    _lastSelectedSlot = &slot;
+    View().SelectSlot(slot);
+    FillPanel();
 }
 
 void ItemTabPresenter::RefreshPanel() {
-    if (_selected) View().Panel.ShowItem(*_selected, IsEquipped(*_selected), _lastSelectedSlot);
+    if (!_lastSelectedSlot) return;
+    View().SelectSlot(*_lastSelectedSlot);
+    FillPanel();
+}
+
+void ItemTabPresenter::FillPanel() {
+    const BaseItem& item = *LastSelectedItem();
+    View().Panel.ShowItem(item, IsEquipped(item));
 }
 
 void ItemTabPresenter::UpdateStatUI(int itemKey) {
-    if (_selected && _selected->Key() == itemKey) View().Panel.ShowStats(*_selected);
+    if (_lastSelectedSlot && _lastSelectedSlot->ItemKey() == itemKey) View().Panel.ShowStats(*LastSelectedItem());
 }
 
 void ItemTabPresenter::RefreshEquippedMark(int itemKey) {
@@ -159,7 +175,7 @@ void ItemTabPresenter::RefreshEquippedMark(int itemKey) {
     if (!slot) return;
     const BaseItem& item = InventorySystem::Instance().GetItem(itemKey);
     slot->Equipment->SetActive(IsEquipped(item));
-    if (&item == Selected()) RefreshPanel();
+    if (slot == _lastSelectedSlot) RefreshPanel();
 }
 
 void ItemTabPresenter::OnUpdatedItem(const InventorySystem::OnUpdatedItem& event) {

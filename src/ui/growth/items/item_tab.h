@@ -21,7 +21,7 @@ public:
     // The list of a kind's slots; null for a kind without a page.
     ScrollArea* GetItemScrollRect(EItemTypes kind) const;
 
-    // Marks the slot and shows the panel of a selection in place of the hint.
+    // Marks the slot, shows the panel of a selection in place of the hint, and copies the slot into its preview.
     void SelectSlot(InventoryItemSlot& slot);
     // Shows the hint in place of the panel; the slot keeps its mark.
     void UnselectSlot();
@@ -34,12 +34,17 @@ protected:
     void OnInitialize() override;
 
     virtual bool IsEquipped(const BaseItem& item) const = 0;
-    virtual void OnSlotClicked(BaseItem& item) { Select(&item); }
+    // What a tap on a slot of the tab does.
+    virtual void Slot_OnClick(InventoryItemSlot& slot) = 0;
 
-    BaseItem* Selected() const { return _selected; }
     InventoryItemSlot* LastSelectedSlot() const { return _lastSelectedSlot; }
-    // Null selects nothing.
-    void Select(BaseItem* item);
+    // The record of the selected slot's item, or null.
+    BaseItem* LastSelectedItem() const;
+    // Clears the selected slot's mark, forgets it and shows the hint.
+    void UnselectSlot();
+    // Remembers the slot and shows its item in the panel. The slot that was selected before keeps its mark.
+    void SelectSlot(InventoryItemSlot& slot);
+    // The panel again, the preview copied anew from its slot, after a change of the selected item.
     void RefreshPanel();
     // The stat lines of the selected item, after a change of its level.
     void UpdateStatUI(int itemKey);
@@ -59,9 +64,10 @@ private:
     void WireButtons();
     void OnUpdatedItem(const InventorySystem::OnUpdatedItem& event);
     void OnCombineSuccessFx(const InventorySystem::OnRequestCombineSuccessFx& event);
+    // The name, grade, stat lines or description and buttons of the selected item.
+    void FillPanel();
 
-    BaseItem* _selected = nullptr;
-    // The slot of the selected item, or null.
+    // The selected slot, or null.
     InventoryItemSlot* _lastSelectedSlot = nullptr;
 };
 

@@ -43,8 +43,10 @@ void PetTapPresenter::OnInitialize() {
 
     for (const EquipPetSlot* place : View().EquipPetSlots) {
         OnClick(place->UnEquipButton, [&pets, place] { pets.UnequipPet(place->Pet.ItemKey()); });
-        OnClick(place->Pet.Button,
-                [this, place] { Select(InventorySystem::Instance().SafeGetItem(place->Pet.ItemKey())); });
+        OnClick(place->Pet.Button, [this, place] {
+            UnselectSlot();
+            if (PetSlot* slot = View().GetSlot(place->Pet.ItemKey())) SelectSlot(*slot);
+        });
     }
     OnClickWithItem(View().Panel.ButtonEquip, [&pets](BaseItem& pet) { pets.EquipPet(pet.Key()); });
     OnClickWithItem(View().Panel.ButtonUnEquip, [&pets](BaseItem& pet) { pets.UnequipPet(pet.Key()); });
@@ -56,24 +58,25 @@ void PetTapPresenter::OnInitialize() {
     OnShown([this] { RefreshDeckSlots(); });
     OnHidden([this, &pets] {
         pets.ConfirmPetDeck();
-        Select(nullptr);
+        UnselectSlot();
     });
 }
 
-void PetTapPresenter::OnSlotClicked(BaseItem& pet) {
+void PetTapPresenter::Slot_OnClick(PetSlot& slot) {
     _subscriptionLastSelectedItemLevel.Dispose();
-    if (InventoryItemSlot* previous = LastSelectedSlot()) {
+    if (PetSlot* previous = LastSelectedSlot()) {
         previous->SetIsSelect(false);
         _subscriptionForSelectSlotDisabled =
             previous->Object().OnActiveInHierarchyChanged.Subscribe([this](bool isShown) {
-                if (!isShown) Select(nullptr);
+                if (!isShown) UnselectSlot();
             });
     }
-    if (&pet == LastSelectedPet()) {
-        Select(nullptr);
+    if (&slot == LastSelectedSlot()) {
+        UnselectSlot();
         return;
     }
-    Select(&pet);
+    SelectSlot(slot);
+    BaseItem& pet = *LastSelectedPet();
     _subscriptionLastSelectedItemLevel =
         pet.Level().Changed().Subscribe([this, &pet](const BigWrapper&) { View().Panel.ShowStats(pet); });
 }

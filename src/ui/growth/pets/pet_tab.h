@@ -37,12 +37,12 @@ private:
     void OnInitialize() override;
     bool IsEquipped(const BaseItem& pet) const override;
     // A second tap on the selected pet deselects it.
-    void OnSlotClicked(BaseItem& pet) override;
+    void Slot_OnClick(PetSlot& slot) override;
 
     void RefreshDeckSlots();
     void RefreshRedDots();
     // The selected pet's record, or null: the tab's selection, set and cleared together with its slot.
-    BaseItem* LastSelectedPet() const { return Selected(); }
+    BaseItem* LastSelectedPet() const { return LastSelectedItem(); }
 
     // Each change of the pending deck; the dots follow the first of each half second.
     Signal<> _onPetDeckUpdated;
