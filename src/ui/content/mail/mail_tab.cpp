@@ -50,7 +50,9 @@ void MailCard::ShowRewards(const RewardMap& rewards) {
         slot->Hide();
         if (reward == rewards.end()) continue;
         const auto& [item, count] = *reward++;
-        if (count > 0 && FindRow<ItemDataTable>(item)) slot->Configure(item, count);
+        if (count > 0 && FindRow<ItemDataTable>(item)) {
+            slot->Configure(item, count, ShopRewardItemSlot::ECountForm::Digits);
+        }
     }
 }
 
