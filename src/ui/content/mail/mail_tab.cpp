@@ -21,7 +21,6 @@ void RenewDot() { SetRedDot(MailDot, MailSystem::Instance().CanReadAny()); }
 
 void MailCard::SetMail(IReadonlyMail& mail) {
     const MailDataField& row = mail.Peek();
-    _mailKey = mail.Key;
     _titleText.SetLocalizeID(row.Name);
     ShowRewards(row.RewardItems);
 
