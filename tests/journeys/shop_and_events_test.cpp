@@ -131,6 +131,36 @@ TEST_F(ShopJourney, SlotsAndDotsFollowPurchasesAndLocks) {
     EXPECT_TRUE(IsLit("shop_ads_1003"));
 }
 
+TEST_F(ShopJourney, AFreePackClaimedInTheGuideStopsCallingAndShowsSoldAtOnce) {
+    constexpr char Dot[] = "Event_Shop_Product_130001";
+    constexpr char Page[] = "EventPackageGuidePopupView/Product_130001";
+    // Seen once in the event shop, which puts out the own dots of the hub's button and of the shop's; the hub's other
+    // calls are answered, so that only the free pack keeps the dots above it lit.
+    Tap("Button_Events");
+    Tap("EventPopupView/Button_EventShop");
+    Back();
+    Back();
+    for (const char* other : {"event_roulette", "event_bingo", "mission_event"}) SetRedDot(other, false);
+    for (const char* dot : {Dot, "event_shop", "EVENT"}) ASSERT_TRUE(IsLit(dot)) << dot;
+
+    Tap("Button_Menu");
+    Tap("Button_Packages");
+    Tap(fmt::format("{}/Button_Buy", Page));
+    for (const char* dot : {Dot, "event_shop", "EVENT"}) EXPECT_FALSE(IsLit(dot)) << dot;
+    EXPECT_TRUE(IsVisible(fmt::format("{}/Lock", Page)));
+    EXPECT_THAT(TextOf(Page), HasSubstr("Sold Out"));
+    EXPECT_THAT(TextOf(Page), HasSubstr("Daily 0/1"));
+    CloseRewards();
+    EXPECT_FALSE(TryTap(fmt::format("{}/Button_Buy", Page)));
+
+    // The event shop writes the pack as sold when it opens, and its dot stays out.
+    Back();
+    Tap("Button_Events");
+    Tap("EventPopupView/Button_EventShop");
+    EXPECT_THAT(TextOf("ShopEventPopupView/Product_130001"), HasSubstr("Sold Out"));
+    EXPECT_FALSE(IsLit(Dot));
+}
+
 TEST_F(ShopJourney, OkToVisitTheShopOpensThePageThatSellsWhatWasMissing) {
     const auto askAndAccept = [this](int missingItem) {
         dialog_events::OnRequestShow::RequestShowPaymentRecommendation({}, {}, missingItem);

@@ -21,7 +21,6 @@ void RenewDot() { SetRedDot(MailDot, MailSystem::Instance().CanReadAny()); }
 
 void MailCard::SetMail(IReadonlyMail& mail) {
     const MailDataField& row = mail.Peek();
-    _mailKey = mail.Key;
     _titleText.SetLocalizeID(row.Name);
     ShowRewards(row.RewardItems);
 
@@ -50,7 +49,9 @@ void MailCard::ShowRewards(const RewardMap& rewards) {
         slot->Hide();
         if (reward == rewards.end()) continue;
         const auto& [item, count] = *reward++;
-        if (count > 0 && FindRow<ItemDataTable>(item)) slot->Configure(item, count);
+        if (count > 0 && FindRow<ItemDataTable>(item)) {
+            slot->Configure(item, count, ShopRewardItemSlot::ECountForm::Digits);
+        }
     }
 }
 

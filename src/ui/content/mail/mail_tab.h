@@ -14,7 +14,6 @@ public:
     Button& ReadButton = Find<Button>("Button_Read");
 
     void SetMail(IReadonlyMail& mail);
-    int MailKey() const { return _mailKey; }
 
     // The condition in place of the read button.
     bool IsShowConditionText() const { return !ReadButton.Object().IsActive(); }
@@ -30,7 +29,6 @@ private:
     LocalizationTextHelper& _leftTimeText = FindText("Text_LeftTime");
     LocalizationTextHelper& _conditionText = FindText("Text_Condition");
     std::vector<ShopRewardItemSlot*> _rewards = FindAll<ShopRewardItemSlot>();
-    int _mailKey = 0;
     Subscription _onRead;
 };
 

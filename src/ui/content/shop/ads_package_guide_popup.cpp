@@ -41,7 +41,7 @@ void AdsPackageGuidePopupPresenter::InitializePackageSlot(int key, ShopItemSlot&
     slot.SetLockState(*product);
     slot.SetSlot(*product);
     slot.SetEventFlag(product->Peek().EventFlag);
-    slot.SetRewardItemSlot(product->Peek());
+    slot.SetRewardItemSlot(product->Peek(), ShopRewardItemSlot::ECountForm::Digits);
     SetBuyRequest(slot, EShopItemType::Package, key);
 }
 

@@ -32,12 +32,23 @@ void EventPackageGuidePopupPresenter::OnInitialize() {
     for (const auto& [key, slot] : View().GetEventPackageSlots()) InitializeEventPackageSlot(key, *slot);
     OnClick(View().Button_Left, [this] { PreviousPage(); });
     OnClick(View().Button_Right, [this] { NextPage(); });
+    Listen<ShopSystem::OnUpdateShopProduct>(
+        [this](const ShopSystem::OnUpdateShopProduct& update) { OnUpdateShopProduct(update.ShopItemID); });
     _currentPage = _lastPage;
     ShowPage(0);
 }
 
 void EventPackageGuidePopupPresenter::InitializeEventPackageSlot(int key, ShopItemSlot& slot) {
     FillEventPackageSlot(slot, key);
+}
+
+void EventPackageGuidePopupPresenter::OnUpdateShopProduct(int key) {
+    ShopItemSlot* slot = View().GetEventPackageSlotByIndex(_currentPage);
+    if (!IsViewInSight() || !slot || slot->ShopItemKey() != key) return;
+    const ShopProduct* product = ShopSystem::Instance().SafeGetShopProduct(key);
+    if (!FindRow<ShopDataTable>(key) || !product) return;
+    slot->SetLockState(*product, ShopItemSlot::EStageCaption::StageFirst);
+    slot->SetSlot(*product, ShopItemSlot::EFreeCaption::BelowOne);
 }
 
 void EventPackageGuidePopupPresenter::ShowPage(int page) {

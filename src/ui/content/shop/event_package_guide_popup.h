@@ -20,6 +20,8 @@ public:
     int EventPackageItemSlotsLength() const { return static_cast<int>(EventPackageSlots.size()); }
 };
 
+// Pages over the event packages. A package bought on the page in view shows as sold at once; the other pages are
+// written when they are paged to.
 class EventPackageGuidePopupPresenter : public Presenter<EventPackageGuidePopupView> {
 public:
     void CheckAndShowDailyPopup();
@@ -28,6 +30,8 @@ private:
     void OnInitialize() override;
     // Fills the slot from its product, or hides it.
     void InitializeEventPackageSlot(int key, ShopItemSlot& slot);
+    // The cover and texts of the page in view, when it sells the product.
+    void OnUpdateShopProduct(int key);
     void ShowPage(int page);
     void NextPage();
     void PreviousPage();

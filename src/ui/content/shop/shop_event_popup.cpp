@@ -38,7 +38,11 @@ ShopItemSlot* ShopEventPopupView::GetEventPackageSlot(int key) const {
 
 void ShopEventPopupPresenter::OnInitialize() {
     Listen<ShopSystem::OnUpdateShopProduct>([this](const ShopSystem::OnUpdateShopProduct& update) {
-        if (IsViewInSight()) Run(OnUpdateShopProduct(update));
+        if (IsViewInSight()) {
+            Run(OnUpdateShopProduct(update));
+        } else {
+            FollowProductDot(update.ShopItemID);
+        }
     });
     for (const auto& [key, slot] : View().GetEventPackageSlots()) {
         const ShopDataField* row = FindRow<ShopDataTable>(key);
@@ -54,6 +58,11 @@ void ShopEventPopupPresenter::OnInitialize() {
 
 void ShopEventPopupPresenter::FillSlot(int key, ShopItemSlot& slot) {
     if (const ShopProduct* product = FillEventPackageSlot(slot, key)) SetProductDot(*product);
+}
+
+void ShopEventPopupPresenter::FollowProductDot(int key) {
+    const ShopProduct* product = ShopSystem::Instance().SafeGetShopProduct(key);
+    if (View().GetEventPackageSlot(key) && FindRow<ShopDataTable>(key) && product) SetProductDot(*product);
 }
 
 Task<> ShopEventPopupPresenter::OnUpdateShopProduct(ShopSystem::OnUpdateShopProduct update) {

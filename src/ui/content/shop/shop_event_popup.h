@@ -22,9 +22,13 @@ public:
 };
 
 // Fills its slots each time it opens, and writes a slot again a frame after its product was bought while it is open.
+// A free package's dot follows its product also while the popup is closed, so that a package claimed elsewhere stops
+// calling at once.
 class ShopEventPopupPresenter : public Presenter<ShopEventPopupView> {
     void OnInitialize() override;
     void FillSlot(int key, ShopItemSlot& slot);
+    // The dot alone: the slot is written again when the popup opens.
+    void FollowProductDot(int key);
     Task<> OnUpdateShopProduct(ShopSystem::OnUpdateShopProduct update);
 };
 

@@ -1,5 +1,7 @@
 #include "ui/content/shop/shop_item_slot.h"
 
+#include <string>
+
 #include "contracts/item_keys.h"
 #include "contracts/stage_types.h"
 #include "data/tables/database_manager.h"
@@ -16,21 +18,28 @@ constexpr int LimitTexts = 2130020;  // + the limit type
 // Its arguments are the stage and then the chapter.
 constexpr int StageFirstLockText = 3402004;
 
-void Fill(const std::vector<ShopRewardItemSlot*>& icons, const RewardMap& rewards, int leftOut = 0) {
+void Fill(const std::vector<ShopRewardItemSlot*>& icons, const RewardMap& rewards, ShopRewardItemSlot::ECountForm form,
+          int leftOut = 0) {
     auto icon = icons.begin();
     for (const auto& [key, count] : rewards) {
-        if (icon != icons.end() && key != leftOut && FindRow<ItemDataTable>(key)) (*icon++)->Configure(key, count);
+        if (icon != icons.end() && key != leftOut && FindRow<ItemDataTable>(key)) {
+            (*icon++)->Configure(key, count, form);
+        }
     }
     for (; icon != icons.end(); ++icon) (*icon)->Hide();
 }
 
 }  // namespace
 
-void ShopRewardItemSlot::Configure(int itemKey, int count) {
+void ShopRewardItemSlot::Configure(int itemKey, int count, ECountForm form) {
     const auto& item = Row<ItemDataTable>(itemKey);
     _gradeFrame.SetTint(GradeUtils::GetColor(item.Grade));
     _itemIcon.SetPicture(item.Icon);
-    _countText.SetFormat(BigWrapper(count).ToUnitString());
+    if (form == ECountForm::Digits) {
+        _countText.Apply(LthEntryString(std::to_string(count)));
+    } else {
+        _countText.SetFormat(BigWrapper(count).ToUnitString());
+    }
     Show();
 }
 
@@ -124,11 +133,11 @@ void ShopItemSlot::SetEventFlag(EShopEventFlagType flag) {
     Find("Flag_1PLUS1").SetActive(flag == EShopEventFlagType::OnePlueOne);
 }
 
-void ShopItemSlot::SetRewardItemSlot(const ShopDataField& row) {
-    Fill(FindAll<ShopRewardItemSlot>("RewardList"), row.Rewards, item_keys::Mileage);
+void ShopItemSlot::SetRewardItemSlot(const ShopDataField& row, ShopRewardItemSlot::ECountForm form) {
+    Fill(FindAll<ShopRewardItemSlot>("RewardList"), row.Rewards, form, item_keys::Mileage);
     if (auto* daily = FindOptional<RectTransform>("RewardList_Daily")) {
         daily->Object().SetActive(!row.DailyRewards.empty());
-        Fill(FindAll<ShopRewardItemSlot>("RewardList_Daily"), row.DailyRewards);
+        Fill(FindAll<ShopRewardItemSlot>("RewardList_Daily"), row.DailyRewards, form);
     }
 }
 

@@ -10,7 +10,11 @@ namespace lf {
 // An item's icon and count on its grade's frame.
 class ShopRewardItemSlot : public Widget {
 public:
-    void Configure(int itemKey, int count);
+    // How a count is written: in the big number's unit form ("2 K"), or in plain digits ("2000"), which are then the
+    // label's whole text.
+    enum class ECountForm { Unit, Digits };
+
+    void Configure(int itemKey, int count, ECountForm form = ECountForm::Unit);
 
 private:
     Image& _gradeFrame = Find<Image>("GradeFrame");
@@ -35,7 +39,7 @@ public:
     // Title, description, price, purchases left and mileage.
     void SetSlot(const ShopProduct& product, EFreeCaption freeCaption = EFreeCaption::ByKind);
     void SetEventFlag(EShopEventFlagType flag);
-    void SetRewardItemSlot(const ShopDataField& row);
+    void SetRewardItemSlot(const ShopDataField& row, ShopRewardItemSlot::ECountForm form);
     // How a stage lock's caption takes its stage: after its chapter, or, on the event screens, before it.
     enum class EStageCaption { ChapterFirst, StageFirst };
 

@@ -34,7 +34,7 @@ const ShopProduct* FillEventPackageSlot(ShopItemSlot& slot, int productKey) {
     slot.SetLockState(*product, ShopItemSlot::EStageCaption::StageFirst);
     slot.SetSlot(*product, ShopItemSlot::EFreeCaption::BelowOne);
     slot.SetEventFlag(product->Peek().EventFlag);
-    slot.SetRewardItemSlot(product->Peek());
+    slot.SetRewardItemSlot(product->Peek(), ShopRewardItemSlot::ECountForm::Digits);
     SetBuyRequest(slot, EShopItemType::Event, productKey);
     return product;
 }

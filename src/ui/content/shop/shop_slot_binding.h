@@ -13,8 +13,9 @@ void ObserveLockState(IPresenter& presenter, const ShopProduct& product, ShopIte
 // The buy button's one handler, which asks the shop for the product as a product of this kind.
 void SetBuyRequest(ShopItemSlot& slot, EShopItemType kind, int productKey);
 
-// Writes an event package's slot from its product, "free" below a price of one, with the buy request of an event
-// package. Returns the product; a key that the shop table or the shop lacks hides the slot and gives null.
+// Writes an event package's slot from its product, "free" below a price of one and the reward counts in plain digits,
+// with the buy request of an event package. Returns the product; a key that the shop table or the shop lacks hides the
+// slot and gives null.
 const ShopProduct* FillEventPackageSlot(ShopItemSlot& slot, int productKey);
 
 // For a product that costs nothing but perhaps an advertisement: a dot on its button, lit while it can be had.

@@ -186,7 +186,7 @@ void ShopTapPresenter::FillSlot(const ShopSlotEntry& entry) {
     slot.SetSlot(*product);
     slot.SetEventFlag(row.EventFlag);
     // Every tile of this tab shows its rewards: a goods tile's picture is its reward's icon with the count.
-    slot.SetRewardItemSlot(row);
+    slot.SetRewardItemSlot(row, ShopRewardItemSlot::ECountForm::Unit);
     SetBuyRequest(slot, entry.Kind, row.Key);
     BindClaimRedDot(*this, slot, *product, fmt::format("shop_ads_{}", row.Key), PageRedDot(row.TabID));
 }
