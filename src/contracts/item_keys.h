@@ -41,4 +41,8 @@ inline constexpr int BingoCoin = 100901;
 
 inline constexpr int Exp = 110000;
 
+// Gold and EXP are counted with fractions; every other item in whole units, so that a count scaled by a factor is
+// granted as its nearest whole number.
+inline constexpr bool IsCountedWhole(int key) { return key != Gold && key != Exp; }
+
 }  // namespace lf::item_keys

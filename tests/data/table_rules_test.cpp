@@ -57,9 +57,32 @@ TEST_F(TableRules, ADungeonRewardIsScaledInSinglePrecisionWithBonusesOnGoldAndEx
 
     const auto rewards = row.GetRewardAddModify(1.5f);
     EXPECT_EQ(rewards.at(item_keys::Gold), 1800);
-    EXPECT_EQ(rewards.at(item_keys::EnchantStone), 7.5);
+    EXPECT_EQ(rewards.at(item_keys::EnchantStone), 8);
     EXPECT_EQ(rewards.at(item_keys::Exp), 30);
     EXPECT_EQ(row.GetRewardAddModify(1).at(1), 16'777'216);
+}
+
+// Gold and EXP keep what single precision leaves of the product (then take the bonuses of 0.2 and 1); any other item
+// is granted as its nearest whole number.
+TEST_F(TableRules, AScaledRewardIsWholeExceptForGoldAndExp) {
+    struct Case {
+        int Item;
+        std::int64_t Count;
+        float Multiplier;
+        const char* Granted;
+    };
+    for (const auto& [item, count, multiplier, granted] : {
+             Case{item_keys::Diamond, 100, 8.65f, "865"},
+             Case{item_keys::Gold, 100, 8.65f, "1037.99992675"},
+             Case{item_keys::Exp, 100, 8.65f, "1729.99987792"},
+             Case{item_keys::TreasureDungeonTicket, 3, 1.1f, "3"},
+             Case{item_keys::EnchantStone, 7, 0.05f, "0"},
+             Case{item_keys::FirstWeapon, 1, 1, "1"},
+         }) {
+        const DungeonRewardDataField row{.RewardItems = {{item, count}}};
+        EXPECT_EQ(row.GetRewardAddModify(multiplier).at(item), BigWrapper::Parse(granted))
+            << item << " x" << count << " at " << multiplier;
+    }
 }
 
 TEST_F(TableRules, OnlyTimedDungeonsHaveTicketsAndGoals) {

@@ -1,6 +1,7 @@
 #include "battle/spawning/spawner_system.h"
 #include "battle/stage/stage_reward_system.h"
 #include "battle/stage/stage_system.h"
+#include "engine/canvas/slider.h"
 #include "engine/canvas/text_field.h"
 #include "game/console/backend_commands.h"
 #include "growth/cosmetics/character_adorn_system.h"
@@ -35,6 +36,13 @@ TEST_F(Console, CheatsActOnTheSystemsAndRefuseBadNumbers) {
     const BigWrapper gold = Held(item_keys::Gold);
     Script("tap ConsoleTools/Gold/Run\ntap ConsoleTools/Gold/Multiply");
     EXPECT_EQ(Held(item_keys::Gold), (gold + 100000) * 2);
+
+    // The stones' factor is not cut to a whole number, but the stones come whole: 3 x 2.7 is 8.
+    BaseItem& stones = InventorySystem::Instance().GetItem(item_keys::EnchantStone);
+    stones.Add(3 - stones.Quantity().Value());
+    Find("ConsoleTools/Stones/Factor").RequireComponent<Slider>().SetValue(2.7f);
+    Tap("ConsoleTools/Stones/Multiply");
+    EXPECT_EQ(Held(item_keys::EnchantStone), 8);
 
     Fill("ConsoleTools/Item/Key", "12");
     Tap("ConsoleTools/Item/Run");

@@ -3,6 +3,8 @@
 #include "contracts/dungeon_events.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/item_tables.h"
+#include "engine/canvas/slider.h"
+#include "growth/inventory/item_level_buff_system.h"
 #include "growth/pets/pet_system.h"
 #include "journeys/battle_journey.h"
 #include "ui/framework/red_dots/red_dot_system.h"
@@ -328,6 +330,38 @@ TEST_F(Inventory, ThePetDeckSurvivesASceneChangeUnderTheOpenTab) {
     TriggerEvent(dungeon_events::OnRequestStartDungeon{200001});
     WaitUntil([] { return Scenes::ActiveName().starts_with("Dungeon") && StartupState::IsLoadCompleted(); }, "dungeon");
     EXPECT_THAT(PetSystem::Instance().ConfirmedPetDeck().Items(), ElementsAre(10000));
+}
+
+// The top level needs nothing more: its bar stands full and reads the total, where the slider alone would clamp it
+// to the previous need and draw it empty.
+TEST_F(Inventory, ACollectionAtItsTopLevelShowsAFullBarAndItsTotal) {
+    OpenEverything();
+    const auto raiseAll = [](EItemTypes type) {
+        int total = 0;
+        for (BaseItem* item : InventorySystem::Instance().GetItemList(type)) {
+            Give({{item->Key(), 1}});
+            while (!item->IsMaxLevel()) item->LevelUpItem();
+            Give({{item->Key(), 1}});  // which, as an upgrade would, has the collection count the levels
+            total += item->Peek().MaxLv;
+        }
+        return total;
+    };
+    const auto bar = [this](std::string_view page) {
+        const std::string path = std::string(page) + "/Bonus/Slider";
+        return std::pair{Find(path).RequireComponent<Slider>().NormalizedValue(), TextOf(path + "/Text")};
+    };
+
+    const int weapons = raiseAll(EItemTypes::Weapon);
+    const int pets = raiseAll(EItemTypes::Pet);
+    ASSERT_TRUE(
+        ItemLevelBuffSystem::IsLastLevel(ItemLevelBuffSystem::Instance().BuffLevels(EItemTypes::Weapon).Value()));
+    Tap("Toggle_Inventory");
+    EXPECT_EQ(bar("InventoryTabView/Page_Weapon"), std::pair(1.f, fmt::format("Total levels {}/MAX", weapons)));
+    Tap("Toggle_Armor");
+    EXPECT_EQ(bar("InventoryTabView/Page_Armor"), std::pair(0.f, std::string("Total levels 0/30")));
+    Back();
+    Tap("Toggle_Pets");
+    EXPECT_EQ(bar("PetTapView/Page_Pet"), std::pair(1.f, fmt::format("Total levels {}/MAX", pets)));
 }
 
 // A necklace of eleven levels, which raises all of them with its own copies.

@@ -58,7 +58,8 @@ struct DungeonRewardDataField {
     int SweepStageRewardType = 0;
     OrderedMap<int, std::int64_t> SweepRewardItems;
 
-    // The clear reward times the multiplier, with the player's bonuses on gold and EXP.
+    // The clear reward times the multiplier, with the player's bonuses on gold and EXP. Gold and EXP keep their
+    // fractions; any other item comes to its nearest whole number.
     OrderedMap<int, BigWrapper> GetRewardAddModify(float rewardMultiplier) const;
 };
 BOOST_DESCRIBE_STRUCT(DungeonRewardDataField, (),

@@ -136,7 +136,9 @@ void ConsoleTools::BindCurrencies() {
     constexpr int Stones = item_keys::EnchantStone;
     Bind("Stones/Run",
          [this] { SetHeld(Stones, Held(Stones) + ParseArgument<std::uint64_t>(TextOf("Stones/Input"))); });
-    Bind("Stones/Multiply", [this] { SetHeld(Stones, Held(Stones) * Find<Slider>("Stones/Factor").Value()); });
+    // The factor is not cut to a whole number as the currencies' is, but the stones still come whole.
+    Bind("Stones/Multiply",
+         [this] { SetHeld(Stones, (Held(Stones) * Find<Slider>("Stones/Factor").Value()).Round()); });
 }
 
 void ConsoleTools::BindProgress() {

@@ -10,26 +10,39 @@ std::string MaxText() { return LocalizationManager::Localize(common_texts::Max);
 
 }  // namespace
 
-void CollectionBonus::SetMinBonusExp(int value) { _bonusSlider.SetMinValue(static_cast<float>(value)); }
+void CollectionBonus::SetMinBonusExp(int value) {
+    _minBonusExp = value;
+    ShowRange();
+}
 
 void CollectionBonus::SetMaxBonusExp(int value) {
-    _bonusSlider.SetMaxValue(static_cast<float>(value));
-    const int shown = static_cast<int>(_bonusSlider.Value());
-    if (value <= 0) {
-        _bonusSliderText.SetFormat(shown, MaxText());
+    _maxBonusExp = value;
+    ShowRange();
+    if (IsTopLevel()) {
+        _bonusSliderText.SetFormat(_currentBonusExp, MaxText());
     } else {
-        _bonusSliderText.SetFormat(shown, value);
+        _bonusSliderText.SetFormat(static_cast<int>(_bonusSlider.Value()), value);
     }
 }
 
 void CollectionBonus::SetCurrentBonusExp(int value) {
-    _bonusSlider.SetValue(static_cast<float>(value));
-    if (_bonusSlider.MaxValue() <= 0) {
-        _bonusSlider.SetValue(_bonusSlider.MaxValue());
-        _bonusSliderText.SetFormat(static_cast<int>(_bonusSlider.Value()), MaxText());
+    _currentBonusExp = value;
+    ShowValue();
+    if (IsTopLevel()) {
+        _bonusSliderText.SetFormat(value, MaxText());
     } else {
-        _bonusSliderText.SetFormat(value, static_cast<int>(_bonusSlider.MaxValue()));
+        _bonusSliderText.SetFormat(value, _maxBonusExp);
     }
+}
+
+void CollectionBonus::ShowRange() {
+    _bonusSlider.SetMinValue(IsTopLevel() ? 0 : static_cast<float>(_minBonusExp));
+    _bonusSlider.SetMaxValue(IsTopLevel() ? 1 : static_cast<float>(_maxBonusExp));
+    ShowValue();
+}
+
+void CollectionBonus::ShowValue() {
+    _bonusSlider.SetValue(IsTopLevel() ? _bonusSlider.MaxValue() : static_cast<float>(_currentBonusExp));
 }
 
 void CollectionBonus::SetLevel(int level) { _bonusLevel.SetFormat(level); }
