@@ -13,21 +13,22 @@ void RequireDivisor(const mpz_class& divisor) {
 
 }  // namespace
 
+const BigWrapper BigWrapper::s_digitBigWrapper{mpz_class(Scale)};
+
 const BigWrapper& BigWrapper::MaxValue() {
     constexpr std::size_t WholeDigits = 549;
-    static const BigWrapper value = FromStored(mpz_class(std::string(WholeDigits + Decimals, '9')));
+    static const BigWrapper value = FromStored(mpz_class(std::string(WholeDigits + s_digitNumber, '9')));
     return value;
 }
 
 float BigWrapper::ToF32() const {
     const mpz_class fraction = _value % Scale;
-    return static_cast<float>(ToBigInteger().get_d()) +
-           static_cast<float>(fraction.get_si()) / static_cast<float>(Scale);
+    return static_cast<float>(ToBigInteger().get_d()) + static_cast<float>(fraction.get_si()) / s_digitFloat;
 }
 
 double BigWrapper::ToF64() const {
     const mpz_class fraction = _value % Scale;
-    return ToBigInteger().get_d() + fraction.get_d() / static_cast<double>(Scale);
+    return ToBigInteger().get_d() + fraction.get_d() / s_digitDouble;
 }
 
 BigWrapper BigWrapper::Floor() const { return ToBigInteger(); }
@@ -118,7 +119,7 @@ BigWrapper BigWrapper::Multiply(const BigWrapper& a, const BigWrapper& b) {
 
 mpz_class BigWrapper::ScaleUp(double value) {
     if (!std::isfinite(value)) throw std::overflow_error("A big number cannot hold a value that is not finite");
-    const auto fraction = static_cast<long>(std::fmod(value, 1.0) * static_cast<double>(Scale));
+    const auto fraction = static_cast<long>(std::fmod(value, 1.0) * s_digitDouble);
     return mpz_class(value) * Scale + fraction;
 }
 

@@ -29,8 +29,13 @@ public:
 // Out-of-range conversions throw std::overflow_error, a division by zero std::domain_error.
 class BigWrapper {
 public:
-    static constexpr int Decimals = 8;
+    // The number of decimal places, and the scale that they make, in the types that the conversions work in.
+    static constexpr std::int32_t s_digitNumber = 8;
     static constexpr unsigned long Scale = 100'000'000;
+    static constexpr float s_digitFloat = 1e8f;
+    static constexpr double s_digitDouble = 1e8;
+    // The amount 10^8 as a big number (stored 10^16).
+    static const BigWrapper s_digitBigWrapper;
 
     BigWrapper() = default;
     template <std::integral T>

@@ -49,8 +49,8 @@ std::string BigWrapper::ToString() const {
 }
 
 std::string BigWrapper::ToExactString() const {
-    std::string text = fmt::format("{:0>{}}", mpz_class(abs(_value)).get_str(), Decimals + 1);
-    text.insert(text.size() - Decimals, 1, '.');
+    std::string text = fmt::format("{:0>{}}", mpz_class(abs(_value)).get_str(), s_digitNumber + 1);
+    text.insert(text.size() - s_digitNumber, 1, '.');
     text.erase(text.find_last_not_of('0') + 1);
     if (text.ends_with('.')) text.pop_back();
     return _value < 0 ? '-' + text : text;
@@ -84,7 +84,7 @@ BigWrapper BigWrapper::Parse(std::string_view text) {
 
     std::string digits(whole);
     digits += fraction;
-    digits.resize(whole.size() + Decimals, '0');
+    digits.resize(whole.size() + s_digitNumber, '0');
     mpz_class stored(digits, 10);
     if (negative) stored = -stored;
     return FromStored(std::move(stored));

@@ -90,7 +90,6 @@ public:
     std::vector<std::string> Arguments() const { return _arguments ? _arguments->Texts() : std::vector<std::string>(); }
     // What an entry without a key shows.
     const LthEntryString& StringEntry() const { return _string; }
-    const std::string& String() const { return _string.String(); }
 
     // By what they show: the key, the arguments' texts and the string.
     friend bool operator==(const LthEntry& a, const LthEntry& b) {

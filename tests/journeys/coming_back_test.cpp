@@ -8,9 +8,11 @@
 #include "content/events/roulette_system.h"
 #include "content/mail/mail_system.h"
 #include "content/missions/mission_system.h"
+#include "content/passes/pass_system.h"
 #include "contracts/reward_events.h"
 #include "contracts/spawner_events.h"
 #include "data/tables/database_manager.h"
+#include "data/tables/pass_table.h"
 #include "data/tables/quest_tables.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
@@ -260,6 +262,11 @@ TEST_F(ComingBack, APremiumPassIsBoughtForItsGroupAndPaysWhatWasReached) {
     Tap("Button_Pass");
     Tap("Tap_Pass_Stage1");
     EXPECT_TRUE(IsLit("PASS"));
+    // Each button shows its own reward's count.
+    const PassDataField& step = Row<PassDataTable>(PassSystem::KeysOf(EPassType::Stage, 1).StartKey);
+    ASSERT_NE(step.RewardForFree.second, step.RewardForPaid.second);
+    EXPECT_EQ(TextOf("PassCard[0]/Reward_Free/Text_Count"), BigWrapper(step.RewardForFree.second).ToUnitString());
+    EXPECT_EQ(TextOf("PassCard[0]/Reward_Pass/Text_Count"), BigWrapper(step.RewardForPaid.second).ToUnitString());
     EXPECT_EQ(marks(), (Marks{.FreeCheck = false, .PaidCover = true, .PaidCheck = false}));
     Tap("Button_ClearAll");
     Back();

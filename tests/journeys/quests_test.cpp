@@ -25,7 +25,7 @@
 #include "growth/inventory/inventory_system.h"
 #include "journeys/battle_journey.h"
 #include "journeys/journey.h"
-#include "ui/content/missions/mission_list.h"
+#include "ui/content/missions/mission_card.h"
 #include "ui/content/quests/completion_opener.h"
 #include "ui/framework/red_dots/red_dot_system.h"
 #include "ui/framework/screens/backable_button_helper.h"
@@ -345,6 +345,45 @@ TEST_F(QuestJourney, ClaimAllCountsItsOwnClaimsAndTheNextMorningStartsOver) {
     EXPECT_TRUE(RedDotSystem::Instance().IsDisplay("mission_daily"));
 }
 
+// The receive-all button looks again when the other list is chosen, not after a single claim. A repeat card counts on
+// while its list is out of sight, beyond its goal too, and its claim pays every whole goal.
+TEST_F(QuestJourney, TheRepeatListCountsOnOutOfSightAndATabChangeLooksAgainForClaims) {
+    const MissionDataField& hunt = Row<MissionDataTable>(MissionSystem::FirstRepeatKey);
+    ASSERT_EQ(hunt.CompletionType, ECompletionType::HuntMonster);
+    const auto shownCount = [this] { return TextOf("List_Repeat/MissionCard[0]/ProgressBar_Progress/Text"); };
+    const auto trackedCount = [] {
+        const IReadonlyCompletionChecker& checker =
+            *MissionSystem::Instance().GetChecker(MissionSystem::FirstRepeatKey);
+        return fmt::format("{}/{}", checker.Value(), checker.Goal());
+    };
+    Wait(2);
+    Kill(300);
+    Tap("Button_Missions");
+    const Button& receiveAll = *Find("MissionPopupView/Button_ReceiveAll").GetComponent<Button>();
+    EXPECT_TRUE(receiveAll.Interactable());
+    Tap("List_Daily/MissionCard[3]/Button_Receive");
+    WaitFor(Rewards);
+    Back();
+    EXPECT_TRUE(IsVisible("List_Daily/MissionCard[3]/Text_Complete"));
+    EXPECT_TRUE(receiveAll.Interactable());
+
+    Kill(5 * hunt.CompletionValue / 2);
+    Tap("MissionPopupView/Toggle_Repeat");
+    EXPECT_EQ(shownCount(), trackedCount());
+    EXPECT_TRUE(receiveAll.Interactable());
+
+    EventLog<reward_events::OnRequestShow> popups;
+    Tap("List_Repeat/MissionCard[0]/Button_Receive");
+    WaitFor(Rewards);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].Items, (ItemCounts{{hunt.RewardGoodsItemID01, 2 * hunt.RewardGoodsItemCount01}}));
+    Back();
+    EXPECT_EQ(shownCount(), trackedCount());
+    EXPECT_TRUE(IsVisible("List_Repeat/MissionCard[0]/Text_Progress"));
+    Tap("MissionPopupView/Toggle_Daily");
+    EXPECT_FALSE(receiveAll.Interactable());
+}
+
 TEST_F(QuestJourney, AnEventMissionPaysAndPutsItsDotsOut) {
     Wait(2);
     Kill(200);
@@ -385,9 +424,7 @@ TEST_F(QuestJourney, AMissionClaimShowsEverythingThatCameInWhileItRan) {
     EXPECT_EQ(shown[0], (ItemCounts{{item_keys::BingoCoin, 1}, {item_keys::Gold, 7}}));
 
     Back();
-    Find("EventMissionPopupView/List_Event")
-        .GetComponent<MissionList>()
-        ->OnReceiveClicked.Emit(MissionSystem::FirstEventKey);
+    Find("EventMissionPopupView/List_Event/MissionCard[0]").GetComponent<MissionCard>()->ButtonReceive.Clicked.Emit();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[1].empty());
 }

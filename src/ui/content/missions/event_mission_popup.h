@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "ui/content/missions/mission_list.h"
 #include "ui/framework/screen.h"
 
@@ -14,20 +16,27 @@ public:
 // The missions of the running event, a page of the event hub.
 class EventMissionPopupPresenter : public Presenter<EventMissionPopupView> {
 public:
-    // Claims the mission and shows what it brought.
-    void TryMissionClear(int key);
+    // Claims the mission of the card and shows what it brought.
+    void TryMissionClear(int key, MissionCard& card);
     // Claims every event mission in key order, and shows what each brought.
     void TryAllClearMission();
     bool TryEnableReceiveAllButton();
 
 private:
     void OnInitialize() override;
+    void OnRelease() override;
+
+    void SetupMissionCard(int key, MissionCard& card);
+    void UpdateCard(int key, MissionCard& card);
+    // The card's dot follows the goal of the mission's present tracker, and goes dark when that is disposed.
+    void SetupRedDot(int key);
 
     TempItems _tempItems = [] {
         TempItems items;
         items.reserve(16);
         return items;
     }();
+    std::map<int, Scope> _dotFollowers;
 };
 
 }  // namespace lf

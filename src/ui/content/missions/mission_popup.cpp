@@ -1,17 +1,34 @@
 #include "ui/content/missions/mission_popup.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "content/missions/mission_system.h"
 #include "contracts/reward_events.h"
 #include "data/tables/database_manager.h"
-#include "data/tables/quest_tables.h"
+#include "engine/core/waits.h"
 
 namespace lf {
 namespace {
 
 constexpr char DailyDot[] = "mission_daily";
 constexpr char RepeatDot[] = "mission_repeat";
+// The daily refresh hands each mission a new tracker; the dot follows it once it is in place.
+constexpr int RefreshSettleFrames = 2;
+
+bool IsListed(EMissionClassification type) {
+    return type == EMissionClassification::Daily || type == EMissionClassification::Repeat;
+}
 
 }  // namespace
+
+void MissionPopupView::Initialize() {
+    BasePopupView::Initialize();
+    DailyMissions.CreateCards(EMissionClassification::Daily);
+    RepeatMissions.CreateCards(EMissionClassification::Repeat);
+}
 
 std::vector<MissionCardEntry> MissionPopupView::GetCards() const {
     std::vector<MissionCardEntry> cards = GetNormalCards();
@@ -23,54 +40,103 @@ MissionCard* MissionPopupView::GetCard(int key, EMissionClassification type) con
     return (type == EMissionClassification::Daily ? DailyMissions : RepeatMissions).GetCard(key);
 }
 
-MissionList& MissionPopupView::ShownList() const {
+SceneObject& MissionPopupView::NormalShownMarker() const {
     const std::vector<MissionCardEntry> daily = GetNormalCards();
-    const bool isDailyShown =
-        daily.empty() ? DailyMissions.IsShow() : daily.front().Card->Object().IsActiveInHierarchy();
-    return isDailyShown ? DailyMissions : RepeatMissions;
+    return daily.empty() ? DailyMissions.Object() : daily.front().Card->Object();
 }
 
 void MissionPopupPresenter::OnInitialize() {
     MissionPopupView& view = View();
-    AddTo(view.DailyMissions.Bind(EMissionClassification::Daily, DailyDot), this);
-    AddTo(view.RepeatMissions.Bind(EMissionClassification::Repeat, RepeatDot), this);
+    Listen<MissionSystem::OnMissionProgressChanged>([this](const MissionSystem::OnMissionProgressChanged& event) {
+        const EMissionClassification type = Row<MissionDataTable>(event.Key).MissionType;
+        const std::vector<MissionCardEntry> cards = View().GetCards();
+        const auto entry = std::ranges::find_if(
+            cards, [&](const MissionCardEntry& each) { return each.Key == event.Key && each.Type == type; });
+        if (entry != cards.end()) UpdateCard(entry->Key, *entry->Card, entry->Type);
+    });
 
-    for (MissionList* list : {&view.DailyMissions, &view.RepeatMissions}) {
-        Observe(list->OnReceiveClicked, [this, type = list == &view.DailyMissions ? EMissionClassification::Daily
-                                                                                  : EMissionClassification::Repeat](
-                                            int key) { TryMissionClear(key, type); });
-        Observe(list->OnShown, [this] { TryEnableReceiveAllButton(); });
-    }
+    for (const auto& [key, card, type] : view.GetCards()) SetupMissionCard(key, *card, type);
     OnClick(view.ReceiveAllButton, [this] { TryAllClearMission(); });
+    Observe(MissionSystem::Instance().OnRefreshed(), [this](int key) {
+        if (!IsListed(Row<MissionDataTable>(key).MissionType)) return;
+        Run([this, key]() -> Task<> {
+            co_await DelayFrames(RefreshSettleFrames);
+            SetupRedDot(key);
+        });
+    });
+    OnShown([this] {
+        for (const auto& [key, card, type] : View().GetCards()) UpdateCard(key, *card, type);
+        TryEnableReceiveAllButton();
+    });
+    Observe(view.NormalShownMarker().OnActiveInHierarchyChanged, [this] { TryEnableReceiveAllButton(); });
+}
+
+void MissionPopupPresenter::OnRelease() { _dotFollowers.clear(); }
+
+void MissionPopupPresenter::SetupMissionCard(int key, MissionCard& card, EMissionClassification type) {
+    FillMissionCard(card, Row<MissionDataTable>(key));
+    OnClick(card.ButtonReceive, [this, key, &card, type] { TryMissionClear(key, type, card); });
+    SetupRedDot(key);
+    UpdateCard(key, card, type);
+}
+
+void MissionPopupPresenter::UpdateCard(int key, MissionCard& card, EMissionClassification type) {
+    card.ShowProgress(MissionSystem::Instance().GetChecker(key), Row<MissionDataTable>(key).Completion(),
+                      type == EMissionClassification::Repeat);
+}
+
+void MissionPopupPresenter::SetupRedDot(int key) {
+    const EMissionClassification type = Row<MissionDataTable>(key).MissionType;
+    MissionCard* card = View().GetCard(key, type);
+    IReadonlyCompletionChecker* checker = MissionSystem::Instance().GetChecker(key);
+    if (!checker) return;
+    if (!IsListed(type)) throw std::invalid_argument(fmt::format("type: mission {} is neither daily nor repeat", key));
+    if (!card) return;
+
+    const char* parent = type == EMissionClassification::Daily ? DailyDot : RepeatDot;
+    FollowGoalWithDot(_dotFollowers[key], *checker, fmt::format("{}_{:02}", parent, key), card->ButtonReceive, parent);
 }
 
 bool MissionPopupPresenter::TryEnableReceiveAllButton() {
-    const bool canReceive = View().ShownList().CanReceiveAny();
+    const std::vector<MissionCardEntry> shown =
+        View().IsNormalShown() ? View().GetNormalCards() : View().GetRepeatCards();
+    const bool canReceive = std::ranges::any_of(
+        shown, [](const MissionCardEntry& entry) { return MissionSystem::Instance().CanReceive(entry.Key); });
     View().ReceiveAllButton.SetInteractable(canReceive);
     return canReceive;
 }
 
-void MissionPopupPresenter::TryMissionClear(int key, EMissionClassification type) {
+void MissionPopupPresenter::TryMissionClear(int key, EMissionClassification type, MissionCard& card) {
     if (!FindRow<MissionDataTable>(key)) return;
     CollectAddedItems(_tempItems, [key] { MissionSystem::Instance().TryClearMissionRepeat(key); });
-    (type == EMissionClassification::Daily ? View().DailyMissions : View().RepeatMissions).UpdateCard(key);
+    UpdateCard(key, card, type);
     TriggerEvent(reward_events::OnRequestShow{LthEntry::New(reward_events::RewardTitle), _tempItems});
     _tempItems.clear();
 }
 
 void MissionPopupPresenter::TryAllClearMission() {
-    const MissionList& shown = View().ShownList();
+    std::vector<int> keys;
+    for (const MissionCardEntry& entry : View().IsNormalShown() ? View().GetNormalCards() : View().GetRepeatCards()) {
+        keys.push_back(entry.Key);
+    }
     std::vector<ItemCounts> rewards;
-    CollectAddedItems(_tempItems, [&] {
-        for (int key : shown.ClaimOrder()) {
+    // A mission that counts claims goes last, so that those of this very tap count for it.
+    const auto claim = [&rewards, &keys](bool countsClaims) {
+        for (int key : keys) {
+            if ((Row<MissionDataTable>(key).CompletionType == ECompletionType::CompleteDailyQuest) != countsClaims) {
+                continue;
+            }
             ItemCounts reward = MissionSystem::Instance().TryClearMissionRepeat(key);
             if (!reward.empty()) rewards.push_back(std::move(reward));
         }
+    };
+    CollectAddedItems(_tempItems, [&claim] {
+        claim(false);
+        claim(true);
     });
     if (rewards.empty()) return;
 
-    View().DailyMissions.UpdateAllCards();
-    View().RepeatMissions.UpdateAllCards();
+    for (const auto& [key, card, type] : View().GetCards()) UpdateCard(key, *card, type);
     View().ReceiveAllButton.SetInteractable(false);
     TriggerEvent(reward_events::OnRequestSplitShow{LthEntry::New(reward_events::RewardTitle), std::move(rewards)});
     _tempItems.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "ui/content/missions/mission_list.h"
 #include "ui/framework/screen.h"
 
@@ -11,33 +13,47 @@ public:
     MissionList& RepeatMissions = Find<MissionList>("List_Repeat");
     Button& ReceiveAllButton = Find<Button>("Button_ReceiveAll");
 
+    // Hides the popup and makes the cards of both lists.
+    void Initialize() override;
+
     std::vector<MissionCardEntry> GetNormalCards() const { return DailyMissions.GetCards(); }
     std::vector<MissionCardEntry> GetRepeatCards() const { return RepeatMissions.GetCards(); }
     // The daily cards, then the repeat ones.
     std::vector<MissionCardEntry> GetCards() const;
     // Null for a mission without a card here.
     MissionCard* GetCard(int key, EMissionClassification type) const;
-    // The list on screen: the daily one while its first card is shown.
-    MissionList& ShownList() const;
+
+    // What tells the list on screen: the first daily card, or the daily list while it has none.
+    SceneObject& NormalShownMarker() const;
+    // The daily list is on screen while its first card is.
+    bool IsNormalShown() const { return NormalShownMarker().IsActiveInHierarchy(); }
 };
 
 // The daily and the repeat missions, one list at a time.
 class MissionPopupPresenter : public Presenter<MissionPopupView> {
 public:
-    // Claims the mission and shows what it brought.
-    void TryMissionClear(int key, EMissionClassification type);
+    // Claims the mission of the card and shows what it brought.
+    void TryMissionClear(int key, EMissionClassification type, MissionCard& card);
     // Claims every mission of the list on screen, and shows what each brought.
     void TryAllClearMission();
     bool TryEnableReceiveAllButton();
 
 private:
     void OnInitialize() override;
+    void OnRelease() override;
+
+    void SetupMissionCard(int key, MissionCard& card, EMissionClassification type);
+    // Shows the mission's state and progress; a repeat mission also shows a count above its goal.
+    void UpdateCard(int key, MissionCard& card, EMissionClassification type);
+    // The card's dot follows the goal of the mission's present tracker, and goes dark when that is disposed.
+    void SetupRedDot(int key);
 
     TempItems _tempItems = [] {
         TempItems items;
         items.reserve(16);
         return items;
     }();
+    std::map<int, Scope> _dotFollowers;
 };
 
 }  // namespace lf

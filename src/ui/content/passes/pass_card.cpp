@@ -27,14 +27,14 @@ void PassCard::ShowPaidCover() {
     _checkImageForPaid.SetActive(_isCheckedForPaid && !_isDisabledForPaid);
 }
 
-void PassCard::SetRewardForFree(std::pair<int, int> reward) {
-    _rewardCountForFree = reward.second;
-    _rewardForFree.Configure(reward.first, reward.second);
+void PassCard::SetRewardCountForFree(int count) {
+    _rewardCountForFree = count;
+    _rewardForFree.SetFormat(BigWrapper(count).ToUnitString());
 }
 
-void PassCard::SetRewardForPaid(std::pair<int, int> reward) {
-    _rewardCountForPaid = reward.second;
-    _rewardForPaid.Configure(reward.first, reward.second);
+void PassCard::SetRewardCountForPaid(int count) {
+    _rewardCountForPaid = count;
+    _rewardForPaid.SetFormat(BigWrapper(count).ToUnitString());
 }
 
 void PassCard::SetBlink(const Motion& builder, bool includeFree, bool includePaid) {

@@ -24,11 +24,14 @@ public:
     bool IsDisabledForPaid() const { return _isDisabledForPaid; }
     void SetIsDisabledForPaid(bool isDisabled);
 
-    // The icon shows the reward's item, and its label the count.
-    void SetRewardForFree(std::pair<int, int> reward);
-    void SetRewardForPaid(std::pair<int, int> reward);
+    // The icon of the reward's item on its grade's frame, with the count that the card holds.
+    void SetRewardItemForFree(int itemKey) { _rewardItemForFree.Configure(itemKey, _rewardCountForFree); }
+    void SetRewardItemForPaid(int itemKey) { _rewardItemForPaid.Configure(itemKey, _rewardCountForPaid); }
     int RewardCountForFree() const { return _rewardCountForFree; }
+    // Writes the count on its label.
+    void SetRewardCountForFree(int count);
     int RewardCountForPaid() const { return _rewardCountForPaid; }
+    void SetRewardCountForPaid(int count);
 
     // Stops both blinks, then blinks the icons whose rewards can be claimed.
     void SetBlink(const Motion& builder, bool includeFree, bool includePaid);
@@ -43,8 +46,10 @@ private:
 
     LocalizationTextHelper& _titleText = FindText("Text_Title");
     SceneObject& _checkingForFree = Find("Reward_Free/Select");
-    ShopRewardItemSlot& _rewardForFree = Find<ShopRewardItemSlot>("Reward_Free/Reward");
-    ShopRewardItemSlot& _rewardForPaid = Find<ShopRewardItemSlot>("Reward_Pass/Reward");
+    ShopRewardItemSlot& _rewardItemForFree = Find<ShopRewardItemSlot>("Reward_Free/Reward");
+    ShopRewardItemSlot& _rewardItemForPaid = Find<ShopRewardItemSlot>("Reward_Pass/Reward");
+    LocalizationTextHelper& _rewardForFree = FindText("Reward_Free/Reward/Text_Count");
+    LocalizationTextHelper& _rewardForPaid = FindText("Reward_Pass/Reward/Text_Count");
     SceneObject& _curtainForPaid = Find("Reward_Pass/Select");
     SceneObject& _checkImageForPaid = Find("Reward_Pass/Select/Image");
     Image& _iconForFree = Find<Image>("Reward_Free/Reward/ItemIcon");

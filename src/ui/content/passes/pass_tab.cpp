@@ -99,9 +99,11 @@ void BasePassPresenter::UpdateCard(PassCard& card, int key) {
     const PassDataField& row = Row<PassDataTable>(key);
     const EPremiumInfo premium = passes.PremiumInfos().At(key);
     card.SetTitle(GoalTitle(row.MissionName, row.Completion()));
-    card.SetRewardForFree(row.RewardForFree);
+    card.SetRewardItemForFree(row.RewardForFree.first);
+    card.SetRewardCountForFree(row.RewardForFree.second);
     card.SetIsCheckedForFree(!passes.GetChecker(key));
-    card.SetRewardForPaid(row.RewardForPaid);
+    card.SetRewardItemForPaid(row.RewardForPaid.first);
+    card.SetRewardCountForPaid(row.RewardForPaid.second);
     card.SetIsCheckedForPaid(HasFlag(premium, EPremiumInfo::Got));
     card.SetIsDisabledForPaid(!HasFlag(premium, EPremiumInfo::Bought));
     card.SetBlink(*_blinkBuilder, passes.CanClearFree(key), passes.CanClearPremium(key));
