@@ -323,6 +323,21 @@ TEST_F(Inventory, TheSelectedPetFollowsItsSlotUntilASecondTap) {
     EXPECT_FALSE(IsVisible("PetTapView/Selected"));
 }
 
+// A pet picked from the deck takes the panel's stats along: the pet selected before it no longer writes them.
+TEST_F(Inventory, APetPickedFromTheDeckLeavesThePetBeforeItBehind) {
+    OpenEverything();
+    Give({{10000, 5}, {10001, 5}});
+    PetSystem::Instance().EquipPet(10001);
+    TapAll({"Toggle_Pets", "Item_10000", "Deck/Place[0]/Pet"});
+    ASSERT_TRUE(SlotAt("Item_10001").IsSelect());
+    const std::string shown = TextOf("PetTapView/StatsCard");
+    BaseItem& before = Item(10000);
+    const int level = before.Level().Value().ToI32();
+    before.LevelUpItem();
+    ASSERT_EQ(before.Level().Value().ToI32(), level + 1);
+    EXPECT_EQ(TextOf("PetTapView/StatsCard"), shown);
+}
+
 TEST_F(Inventory, ThePetDeckSurvivesASceneChangeUnderTheOpenTab) {
     OpenEverything();
     Give({{10000, 1}});

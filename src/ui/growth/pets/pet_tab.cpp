@@ -46,6 +46,7 @@ void PetTapPresenter::OnInitialize() {
         OnClick(place->Pet.Button, [this, place] {
             UnselectSlot();
             if (PetSlot* slot = View().GetSlot(place->Pet.ItemKey())) SelectSlot(*slot);
+            FollowSelectedPetLevel();
         });
     }
     OnClickWithItem(View().Panel.ButtonEquip, [&pets](BaseItem& pet) { pets.EquipPet(pet.Key()); });
@@ -76,9 +77,15 @@ void PetTapPresenter::Slot_OnClick(PetSlot& slot) {
         return;
     }
     SelectSlot(slot);
-    BaseItem& pet = *LastSelectedPet();
+    FollowSelectedPetLevel();
+}
+
+void PetTapPresenter::FollowSelectedPetLevel() {
+    _subscriptionLastSelectedItemLevel.Dispose();
+    BaseItem* pet = LastSelectedPet();
+    if (!pet) return;
     _subscriptionLastSelectedItemLevel =
-        pet.Level().Changed().Subscribe([this, &pet](const BigWrapper&) { View().Panel.ShowStats(pet); });
+        pet->Level().Changed().Subscribe([this, pet](const BigWrapper&) { View().Panel.ShowStats(*pet); });
 }
 
 void PetTapPresenter::UseButton_OnClick() const {

@@ -38,6 +38,8 @@ private:
     bool IsEquipped(const BaseItem& pet) const override;
     // A second tap on the selected pet deselects it.
     void Slot_OnClick(PetSlot& slot) override;
+    // The panel's stats follow the level of the pet selected now, and of no other.
+    void FollowSelectedPetLevel();
 
     void RefreshDeckSlots();
     void RefreshRedDots();
