@@ -23,7 +23,7 @@ constexpr int SlotsWithEffect = 45;
 constexpr double SecondsPerSlot = 0.1;
 constexpr double RareRevealSeconds = 2;
 constexpr double SecondsBetweenDraws = 0.5;
-// Made once, more than the largest draw.
+// Reserved once, more than the largest draw.
 constexpr int PooledSlots = 400;
 
 }  // namespace

@@ -18,7 +18,8 @@ public:
 
     CostButton& ButtonOf(EDrawingCountType countType) const { return Find<CostButton>("Button_" + ToText(countType)); }
     void SetIntractableDrawingButtons(bool canInteract) const;
-    // Empties the pool and makes `count` hidden slots, so that a reveal only fills them; a larger result adds more.
+    // Empties the pool and reserves `count` hidden slots, each made when a reveal first takes it; a larger result
+    // adds more.
     void CreateDrawingSlots(int count);
     void SetButtonTitle(EDrawingCountType countType, EDrawingItemTypes itemTypes) const;
     // Shown only while it can be bought, at the price in `goods`.
