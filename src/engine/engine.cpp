@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/spare_time.h"
 #include "engine/platform/application.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/preferences.h"
@@ -46,6 +47,7 @@ Engine::~Engine() {
 }
 
 void Engine::Step(float deltaTime) {
+    SpareTime::BeginFrame();
     auto& clocks = PerRun<detail::Clocks>();
     ++clocks.frame;
     clocks.realDelta = deltaTime;

@@ -1,7 +1,9 @@
 #include "battle/stage/stage_reward_system.h"
+#include "engine/core/spare_time.h"
 #include "growth/drawing/drawing_system.h"
 #include "journeys/battle_journey.h"
 #include "ui/framework/screen.h"
+#include "ui/growth/drawing/drawing_result_popup.h"
 
 namespace lf::playtest {
 namespace {
@@ -119,6 +121,22 @@ TEST_F(SummonTab, AResultOfAnySizeGetsItsSlots) {
     TriggerEvent(
         DrawingSystem::OnDrawn{.ItemType = EDrawingItemTypes::Weapon, .DrawingResult = ItemCounts(401, {1, 1})});
     EXPECT_TRUE(IsVisible("DrawingResultPopupView/Slot[400]"));
+}
+
+// The scene load makes none of them; the first drawn frames make them all, so that no reveal has to.
+TEST_F(SummonTab, TheResultPopupHasItsFourHundredSlotsOnceTheSceneHasBeenDrawn) {
+    const auto slotsMade = [] {
+        const SceneObject& popup = Scenes::FindFirst<DrawingResultPopupView>()->Object();
+        // The laid-out slot stays hidden as the template of the others.
+        return std::ranges::count_if(
+                   popup.Subtree(),
+                   [](const SceneObject* object) { return object->GetComponent<DrawingItemSlot>() != nullptr; }) -
+               1;
+    };
+    EXPECT_EQ(slotsMade(), 0);
+    Draw();
+    EXPECT_EQ(slotsMade(), 400);
+    EXPECT_FALSE(SpareTime::HasWork());
 }
 
 TEST_F(SummonTab, AResultWhileOpenKeepsTheButtonsOnTheDrawTheyOpenedOn) {

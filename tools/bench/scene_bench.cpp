@@ -1,15 +1,21 @@
+#include <algorithm>
+#include <chrono>
+
 #include <benchmark/benchmark.h>
 
 #include "app/scenes/startup_state.h"
 #include "battle/dungeon/dungeon_system.h"
+#include "battle/stage/stage_reward_system.h"
 #include "battle/terrain/terrain_system.h"
 #include "contracts/camera_events.h"
 #include "contracts/hud_events.h"
 #include "contracts/scene_names.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/dungeon_tables.h"
+#include "data/tables/item_tables.h"
 #include "engine/canvas/qt/stage.h"
 #include "engine/platform/application.h"
+#include "growth/drawing/drawing_system.h"
 #include "playtest/title_steps.h"
 
 namespace lf {
@@ -24,21 +30,29 @@ void WaitForScene(playtest::Driver& driver, const std::string& scene) {
 }
 
 // The first load of the stage scene in a run of the game, as a player waits for it at each start: from the title's
-// answers until the field plays. The game's start and its title are not counted.
-void FirstStageLoad(benchmark::State& state) {
+// last answer until the field plays. The game's start and its title are not counted, nor a new player's sign-in,
+// terms, name and intro. A returning player comes back to the data folder of a game played before.
+void FirstStageLoad(benchmark::State& state, bool isReturning) {
     for (auto _ : state) {
         state.PauseTiming();
         {
             playtest::Driver driver;
+            if (isReturning) {
+                playtest::EnterGame(driver);
+                driver.Restart();
+            }
             driver.WaitUntil([] { return Scenes::IsLoaded(scene_names::Title); }, "the title");
+            playtest::LeaveTitle(driver);
             state.ResumeTiming();
-            playtest::EnterGame(driver);
+            driver.WaitUntil([] { return StartupState::IsLoadCompleted() && !Scenes::IsLoaded(scene_names::Loading); },
+                             "the field");
             state.PauseTiming();
         }
         state.ResumeTiming();
     }
 }
-BENCHMARK(FirstStageLoad)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstStageLoad, new_player, false)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstStageLoad, returning_player, true)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // Two changes of scene. The clock is simulated, so their waits take no time and only the work is measured.
 void DungeonRoundTrip(benchmark::State& state) {
@@ -53,15 +67,76 @@ void DungeonRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(DungeonRoundTrip)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// A step and, when it is due, its drawing, as the window makes them; returns how long they took, in milliseconds.
+double PlayOneFrame(playtest::Driver& driver) {
+    const auto start = std::chrono::steady_clock::now();
+    driver.Step();
+    if (Time::FrameCount() % Application::Screen().DrawInterval == 0) Stage::Current().Draw();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 // Steps and draws as the window does.
 void PlayOneSecond(playtest::Driver& driver) {
-    for (int frame = 0; frame < FramesPerSecond; ++frame) {
-        driver.Step();
-        if (Time::FrameCount() % Application::Screen().DrawInterval == 0) {
-            Stage::Current().Draw();
+    for (int frame = 0; frame < FramesPerSecond; ++frame) PlayOneFrame(driver);
+}
+
+// Opens the summon tab and turns the reveal's skip on, with a free draw whose popup is then closed, drawing each screen
+// on the way.
+void SkipReveals(playtest::Driver& driver) {
+    driver.Tap("Toggle_Summon");
+    PlayOneSecond(driver);
+    driver.Tap("Card_Weapon/Button_Drawing01_Free");
+    PlayOneSecond(driver);
+    driver.Tap("DrawingResultPopupView/Toggle_Skip");
+    driver.Back();
+    driver.WaitUntilGone("DrawingResultPopupView");
+    PlayOneSecond(driver);
+}
+
+// 300 entries, every item of the item table in turn, as the largest draw could show them.
+ItemCounts BigResult() {
+    ItemCounts result;
+    while (std::ssize(result) < 300) {
+        for (const auto& [key, row] : Table<ItemDataTable>().Fields) {
+            if (std::ssize(result) < 300) result.emplace_back(key, 1);
         }
     }
+    return result;
 }
+
+// The longest frame of a skipped 300-entry reveal, from the result until the popup offers its buttons again, after
+// which the popup is closed.
+double LongestFrameOfBigReveal(playtest::Driver& driver) {
+    // The reveal starts with the result, so the result belongs to the first frame.
+    const auto start = std::chrono::steady_clock::now();
+    TriggerEvent(DrawingSystem::OnDrawn{.ItemType = EDrawingItemTypes::Weapon, .DrawingResult = BigResult()});
+    double longest = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    longest += PlayOneFrame(driver);
+    for (int frame = 1; frame < FramesPerSecond; ++frame) longest = std::max(longest, PlayOneFrame(driver));
+    driver.Back();
+    driver.WaitUntilGone("DrawingResultPopupView");
+    return longest;
+}
+
+// The first large reveal after a scene load against the next one: the popup's slots are to be made before the player
+// can reach a draw, so the first is not slower for making them.
+void FirstBigReveal(benchmark::State& state) {
+    double first = 0;
+    double second = 0;
+    for (auto _ : state) {
+        playtest::Driver driver;
+        playtest::StartGame(driver);
+        // Far enough for the summon tab and every draw size.
+        StageRewardSystem::Instance().SetBestStage(105);
+        PlayOneSecond(driver);
+        SkipReveals(driver);
+        first += LongestFrameOfBigReveal(driver);
+        second += LongestFrameOfBigReveal(driver);
+    }
+    state.counters["first_ms"] = benchmark::Counter(first, benchmark::Counter::kAvgIterations);
+    state.counters["second_ms"] = benchmark::Counter(second, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(FirstBigReveal)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void SecondOfPlay(benchmark::State& state, bool isPowerSaving) {
     playtest::Driver driver;

@@ -77,6 +77,8 @@ void Driver::Restart(double secondsClosed) {
 
 void Driver::Quit() { _game.reset(); }
 
+void Driver::Draw() { Canvas::Current().Draw(); }
+
 void Driver::Step(float seconds) {
     // On the device's clock the backend takes real time, which the frames must not outrun.
     if (!_options.Game.Engine.SimulatedStart) std::this_thread::sleep_for(std::chrono::duration<float>(seconds));

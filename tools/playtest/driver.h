@@ -40,6 +40,8 @@ public:
     void Quit();
 
     void Step(float seconds = Engine::FrameTime);
+    // Draws a frame as the game's window does, after which the work that waits for spare time is done.
+    void Draw();
     // Time is counted on the real clock, so it also passes while the game stands still.
     void Wait(double seconds);
     bool TryWaitUntil(const std::function<bool()>& condition, double seconds);

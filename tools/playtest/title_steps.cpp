@@ -1,5 +1,6 @@
 #include "playtest/title_steps.h"
 
+#include "app/scenes/scene_loading_manager.h"
 #include "app/scenes/startup_state.h"
 #include "contracts/scene_names.h"
 #include "engine/canvas/button.h"
@@ -42,6 +43,21 @@ void AnswerTitle(Driver& driver, const std::string& account) {
 }
 
 bool IsPlaying() { return StartupState::IsLoadCompleted() && !Scenes::IsLoaded(scene_names::Loading); }
+bool HasLeftTitle() { return IsPlaying() || SceneLoadingManager::LastLoadedSceneName() == scene_names::Stage; }
+
+// Answers whatever the title asks until `isDone`.
+void AnswerTitleUntil(Driver& driver, const std::string& account, bool (*isDone)()) {
+    // Scripts jump ahead in the stages, and do not expect the offer that this would bring up.
+    Preferences::SetInt(AdsPackageGuidePopupPresenter::OpenedPreference, 1);
+    const double deadline = Time::Now(EClock::Real) + SecondsAllowed;
+    while (!isDone()) {
+        if (Time::HasReached(deadline, EClock::Real)) {
+            throw std::runtime_error("the game did not get past the scene " + Scenes::ActiveName());
+        }
+        if (Scenes::IsLoaded(scene_names::Title)) AnswerTitle(driver, account);
+        driver.TryWaitUntil(isDone, 0.1);
+    }
+}
 
 }  // namespace
 
@@ -66,18 +82,9 @@ void SignInAsGuest(Driver& driver) {
     driver.WaitUntilGone(Dialog, Driver::Patience);
 }
 
-void EnterGame(Driver& driver, const std::string& account) {
-    // Scripts jump ahead in the stages, and do not expect the offer that this would bring up.
-    Preferences::SetInt(AdsPackageGuidePopupPresenter::OpenedPreference, 1);
-    const double deadline = Time::Now(EClock::Real) + SecondsAllowed;
-    while (!IsPlaying()) {
-        if (Time::HasReached(deadline, EClock::Real)) {
-            throw std::runtime_error("the game did not get past the scene " + Scenes::ActiveName());
-        }
-        if (Scenes::IsLoaded(scene_names::Title)) AnswerTitle(driver, account);
-        driver.TryWaitUntil(IsPlaying, 0.1);
-    }
-}
+void LeaveTitle(Driver& driver, const std::string& account) { AnswerTitleUntil(driver, account, HasLeftTitle); }
+
+void EnterGame(Driver& driver, const std::string& account) { AnswerTitleUntil(driver, account, IsPlaying); }
 
 void StartGame(Driver& driver, const std::string& account) {
     EnterGame(driver, account);

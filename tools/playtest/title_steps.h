@@ -13,6 +13,10 @@ void SignIn(Driver& driver, const std::string& account = {});
 // From the title's guest button through its question, also in the builds that hide the button.
 void SignInAsGuest(Driver& driver);
 
+// From wherever the title is until it has asked for the stage scene, as a new or a returning player: what EnterGame
+// does before the load.
+void LeaveTitle(Driver& driver, const std::string& account = {});
+
 // From wherever the title is until the stage scene is playing, as a new or a returning player. A new one agrees to
 // everything and is called like the account, or "Wick". A dialog on the way is an error.
 void EnterGame(Driver& driver, const std::string& account = {});

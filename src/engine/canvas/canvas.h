@@ -37,6 +37,8 @@ public:
     void LayOut();
     // Throws when the file cannot be written.
     void SaveScreenshot(const std::filesystem::path& file);
+    // Draws a frame now, exactly as the game's window does, with the spare-time work that follows a drawn frame.
+    void Draw();
 
 private:
     friend class Stage;

@@ -17,7 +17,7 @@ public:
     // Shows the first rewards that fit. Unknown items and counts of 0 leave no gap.
     void Show(const ItemCounts& rewards);
     void Clear() { _slots.Clear(); }
-    // Makes every slot now, all hidden, so that no showing has to.
+    // Reserves every slot, all hidden; each is made when a showing first takes it.
     void CreateSlots() { _slots.Reserve(_capacity); }
 
 private:

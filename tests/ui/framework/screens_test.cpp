@@ -1,3 +1,4 @@
+#include "engine/core/spare_time.h"
 #include "ui/framework/screens/backable_button_helper.h"
 #include "ui/framework/screens/element_pool.h"
 #include "ui/framework/screens/queryable_view.h"
@@ -122,10 +123,11 @@ TEST_F(ScreensTest, APoolCountsWhatItReservesAndMakesEachCloneInItsPlaceWhenFirs
     pool.Reserve(4);
     EXPECT_EQ(pool.Capacity(), 4);
     EXPECT_TRUE(made.empty());
+    EXPECT_THROW(pool[0], std::out_of_range) << "a plain look-up makes nothing";
     // What comes under the list meanwhile stays after the pool's clones.
     Clone(original).Object().SetName("Footer");
     pool.Take();
-    RectTransform& third = pool[2];
+    RectTransform& third = pool.GetOrMake(2);
     EXPECT_THAT(made, ElementsAre(0, 1, 2));
     EXPECT_FALSE(third.Object().IsActive());
 
@@ -140,6 +142,32 @@ TEST_F(ScreensTest, APoolCountsWhatItReservesAndMakesEachCloneInItsPlaceWhenFirs
     EXPECT_THAT(made, ElementsAre(0, 1, 2, 3, 4));
     pool.DestroyAll();
     EXPECT_EQ(pool.Capacity(), 0);
+}
+
+TEST_F(ScreensTest, APoolPreparedInSpareTimeMakesItsPlacesAfterDrawnFramesInTheirOrder) {
+    SceneObject& root = LoadQml("Pool", R"(Item { Column { objectName: 'List'
+        Template { Item { objectName: 'Card'; width: 10; height: 10 } } } })");
+    ElementPool<RectTransform> pool(Element<RectTransform>(root, "Card"));
+    std::vector<int> made;
+    scope.Observe(pool.OnCreated, [&made](RectTransform*, int place) { made.push_back(place); });
+
+    pool.Reserve(3);
+    pool.PrepareInSpareTime();
+    engine.Step();
+    EXPECT_TRUE(made.empty()) << "nothing before a frame is drawn";
+    pool.Take();
+    SpareTime::Spend();
+    EXPECT_THAT(made, ElementsAre(0, 1, 2));
+    EXPECT_EQ(pool.Count(), 1);
+    EXPECT_FALSE(pool[2].Object().IsActive());
+    EXPECT_FALSE(SpareTime::HasWork());
+
+    // A pool emptied and reserved again is prepared again only when asked.
+    pool.DestroyAll();
+    pool.Reserve(2);
+    engine.Step();
+    SpareTime::Spend();
+    EXPECT_EQ(pool.MadeCount(), 0);
 }
 
 TEST_F(ScreensTest, ShowingDuringTheExitFinishesItFirst) {

@@ -11,6 +11,7 @@
 #include "engine/canvas/qt/label_item.h"
 #include "engine/canvas/qt/qt_runtime.h"
 #include "engine/core/log.h"
+#include "engine/core/spare_time.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/heap.h"
 
@@ -34,10 +35,13 @@ public:
 protected:
     bool event(QEvent* event) override {
         switch (event->type()) {
-            case QEvent::UpdateRequest:
+            case QEvent::UpdateRequest: {
                 // Making a frame changes items, and each change asks Qt for yet another frame, at once.
                 if (!std::exchange(_isFrameRequested, false)) return true;
-                return QQuickWindow::event(event);
+                const bool isHandled = QQuickWindow::event(event);
+                SpareTime::Spend();
+                return isHandled;
+            }
             case QEvent::MouseMove:
                 Input::MovePointer(PointOf(*event));
                 return true;

@@ -84,7 +84,7 @@ void BasePassPresenter::Refresh() {
     RefreshPremiumPanel();
     const int first = PassSystem::KeysOf(_currentPassType, *_currentGroup).StartKey;
     auto& cards = View().PassCards;
-    for (int i = 0; i < cards.Capacity(); ++i) UpdateCard(cards[i], first + i);
+    for (int i = 0; i < cards.Capacity(); ++i) UpdateCard(cards.GetOrMake(i), first + i);
     RefreshClearAllButton();
 }
 
@@ -165,7 +165,7 @@ void BasePassPresenter::ClearAll() {
         const Subscription collecting = CollectRewards();
         auto& cards = View().PassCards;
         for (int i = 0; i < cards.Capacity() && first + i <= last; ++i) {
-            if (PassSystem::Instance().TryClearMission(first + i)) UpdateCard(cards[i], first + i);
+            if (PassSystem::Instance().TryClearMission(first + i)) UpdateCard(cards.GetOrMake(i), first + i);
         }
     }
     if (_temp.empty()) return;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/canvas/elements.h"
+#include "engine/core/spare_time.h"
 
 namespace lf {
 
@@ -12,8 +14,9 @@ namespace lf {
 // The original stays hidden. Wire a card's buttons once, in OnCreated.
 //
 // A place in the pool is counted as soon as it is reserved, but its clone is made only when it is first taken or looked
-// up. Every scene builds its screens anew, and most of a long list's reserved places are never shown in it, so making
-// them all up front would cost each scene load the items of every one of them, and their destruction at the next.
+// up, or earlier in the spare time of drawn frames where the owner asks for it. Every scene builds its screens anew,
+// and most of a long list's reserved places are never shown in it, so making them all while the scene loads would cost
+// each load the items of every one of them, and their destruction at the next.
 template <class T>
 class ElementPool {
 public:
@@ -21,6 +24,9 @@ public:
     explicit ElementPool(T& original, int growBy = 1) : _original(original), _growBy(std::max(1, growBy)) {
         original.Object().Hide();
     }
+    // The work of the spare time holds on to the pool.
+    ElementPool(const ElementPool&) = delete;
+    ElementPool& operator=(const ElementPool&) = delete;
 
     // A new clone, and its place in the list.
     Signal<T*, int> OnCreated;
@@ -28,59 +34,69 @@ public:
     // Shows one more, as it was last left.
     T& Take() {
         if (_count == Capacity()) Reserve(_count + _growBy);
-        T& element = (*this)[_count++];
+        T& element = GetOrMake(_count++);
         element.Object().Show();
         return element;
     }
     void Resize(int count) {
         while (_count < count) Take();
-        while (_count > count) _all[--_count]->Object().Hide();
+        while (_count > count) _made[--_count]->Object().Hide();
     }
     void Clear() { Resize(0); }
-    // Destroys every clone, at the end of the frame, and starts again from the original.
+    // Destroys every clone, at the end of the frame, and starts again from the original with no place reserved.
     void DestroyAll() {
-        for (T* element : _all) {
-            if (element) element->Object().Destroy();
-        }
-        _all.clear();
+        for (T* element : _made) element->Object().Destroy();
+        _made.clear();
+        _capacity = 0;
         _count = 0;
     }
     // Makes room for at least `count`, hidden until they are taken.
-    void Reserve(int count) {
-        if (std::ssize(_all) < count) _all.resize(count, nullptr);
+    void Reserve(int count) { _capacity = std::max(_capacity, count); }
+    // Makes the places reserved so far a few at a time in the spare time of drawn frames, so that the list is not the
+    // slower the first time it is filled. In a run that draws no frame they are made as they are first used.
+    void PrepareInSpareTime() {
+        _preparing = SpareTime::Add([this] {
+            if (_original.Object().IsDestroyed()) return false;
+            if (MadeCount() < Capacity()) Make();
+            return MadeCount() < Capacity();
+        });
     }
 
     int Count() const { return _count; }
     // The places reserved so far, shown or not.
-    int Capacity() const { return static_cast<int>(std::ssize(_all)); }
-    // The clone at `index`, which is made now if it was only reserved, together with the clones before it.
-    T& operator[](int index) const {
-        if (!_all.at(index)) {
-            for (int place = 0; place <= index; ++place) {
-                if (!_all[place]) Make(place);
-            }
-        }
-        return *_all[index];
+    int Capacity() const { return _capacity; }
+    // The clones made so far, shown or not: always the first places.
+    int MadeCount() const { return static_cast<int>(std::ssize(_made)); }
+    // The clone at `index`, which is made now if it was only reserved, together with the places before it.
+    T& GetOrMake(int index) {
+        if (index < 0 || index >= Capacity()) throw std::out_of_range("the pool has no such place");
+        while (MadeCount() <= index) Make();
+        return *_made[index];
     }
-    std::span<T* const> Shown() const { return std::span(_all).first(_count); }
+    // A clone that has been made.
+    T& operator[](int index) const { return *_made.at(index); }
+    std::span<T* const> Shown() const { return std::span(_made).first(_count); }
+    std::span<T* const> Made() const { return _made; }
 
 private:
-    // The clones stand in the order of their places, right after the original, whatever came under their parent since.
-    void Make(int place) const {
+    // The next place's clone. The clones stand in the order of their places, right after the original, whatever came
+    // under their parent since.
+    void Make() {
         T& clone = Clone(_original);
-        const SceneObject& previous = place == 0 ? _original.Object() : _all[place - 1]->Object();
+        const SceneObject& previous = _made.empty() ? _original.Object() : _made.back()->Object();
         if (const int after = previous.SiblingIndex() + 1; clone.Object().SiblingIndex() != after)
             clone.Object().SetSiblingIndex(after);
         clone.Object().Hide();
-        _all[place] = &clone;
-        OnCreated.Emit(&clone, place);
+        _made.push_back(&clone);
+        OnCreated.Emit(&clone, MadeCount() - 1);
     }
 
     T& _original;
     const int _growBy;
-    // A place that is only reserved holds null until its clone is made, which a look-up may do.
-    mutable std::vector<T*> _all;
+    std::vector<T*> _made;
+    int _capacity = 0;
     int _count = 0;
+    Subscription _preparing;
 };
 
 }  // namespace lf

@@ -7,7 +7,7 @@
 
 namespace lf::loot_slots {
 
-RootRewardItemSlot* Add(SlotsByItem& taken, std::span<RootRewardItemSlot* const> slots, int itemKey,
+RootRewardItemSlot* Add(SlotsByItem& taken, ElementPool<RootRewardItemSlot>& slots, int itemKey,
                         const BigWrapper& count) {
     if (!FindRow<ItemDataTable>(itemKey)) return nullptr;
     std::vector<RootRewardItemSlot*>& ofItem = taken[itemKey];
@@ -17,9 +17,10 @@ RootRewardItemSlot* Add(SlotsByItem& taken, std::span<RootRewardItemSlot* const>
         slot->SetCount(sum);
         return slot;
     }
-    const auto empty = std::ranges::find_if(slots, [](const auto* slot) { return slot->CurrentItemKey() <= 0; });
-    if (empty == slots.end()) return nullptr;
-    RootRewardItemSlot& slot = **empty;
+    const auto made = slots.Made();
+    const auto empty = std::ranges::find_if(made, [](const auto* slot) { return slot->CurrentItemKey() <= 0; });
+    if (empty == made.end() && slots.MadeCount() == slots.Capacity()) return nullptr;
+    RootRewardItemSlot& slot = empty != made.end() ? **empty : slots.GetOrMake(slots.MadeCount());
     slot.SetCurrentItemKey(itemKey);
     slot.SetCount(slot.CurrentItemCount() + count);
     ofItem.push_back(&slot);

@@ -9,8 +9,9 @@
 namespace lf {
 
 void RootItemPopupView::CreateSlots(int count) {
-    _slots.Resize(count);
-    for (RootRewardItemSlot* slot : _slots.Shown()) slot->ClearRewardItem();
+    _slots.DestroyAll();
+    _slots.Reserve(count);
+    _slots.PrepareInSpareTime();
 }
 
 void RootItemPopupPresenter::UpdateSlot(RootRewardItemSlot& slot, int itemKey) {
@@ -38,14 +39,14 @@ void RootItemPopupPresenter::AddRootItem(int itemKey, const BigWrapper& count) {
 }
 
 void RootItemPopupPresenter::ClearRootItem() {
-    for (RootRewardItemSlot* slot : View().Slots()) slot->ClearRewardItem();
+    for (RootRewardItemSlot* slot : View().Slots().Made()) slot->ClearRewardItem();
     _rootRewardItemSlots.clear();
     ShowEmptyHint();
 }
 
 void RootItemPopupPresenter::ShowEmptyHint() {
     View().EmptyHint.SetActive(
-        std::ranges::none_of(View().Slots(), [](const auto* slot) { return slot->CurrentItemKey() > 0; }));
+        std::ranges::none_of(View().Slots().Made(), [](const auto* slot) { return slot->CurrentItemKey() > 0; }));
 }
 
 }  // namespace lf

@@ -18,9 +18,10 @@ public:
     Button& RefreshButton = Find<Button>("Button_Refresh");
     SceneObject& EmptyHint = Find("Text_Empty");
 
-    // Makes `count` empty slots, which are taken in this order.
+    // Reserves `count` empty slots, which are taken in this order. They are made in the spare time of the frames after
+    // the scene shows, or when the tally first needs them.
     void CreateSlots(int count);
-    std::span<RootRewardItemSlot* const> Slots() const { return _slots.Shown(); }
+    ElementPool<RootRewardItemSlot>& Slots() { return _slots; }
     // Announces one pickup, as a stage clear does.
     void AddCountButton(int itemKey, int count) const { TriggerEvent(hud_events::OnAddedRootItem(itemKey, count)); }
 

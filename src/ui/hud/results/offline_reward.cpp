@@ -35,19 +35,20 @@ void OfflineRewardView::SetOfflineTime(TimeSpan span) { _offlineTime.SetFormat(D
 void OfflineRewardView::SetMaxOfflineTime(TimeSpan span) { _offlineMaxTime.SetFormat(DescribeSpan(span)); }
 
 void OfflineRewardView::CreateSlots(int count) {
-    _slots = {&_originalSlot};
-    while (std::ssize(_slots) < count) _slots.push_back(&Clone(_originalSlot));
-    for (DrawingItemSlot* slot : _slots) slot->Hide();
+    _slots.DestroyAll();
+    _slots.Reserve(count);
+    _slots.PrepareInSpareTime();
     _currnetSlotIndex = 0;
 }
 
 void OfflineRewardView::ShowItems(const ItemCounts& rewards) {
-    for (int index = 0; index < _currnetSlotIndex; ++index) _slots[index]->Hide();
+    for (int index = 0; index < _currnetSlotIndex; ++index) _slots[index].Hide();
     int shown = 0;
     for (const auto& [key, count] : rewards) {
-        if (shown == std::ssize(_slots)) break;
-        _slots[shown]->Configure(key, count);
-        _slots[shown++]->Show();
+        if (shown == _slots.Capacity()) break;
+        DrawingItemSlot& slot = _slots.GetOrMake(shown++);
+        slot.Configure(key, count);
+        slot.Show();
     }
     _currnetSlotIndex = shown;
 }

@@ -5,6 +5,7 @@
 #include "contracts/item_counts.h"
 #include "engine/core/date_time.h"
 #include "ui/framework/screen.h"
+#include "ui/framework/screens/element_pool.h"
 #include "ui/growth/slots/drawing_item_slot.h"
 
 namespace lf {
@@ -15,7 +16,8 @@ public:
 
     void SetOfflineTime(TimeSpan span);
     void SetMaxOfflineTime(TimeSpan span);
-    // Makes `count` slots, the laid-out one first, all hidden.
+    // Reserves `count` hidden slots, copies of the laid-out one, which are made in the spare time of the frames after
+    // the scene shows, or when a showing first needs them.
     void CreateSlots(int count);
     // Shows the first rewards that fit, in place of those of the last showing.
     void ShowItems(const ItemCounts& rewards);
@@ -24,7 +26,7 @@ private:
     LocalizationTextHelper& _offlineTime = FindText("Text_Time");
     LocalizationTextHelper& _offlineMaxTime = FindText("Text_MaxTime");
     DrawingItemSlot& _originalSlot = Find<DrawingItemSlot>("Slot");
-    std::vector<DrawingItemSlot*> _slots;
+    ElementPool<DrawingItemSlot> _slots{_originalSlot};
     // How many slots the last showing took.
     int _currnetSlotIndex = 0;
 };

@@ -24,9 +24,9 @@ void SetPowerSaveMode(bool state) { TriggerEvent(camera_events::OnRequestSetPowe
 }  // namespace
 
 void SaveModePopupView::CreateSlots(int count) {
-    _itemRewardSlots = {&_drawingItemSlot};
-    while (std::ssize(_itemRewardSlots) < count) _itemRewardSlots.push_back(&Clone(_drawingItemSlot));
-    for (RootRewardItemSlot* slot : _itemRewardSlots) slot->ClearRewardItem();
+    _itemRewardSlots.DestroyAll();
+    _itemRewardSlots.Reserve(count);
+    _itemRewardSlots.PrepareInSpareTime();
 }
 
 void SaveModePopupPresenter::OnInitialize() {
@@ -77,7 +77,7 @@ Task<> SaveModePopupPresenter::SavePowerUnlessTouched() {
 }
 
 void SaveModePopupPresenter::ClearRootItem() {
-    for (RootRewardItemSlot* slot : View().Slots()) slot->ClearRewardItem();
+    for (RootRewardItemSlot* slot : View().Slots().Made()) slot->ClearRewardItem();
     _rewardItemSlots.clear();
 }
 

@@ -21,14 +21,15 @@ public:
     LocalizationTextHelper& Stage = FindText("Text_Stage");
     LocalizationTextHelper& MonsterCount = FindText("Text_MonsterCount");
 
-    // The slots that tally the loot, the laid-out one first.
-    const std::vector<RootRewardItemSlot*>& Slots() const { return _itemRewardSlots; }
-    // Makes `count` slots, the copies beside the laid-out one, all empty.
+    // The slots that tally the loot, copies of the laid-out one.
+    ElementPool<RootRewardItemSlot>& Slots() { return _itemRewardSlots; }
+    // Reserves `count` empty slots, which are made in the spare time of the frames after the scene shows, or when the
+    // tally first needs them.
     void CreateSlots(int count);
 
 private:
     RootRewardItemSlot& _drawingItemSlot = Find<RootRewardItemSlot>("Slot");
-    std::vector<RootRewardItemSlot*> _itemRewardSlots;
+    ElementPool<RootRewardItemSlot> _itemRewardSlots{_drawingItemSlot};
 };
 
 // Keeps the game in power-save mode while its screen is open and no finger is down, and tallies kills and loot.

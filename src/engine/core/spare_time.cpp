@@ -1,0 +1,50 @@
+#include "engine/core/spare_time.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/per_run.h"
+#include "engine/core/time.h"
+
+namespace lf {
+namespace {
+
+struct Work {
+    int id = 0;
+    std::function<bool()> piece;
+};
+
+struct SpareTimeState {
+    std::vector<Work> waiting;
+    int lastId = 0;
+    double frameStart = 0;
+};
+
+SpareTimeState& State() { return PerRun<SpareTimeState>(); }
+
+void Remove(int id) {
+    std::erase_if(State().waiting, [id](const Work& work) { return work.id == id; });
+}
+
+}  // namespace
+
+Subscription SpareTime::Add(std::function<bool()> piece) {
+    const int id = ++State().lastId;
+    State().waiting.push_back({id, std::move(piece)});
+    return Subscription([id] { Remove(id); });
+}
+
+bool SpareTime::HasWork() { return !State().waiting.empty(); }
+
+void SpareTime::BeginFrame() { State().frameStart = Time::WorkSeconds(); }
+
+void SpareTime::Spend() {
+    SpareTimeState& state = State();
+    while (!state.waiting.empty() && Time::WorkSeconds() - state.frameStart < FrameBudgetSeconds) {
+        // A piece may add or end work, its own too, so the work is found again by its id after each.
+        const Work first = state.waiting.front();
+        if (!first.piece()) Remove(first.id);
+    }
+}
+
+}  // namespace lf
