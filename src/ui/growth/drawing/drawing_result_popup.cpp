@@ -26,6 +26,9 @@ constexpr double SecondsBetweenDraws = 0.5;
 // Reserved once, more than the largest draw.
 constexpr int PooledSlots = 400;
 
+// A kind of draw that the popup does not show.
+Task<> NoReveal() { co_return; }
+
 }  // namespace
 
 void DrawingResultPopupView::SetIntractableDrawingButtons(bool canInteract) const {
@@ -36,6 +39,7 @@ void DrawingResultPopupView::SetIntractableDrawingButtons(bool canInteract) cons
 void DrawingResultPopupView::CreateDrawingSlots(int count) {
     _slots.DestroyAll();
     _slots.Reserve(count);
+    _slots.PrepareInSpareTime();
 }
 
 void DrawingResultPopupView::SetButtonTitle(EDrawingCountType countType, EDrawingItemTypes itemTypes) const {
@@ -57,8 +61,18 @@ Task<> DrawingResultPopupView::ShowEffect(EDrawingItemTypes type, ItemCounts res
     Find<ScrollArea>("Grid").SetOffset({});
     Find<UiParticles>("SummonEffect").Play();
     if (isSkip) SoundTypeUtils::TryPlay(ESoundType::Draw);
-    return type == EDrawingItemTypes::Artifact ? ShowDrawingArtifact(std::move(result), isSkip)
-                                               : ShowDrawingItem(std::move(result), isSkip);
+    switch (type) {
+        case EDrawingItemTypes::Weapon:
+        case EDrawingItemTypes::Equipment:
+        case EDrawingItemTypes::Accessorie:
+        case EDrawingItemTypes::Essence:
+        case EDrawingItemTypes::Pet:
+            return ShowDrawingItem(std::move(result), isSkip);
+        case EDrawingItemTypes::Artifact:
+            return ShowDrawingArtifact(std::move(result), isSkip);
+        default:
+            return NoReveal();
+    }
 }
 
 Task<> DrawingResultPopupView::ShowDrawingItem(ItemCounts result, bool isSkip) {
@@ -138,30 +152,44 @@ int DrawingResultPopupPresenter::GetPrice(EDrawingItemTypes type, EDrawingCountT
 }
 
 Task<> DrawingResultPopupPresenter::Reveal(drawing_events::OnDrawn drawn) {
+    _canRequestDrawing = false;
+    View().SetIntractableDrawingButtons(false);
     // A result that comes while the popup is open leaves the buttons on the draw it opened on.
     const bool isFirst = !IsOpen();
     if (isFirst) Open(drawn.ItemType, drawn.AltarGrade);
-    _canRequestDrawing = false;
     SetupButtons();
-    View().SetIntractableDrawingButtons(false);
 
     _isPlayingDrawEffect = true;
     co_await View().ShowEffect(drawn.ItemType, std::move(drawn.DrawingResult), View().Toggle_SkipEffect.IsOn());
     _isPlayingDrawEffect = false;
+    _canRequestDrawing = true;
+    // A size to repeat is known once a draw has been started from the popup.
     const bool isContinuous = !isFirst && _currentCountType != None && View().Toggle_Continouos.IsOn();
     co_await Delay(SecondsBetweenDraws);
 
-    _canRequestDrawing = true;
-    SetupButtons();
-    View().SetIntractableDrawingButtons(true);
-    if (isContinuous) DrawAgain(_currentCountType, drawn.ItemType);
+    if (isContinuous) {
+        DrawContinuously(drawn.ItemType);
+    } else {
+        View().SetIntractableDrawingButtons(true);
+    }
 }
 
 void DrawingResultPopupPresenter::DrawAgain(EDrawingCountType countType, EDrawingItemTypes spentFor) {
     if (_isPlayingDrawEffect || !_canRequestDrawing || !IsOpen()) return;
+    if (!CurrentOffer().TryBuy(countType, spentFor)) return ShowShortage();
     _currentCountType = countType;
-    if (CurrentOffer().TryBuy(countType, spentFor)) return;
+}
 
+void DrawingResultPopupPresenter::DrawContinuously(EDrawingItemTypes drawnType) {
+    // They stay off until the next reveal has ended.
+    View().SetIntractableDrawingButtons(false);
+    if (!IsOpen()) return;
+    if (CurrentOffer().TryBuy(_currentCountType, drawnType)) return;
+    ShowShortage();
+    View().SetIntractableDrawingButtons(true);
+}
+
+void DrawingResultPopupPresenter::ShowShortage() const {
     if (CurrentOffer().Data().UseGoods != item_keys::Diamond)
         return ApplicationUtils::ShowNotice(item_notices::NotEnoughMaterials);
     dialog_events::OnRequestShow::RequestShowPaymentRecommendation([view = Ref(View())] {

@@ -18,8 +18,8 @@ public:
 
     CostButton& ButtonOf(EDrawingCountType countType) const { return Find<CostButton>("Button_" + ToText(countType)); }
     void SetIntractableDrawingButtons(bool canInteract) const;
-    // Empties the pool and reserves `count` hidden slots, each made when a reveal first takes it; a larger result
-    // adds more.
+    // Empties the pool and reserves `count` hidden slots, which are made in the spare time of the frames after the
+    // scene shows, so that a reveal only configures, shows and hides them; a larger result adds more.
     void CreateDrawingSlots(int count);
     void SetButtonTitle(EDrawingCountType countType, EDrawingItemTypes itemTypes) const;
     // Shown only while it can be bought, at the price in `goods`.
@@ -56,8 +56,13 @@ private:
     // In the goods of the open draw's row.
     int GetPrice(EDrawingItemTypes type, EDrawingCountType countType) const;
     Task<> Reveal(drawing_events::OnDrawn drawn);
-    // A press books the spending under the row's kind of items, a continuous draw under the kind just drawn.
+    // A press books the spending under the row's kind of items; the size it paid for is the one that continuous
+    // drawing repeats.
     void DrawAgain(EDrawingCountType countType, EDrawingItemTypes spentFor);
+    // After a reveal with continuous drawing on: the last size again, booked under the kind just drawn.
+    void DrawContinuously(EDrawingItemTypes drawnType);
+    // The payment recommendation for diamonds, a notice for other goods.
+    void ShowShortage() const;
     void StopDrawing();
 
     // The draw the popup opened on, kept until it closes; None while it is closed.
