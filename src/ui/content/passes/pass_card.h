@@ -28,7 +28,7 @@ public:
     void SetRewardItemForFree(int itemKey) { _rewardItemForFree.SetItem(itemKey); }
     void SetRewardItemForPaid(int itemKey) { _rewardItemForPaid.SetItem(itemKey); }
     int RewardCountForFree() const { return _rewardCountForFree; }
-    // Writes the count on its label.
+    // Writes the count on its label in plain digits.
     void SetRewardCountForFree(int count);
     int RewardCountForPaid() const { return _rewardCountForPaid; }
     void SetRewardCountForPaid(int count);
