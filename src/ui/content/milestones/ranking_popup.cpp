@@ -21,7 +21,8 @@ std::string DotOf(int key) { return fmt::format("stage_reward_receive_{:02}", ke
 
 void RankingStageRewardCard::SetMilestone(int key) {
     const RankingStageRewardDataField& row = Row<RankingStageRewardDataTable>(key);
-    _reward.Configure(row.RewardGoodsItemID01, row.RewardGoodsItemCount01);
+    _reward.SetItem(row.RewardGoodsItemID01);
+    _textRewardCount.SetFormat(row.RewardGoodsItemCount01);
     _titleText.Apply(GoalTitle(row.NameMissionMin, row.Completion()));
 }
 

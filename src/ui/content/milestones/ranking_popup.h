@@ -15,6 +15,7 @@ public:
 
 private:
     ShopRewardItemSlot& _reward = Find<ShopRewardItemSlot>("Reward");
+    LocalizationTextHelper& _textRewardCount = FindText("Reward/Text_Count");
     LocalizationTextHelper& _titleText = FindText("Text_Title");
     SceneObject& _textProgress = Find("Text_Progress");
     SceneObject& _textComplete = Find("Text_Complete");

@@ -29,12 +29,12 @@ void PassCard::ShowPaidCover() {
 
 void PassCard::SetRewardCountForFree(int count) {
     _rewardCountForFree = count;
-    _rewardForFree.SetFormat(BigWrapper(count).ToUnitString());
+    _rewardForFree.SetFormat(count);
 }
 
 void PassCard::SetRewardCountForPaid(int count) {
     _rewardCountForPaid = count;
-    _rewardForPaid.SetFormat(BigWrapper(count).ToUnitString());
+    _rewardForPaid.SetFormat(count);
 }
 
 void PassCard::SetBlink(const Motion& builder, bool includeFree, bool includePaid) {

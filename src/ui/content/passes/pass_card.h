@@ -24,11 +24,11 @@ public:
     bool IsDisabledForPaid() const { return _isDisabledForPaid; }
     void SetIsDisabledForPaid(bool isDisabled);
 
-    // The icon of the reward's item on its grade's frame, with the count that the card holds.
-    void SetRewardItemForFree(int itemKey) { _rewardItemForFree.Configure(itemKey, _rewardCountForFree); }
-    void SetRewardItemForPaid(int itemKey) { _rewardItemForPaid.Configure(itemKey, _rewardCountForPaid); }
+    // The icon of the reward's item on its grade's frame; its count label is written by the count's setter alone.
+    void SetRewardItemForFree(int itemKey) { _rewardItemForFree.SetItem(itemKey); }
+    void SetRewardItemForPaid(int itemKey) { _rewardItemForPaid.SetItem(itemKey); }
     int RewardCountForFree() const { return _rewardCountForFree; }
-    // Writes the count on its label.
+    // Writes the count on its label in plain digits.
     void SetRewardCountForFree(int count);
     int RewardCountForPaid() const { return _rewardCountForPaid; }
     void SetRewardCountForPaid(int count);

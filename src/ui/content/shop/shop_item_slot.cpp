@@ -32,14 +32,18 @@ void Fill(const std::vector<ShopRewardItemSlot*>& icons, const RewardMap& reward
 }  // namespace
 
 void ShopRewardItemSlot::Configure(int itemKey, int count, ECountForm form) {
-    const auto& item = Row<ItemDataTable>(itemKey);
-    _gradeFrame.SetTint(GradeUtils::GetColor(item.Grade));
-    _itemIcon.SetPicture(item.Icon);
     if (form == ECountForm::Digits) {
         _countText.Apply(LthEntryString(std::to_string(count)));
     } else {
         _countText.SetFormat(BigWrapper(count).ToUnitString());
     }
+    SetItem(itemKey);
+}
+
+void ShopRewardItemSlot::SetItem(int itemKey) {
+    const auto& item = Row<ItemDataTable>(itemKey);
+    _gradeFrame.SetTint(GradeUtils::GetColor(item.Grade));
+    _itemIcon.SetPicture(item.Icon);
     Show();
 }
 

@@ -15,6 +15,8 @@ public:
     enum class ECountForm { Unit, Digits };
 
     void Configure(int itemKey, int count, ECountForm form = ECountForm::Unit);
+    // The icon and the frame alone, for a card that writes the count label itself.
+    void SetItem(int itemKey);
 
 private:
     Image& _gradeFrame = Find<Image>("GradeFrame");

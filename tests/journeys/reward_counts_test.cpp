@@ -1,0 +1,93 @@
+#include <functional>
+
+#include "battle/stage/stage_reward_system.h"
+#include "engine/canvas/inspector.h"
+#include "engine/platform/preferences.h"
+#include "journeys/battle_journey.h"
+#include "ui/content/shop/ads_package_guide_popup.h"
+
+namespace lf::playtest {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+// What the visible labels in an element read, one text each.
+std::vector<std::string> LabelsIn(const SceneObject& element) {
+    std::vector<std::string> labels;
+    const std::string joined = Inspector::TextIn(element);
+    for (std::size_t begin = 0; begin <= joined.size();) {
+        const std::size_t end = std::min(joined.find(" | ", begin), joined.size());
+        labels.push_back(joined.substr(begin, end - begin));
+        begin = end + 3;
+    }
+    return labels;
+}
+
+// The shop tab writes a reward count in the big number's short form; every other screen that shows a reward count
+// writes it in plain digits. Each screen is read on a count of four digits, where the two forms differ.
+TEST_F(BattleJourney, EachScreenWritesItsRewardCountsInItsOwnForm) {
+    // Stage 3-50 opens the advertisement offer and sends a mail of 1000 diamonds.
+    MakeHeroMighty();
+    Preferences::SetInt(AdsPackageGuidePopupPresenter::OpenedPreference, 1);  // It would come by itself.
+    StageRewardSystem::Instance().SetBestStage(350);
+    while (TryWaitUntil([this] { return IsVisible("UnlockScreenView"); }, 1)) WaitUntilGone("UnlockScreenView");
+
+    const auto openFromMenu = [this](const char* button) {
+        Tap("Button_Menu");
+        Tap(button);
+    };
+    const struct {
+        const char* Screen;
+        std::function<void()> Open;
+        const char* Window;
+        const char* Card;
+        const char* Shown;
+        const char* Instead;
+    } cases[] = {
+        {"shop tab",
+         [this] {
+             Tap("Toggle_Shop");
+             Tap("ShopTapView/Toggle_Packages");
+         },
+         "ShopTapView", "ShopTapView/Product_110003", "2 K", "2000"},
+        {"event shop",
+         [this] {
+             Tap("Button_Events");
+             Tap("EventPopupView/Button_EventShop");
+         },
+         "EventPopupView", "ShopEventPopupView/Product_130004", "5000", "5 K"},
+        {"event package guide",
+         [&] {
+             openFromMenu("Button_Packages");
+             for (int page = 1; page < 4; ++page) Tap("EventPackageGuidePopupView/Button_Right");
+         },
+         "EventPackageGuidePopupView", "EventPackageGuidePopupView/Product_130004", "5000", "5 K"},
+        {"advertisement package guide", [&] { openFromMenu("Button_NoAds"); }, "AdsPackageGuidePopupView",
+         "AdsPackageGuidePopupView/AdPackageSlot", "2000", "2 K"},
+        {"mail", [&] { openFromMenu("Button_Mail"); }, "MailTabView", "MailTabView", "1000", "1 K"},
+        {"pass card",
+         [this] {
+             Tap("Button_Pass");
+             Tap("Tap_Pass_LevelUp2");
+         },
+         "PassPopupView", "PassCard[0]/Reward_Pass", "1000", "1 K"},
+        {"milestone card", [&] { openFromMenu("Button_Milestones"); }, "RankingPopupView", "Milestone[7]", "1100",
+         "1.1 K"},
+    };
+    for (const auto& [screen, open, window, card, shown, instead] : cases) {
+        open();
+        const std::vector<std::string> labels = LabelsIn(Find(card));
+        EXPECT_THAT(labels, Contains(shown)) << screen;
+        EXPECT_THAT(labels, Not(Contains(instead))) << screen;
+        const auto isClosed = [this, window] { return !IsVisible(window); };
+        for (int i = 0; i < 3 && !isClosed(); ++i) {
+            Back();
+            TryWaitUntil(isClosed, 1);
+        }
+        ASSERT_TRUE(isClosed()) << screen;
+    }
+}
+
+}  // namespace
+}  // namespace lf::playtest
