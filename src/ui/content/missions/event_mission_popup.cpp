@@ -7,15 +7,12 @@
 #include "content/missions/mission_system.h"
 #include "contracts/reward_events.h"
 #include "data/tables/database_manager.h"
-#include "engine/core/waits.h"
 
 namespace lf {
 namespace {
 
 constexpr char EventDot[] = "mission_event";
 constexpr char ReceiveAllDot[] = "mission_event_all";
-// The daily refresh hands each mission a new tracker; the dot follows it once it is in place.
-constexpr int RefreshSettleFrames = 2;
 
 }  // namespace
 
@@ -29,32 +26,27 @@ void EventMissionPopupPresenter::OnInitialize() {
 
     CreateRedDot(View().ReceiveAllButton, ReceiveAllDot, EventDot);
     OnClick(View().ReceiveAllButton, [this] { TryAllClearMission(); });
-    Observe(MissionSystem::Instance().OnRefreshed(), [this](int key) {
-        TryEnableReceiveAllButton();
-        if (!View().Missions.GetCard(key)) return;
-        Run([this, key]() -> Task<> {
-            co_await DelayFrames(RefreshSettleFrames);
-            SetupRedDot(key);
-        });
-    });
+    Observe(MissionSystem::Instance().OnRefreshed(), [this] { TryEnableReceiveAllButton(); });
+    _cardSteps.FollowRefreshedTrackers([this](int key) { return View().Missions.GetCard(key) != nullptr; });
     OnShown([this] {
-        for (const auto& [key, card, type] : View().Missions.GetCards()) UpdateCard(key, *card);
+        _cardSteps.UpdateCards(View().Missions.GetCards());
         TryEnableReceiveAllButton();
     });
     TryEnableReceiveAllButton();
 }
 
-void EventMissionPopupPresenter::OnRelease() { _dotFollowers.clear(); }
+void EventMissionPopupPresenter::OnRelease() {
+    _cardSteps.End();
+    _dotFollowers.clear();
+}
 
 void EventMissionPopupPresenter::SetupMissionCard(int key, MissionCard& card) {
-    FillMissionCard(card, Row<MissionDataTable>(key));
-    OnClick(card.ButtonReceive, [this, key, &card] { TryMissionClear(key, card); });
-    SetupRedDot(key);
-    UpdateCard(key, card);
+    _cardSteps.SetupMissionCard({key, &card, EMissionClassification::Event},
+                                [this, key, &card] { TryMissionClear(key, card); });
 }
 
 void EventMissionPopupPresenter::UpdateCard(int key, MissionCard& card) {
-    card.ShowProgress(MissionSystem::Instance().GetChecker(key), Row<MissionDataTable>(key).Completion());
+    ShowMissionProgress({key, &card, EMissionClassification::Event});
 }
 
 void EventMissionPopupPresenter::SetupRedDot(int key) {
@@ -93,7 +85,7 @@ void EventMissionPopupPresenter::TryAllClearMission() {
     });
     if (rewards.empty()) return;
 
-    for (const auto& [key, card, type] : View().Missions.GetCards()) UpdateCard(key, *card);
+    _cardSteps.UpdateCards(View().Missions.GetCards());
     View().ReceiveAllButton.SetInteractable(false);
     SetRedDot(ReceiveAllDot, false);
     TriggerEvent(reward_events::OnRequestSplitShow{LthEntry::New(reward_events::RewardTitle), std::move(rewards)});

@@ -37,6 +37,8 @@ private:
         return items;
     }();
     std::map<int, Scope> _dotFollowers;
+    MissionCardSteps _cardSteps{[this](int key) { SetupRedDot(key); },
+                                [this](const MissionCardEntry& entry) { UpdateCard(entry.Key, *entry.Card); }};
 };
 
 }  // namespace lf

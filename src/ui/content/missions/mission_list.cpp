@@ -2,12 +2,20 @@
 
 #include <algorithm>
 
+#include "content/missions/mission_system.h"
 #include "contracts/inventory_events.h"
 #include "data/tables/database_manager.h"
 #include "engine/canvas/elements.h"
+#include "engine/core/waits.h"
 #include "ui/framework/red_dots/red_dot_system.h"
 
 namespace lf {
+namespace {
+
+// The daily refresh hands each mission a new tracker; the dot follows it once it is in place.
+constexpr int RefreshSettleFrames = 2;
+
+}  // namespace
 
 void CollectAddedItems(TempItems& into, const std::function<void()>& claim) {
     const Subscription collecting =
@@ -29,12 +37,39 @@ void FillMissionCard(MissionCard& card, const MissionDataField& row) {
     card.SetTitle(row.MissionName, row.Completion());
 }
 
+void ShowMissionProgress(const MissionCardEntry& entry) {
+    entry.Card->ShowProgress(MissionSystem::Instance().GetChecker(entry.Key),
+                             Row<MissionDataTable>(entry.Key).Completion(),
+                             entry.Type == EMissionClassification::Repeat);
+}
+
 void FollowGoalWithDot(Scope& follower, IReadonlyCompletionChecker& checker, const std::string& name, Button& button,
                        std::string_view parentDot) {
     follower.Clear();
     follower.Observe(checker.OnDisposed(), [name] { SetRedDot(name, false); });
     follower.Observe(checker.IsGoal(), [name](bool isGoal) { SetRedDot(name, isGoal); });
     if (!RedDotSystem::Instance().HasRedDot(name)) CreateRedDot(button, name, parentDot);
+}
+
+void MissionCardSteps::SetupMissionCard(const MissionCardEntry& entry, std::function<void()> claim) {
+    FillMissionCard(*entry.Card, Row<MissionDataTable>(entry.Key));
+    _scope.Observe(entry.Card->ButtonReceive.Clicked, std::move(claim));
+    _setupRedDot(entry.Key);
+    _updateCard(entry);
+}
+
+void MissionCardSteps::UpdateCards(const std::vector<MissionCardEntry>& cards) const {
+    for (const MissionCardEntry& entry : cards) _updateCard(entry);
+}
+
+void MissionCardSteps::FollowRefreshedTrackers(std::function<bool(int key)> isFollowed) {
+    _scope.Observe(MissionSystem::Instance().OnRefreshed(), [this, isFollowed = std::move(isFollowed)](int key) {
+        if (!isFollowed(key)) return;
+        _scope.Run([this, key]() -> Task<> {
+            co_await DelayFrames(RefreshSettleFrames);
+            _setupRedDot(key);
+        });
+    });
 }
 
 void MissionList::CreateCards(EMissionClassification kind) {

@@ -8,15 +8,12 @@
 #include "content/missions/mission_system.h"
 #include "contracts/reward_events.h"
 #include "data/tables/database_manager.h"
-#include "engine/core/waits.h"
 
 namespace lf {
 namespace {
 
 constexpr char DailyDot[] = "mission_daily";
 constexpr char RepeatDot[] = "mission_repeat";
-// The daily refresh hands each mission a new tracker; the dot follows it once it is in place.
-constexpr int RefreshSettleFrames = 2;
 
 bool IsListed(EMissionClassification type) {
     return type == EMissionClassification::Daily || type == EMissionClassification::Repeat;
@@ -57,32 +54,25 @@ void MissionPopupPresenter::OnInitialize() {
 
     for (const auto& [key, card, type] : view.GetCards()) SetupMissionCard(key, *card, type);
     OnClick(view.ReceiveAllButton, [this] { TryAllClearMission(); });
-    Observe(MissionSystem::Instance().OnRefreshed(), [this](int key) {
-        if (!IsListed(Row<MissionDataTable>(key).MissionType)) return;
-        Run([this, key]() -> Task<> {
-            co_await DelayFrames(RefreshSettleFrames);
-            SetupRedDot(key);
-        });
-    });
+    _cardSteps.FollowRefreshedTrackers([](int key) { return IsListed(Row<MissionDataTable>(key).MissionType); });
     OnShown([this] {
-        for (const auto& [key, card, type] : View().GetCards()) UpdateCard(key, *card, type);
+        _cardSteps.UpdateCards(View().GetCards());
         TryEnableReceiveAllButton();
     });
     Observe(view.NormalShownMarker().OnActiveInHierarchyChanged, [this] { TryEnableReceiveAllButton(); });
 }
 
-void MissionPopupPresenter::OnRelease() { _dotFollowers.clear(); }
+void MissionPopupPresenter::OnRelease() {
+    _cardSteps.End();
+    _dotFollowers.clear();
+}
 
 void MissionPopupPresenter::SetupMissionCard(int key, MissionCard& card, EMissionClassification type) {
-    FillMissionCard(card, Row<MissionDataTable>(key));
-    OnClick(card.ButtonReceive, [this, key, &card, type] { TryMissionClear(key, type, card); });
-    SetupRedDot(key);
-    UpdateCard(key, card, type);
+    _cardSteps.SetupMissionCard({key, &card, type}, [this, key, &card, type] { TryMissionClear(key, type, card); });
 }
 
 void MissionPopupPresenter::UpdateCard(int key, MissionCard& card, EMissionClassification type) {
-    card.ShowProgress(MissionSystem::Instance().GetChecker(key), Row<MissionDataTable>(key).Completion(),
-                      type == EMissionClassification::Repeat);
+    ShowMissionProgress({key, &card, type});
 }
 
 void MissionPopupPresenter::SetupRedDot(int key) {
@@ -98,10 +88,9 @@ void MissionPopupPresenter::SetupRedDot(int key) {
 }
 
 bool MissionPopupPresenter::TryEnableReceiveAllButton() {
-    const std::vector<MissionCardEntry> shown =
-        View().IsNormalShown() ? View().GetNormalCards() : View().GetRepeatCards();
-    const bool canReceive = std::ranges::any_of(
-        shown, [](const MissionCardEntry& entry) { return MissionSystem::Instance().CanReceive(entry.Key); });
+    const bool canReceive = std::ranges::any_of(View().GetShownCards(), [](const MissionCardEntry& entry) {
+        return MissionSystem::Instance().CanReceive(entry.Key);
+    });
     View().ReceiveAllButton.SetInteractable(canReceive);
     return canReceive;
 }
@@ -116,9 +105,7 @@ void MissionPopupPresenter::TryMissionClear(int key, EMissionClassification type
 
 void MissionPopupPresenter::TryAllClearMission() {
     std::vector<int> keys;
-    for (const MissionCardEntry& entry : View().IsNormalShown() ? View().GetNormalCards() : View().GetRepeatCards()) {
-        keys.push_back(entry.Key);
-    }
+    for (const MissionCardEntry& entry : View().GetShownCards()) keys.push_back(entry.Key);
     std::vector<ItemCounts> rewards;
     // A mission that counts claims goes last, so that those of this very tap count for it.
     const auto claim = [&rewards, &keys](bool countsClaims) {
@@ -136,7 +123,7 @@ void MissionPopupPresenter::TryAllClearMission() {
     });
     if (rewards.empty()) return;
 
-    for (const auto& [key, card, type] : View().GetCards()) UpdateCard(key, *card, type);
+    _cardSteps.UpdateCards(View().GetCards());
     View().ReceiveAllButton.SetInteractable(false);
     TriggerEvent(reward_events::OnRequestSplitShow{LthEntry::New(reward_events::RewardTitle), std::move(rewards)});
     _tempItems.clear();

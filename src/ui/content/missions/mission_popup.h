@@ -27,6 +27,10 @@ public:
     SceneObject& NormalShownMarker() const;
     // The daily list is on screen while its first card is.
     bool IsNormalShown() const { return NormalShownMarker().IsActiveInHierarchy(); }
+    // The cards of the list on screen.
+    std::vector<MissionCardEntry> GetShownCards() const {
+        return IsNormalShown() ? GetNormalCards() : GetRepeatCards();
+    }
 };
 
 // The daily and the repeat missions, one list at a time.
@@ -54,6 +58,9 @@ private:
         return items;
     }();
     std::map<int, Scope> _dotFollowers;
+    MissionCardSteps _cardSteps{
+        [this](int key) { SetupRedDot(key); },
+        [this](const MissionCardEntry& entry) { UpdateCard(entry.Key, *entry.Card, entry.Type); }};
 };
 
 }  // namespace lf
