@@ -79,6 +79,10 @@ void MissionList::CreateCards(EMissionClassification kind) {
         if (mission.MissionType == kind) _keys.push_back(key);
     }
     const int count = static_cast<int>(_keys.size());
+    // The copies of an earlier call go, so that the list holds only the cards of this one.
+    for (MissionCard* card : _missionCards) {
+        if (card != &_template) card->Object().Destroy();
+    }
     _missionCards.clear();
     _template.Object().SetActive(count > 0);
     if (count > 0) _missionCards.push_back(&_template);
