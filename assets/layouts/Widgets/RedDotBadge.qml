@@ -25,9 +25,9 @@ Item {
             size: 64
             picture: "widgets/red_dot"
 
+            // A decoration wraps one picture, so the glow hangs under the dot and is drawn behind it.
             Icon {
                 anchors.centerIn: parent
-                // Behind the dot.
                 z: -1
                 size: 128
                 picture: "widgets/glow"
@@ -36,6 +36,8 @@ Item {
 
                 // The two pulses start again each time the badge is shown, and stop while it is hidden.
                 SequentialAnimation on opacity {
+                    id: alphaBind
+
                     running: badge.visible
                     loops: Animation.Infinite
 
@@ -43,6 +45,8 @@ Item {
                     NumberAnimation { from: 0.75; to: 0; duration: 400; easing.type: Easing.InOutSine }
                 }
                 SequentialAnimation on scale {
+                    id: sizeBind
+
                     running: badge.visible
                     loops: Animation.Infinite
 
