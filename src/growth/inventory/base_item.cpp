@@ -50,9 +50,9 @@ ItemConfig NewPlayersRecord(EItemTypes type) {
 
 std::string BaseItem::UniqueIdentifier() const { return save_keys::Item(Key()); }
 
-bool BaseItem::IsEquipment() const {
+bool BaseItem::IsEquipment(EItemTypes kind) {
     using enum EItemTypes;
-    return ItemType() == Weapon || ItemType() == Armor || ItemType() == Helmet || ItemType() == Glove;
+    return kind == Weapon || kind == Armor || kind == Helmet || kind == Glove;
 }
 
 bool BaseItem::IsAccessorie() const {

@@ -29,8 +29,9 @@ public:
     const std::string& Icon() const { return _row.Icon; }
     // Both the save key and the id of the modifiers.
     std::string UniqueIdentifier() const;
-    // Weapon, armour, helmet or glove.
-    bool IsEquipment() const;
+    // Weapon, armour, helmet or glove: the gear of which the hero wears one piece of each kind.
+    static bool IsEquipment(EItemTypes kind);
+    bool IsEquipment() const { return IsEquipment(ItemType()); }
     bool IsAccessorie() const;
     bool IsPet() const { return ItemType() == EItemTypes::Pet; }
 

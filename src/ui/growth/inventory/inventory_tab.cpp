@@ -42,12 +42,6 @@ void RefreshEquipSlots(EItemTypes kind, const std::vector<EquipInventoryItemSlot
     }
 }
 
-// The kinds of which the hero wears one piece.
-bool IsSinglePiece(EItemTypes kind) {
-    return kind == EItemTypes::Weapon || kind == EItemTypes::Armor || kind == EItemTypes::Glove ||
-           kind == EItemTypes::Helmet;
-}
-
 // Boxes open at most this many batches of a kind in one use of all.
 constexpr int MostBatches = 1000;
 
@@ -149,7 +143,7 @@ void InventoryTabPresenter::SetupWornPage(ItemPage& page) {
         Observe(_equipSubject, evaluate);
         Observe(_newSubject, evaluate);
         Observe(Inventory().GetItem(key).CanUse().Changed(), [this, key] { _newSubject.Emit(key); });
-        if (IsSinglePiece(page.Kind)) FollowSlotWithSelection(*slot);
+        if (BaseItem::IsEquipment(page.Kind)) FollowSlotWithSelection(*slot);
     }
     for (int place = 0; place < std::ssize(places); ++place) SetupEquipSlot(*places[place], page.Kind, place);
     RefreshEquipSlots(page.Kind, places);
