@@ -31,9 +31,16 @@ class BigWrapper {
 public:
     // The number of decimal places, and the scale that they make, in the types that the conversions work in.
     static constexpr std::int32_t s_digitNumber = 8;
-    static constexpr unsigned long Scale = 100'000'000;
-    static constexpr float s_digitFloat = 1e8f;
-    static constexpr double s_digitDouble = 1e8;
+    static constexpr unsigned long Scale = [] {
+        unsigned long scale = 1;
+        for (int place = 0; place < s_digitNumber; ++place) scale *= 10;
+        return scale;
+    }();
+    static constexpr float s_digitFloat = static_cast<float>(Scale);
+    static constexpr double s_digitDouble = static_cast<double>(Scale);
+    // Both hold the scale exactly: prices hang on every bit of a fraction divided by them.
+    static_assert(static_cast<unsigned long>(s_digitFloat) == Scale);
+    static_assert(static_cast<unsigned long>(s_digitDouble) == Scale);
     // The amount 10^8 as a big number (stored 10^16).
     static const BigWrapper s_digitBigWrapper;
 
