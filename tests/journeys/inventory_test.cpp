@@ -323,7 +323,8 @@ TEST_F(Inventory, TheSelectedPetFollowsItsSlotUntilASecondTap) {
     EXPECT_FALSE(IsVisible("PetTapView/Selected"));
 }
 
-// A pet picked from the deck takes the panel's stats along: the pet selected before it no longer writes them.
+// A pet picked from the deck takes the panel's stats along: the pet selected before it no longer writes them. As with a
+// tap in the list, the selection ends when the slot selected before goes out of sight.
 TEST_F(Inventory, APetPickedFromTheDeckLeavesThePetBeforeItBehind) {
     OpenEverything();
     Give({{10000, 5}, {10001, 5}});
@@ -336,6 +337,11 @@ TEST_F(Inventory, APetPickedFromTheDeckLeavesThePetBeforeItBehind) {
     before.LevelUpItem();
     ASSERT_EQ(before.Level().Value().ToI32(), level + 1);
     EXPECT_EQ(TextOf("PetTapView/StatsCard"), shown);
+
+    EXPECT_FALSE(SlotAt("Item_10000").IsSelect());
+    Find("Item_10000").Hide();
+    EXPECT_FALSE(SlotAt("Item_10001").IsSelect());
+    EXPECT_TRUE(IsVisible("PetTapView/Diselected"));
 }
 
 TEST_F(Inventory, ThePetDeckSurvivesASceneChangeUnderTheOpenTab) {

@@ -44,9 +44,13 @@ void PetTapPresenter::OnInitialize() {
     for (const EquipPetSlot* place : View().EquipPetSlots) {
         OnClick(place->UnEquipButton, [&pets, place] { pets.UnequipPet(place->Pet.ItemKey()); });
         OnClick(place->Pet.Button, [this, place] {
-            UnselectSlot();
-            if (PetSlot* slot = View().GetSlot(place->Pet.ItemKey())) SelectSlot(*slot);
-            FollowSelectedPetLevel();
+            LetSelectedSlotGo();
+            if (PetSlot* slot = View().GetSlot(place->Pet.ItemKey())) {
+                SelectSlot(*slot);
+                FollowSelectedPetLevel();
+            } else {
+                UnselectSlot();
+            }
         });
     }
     OnClickWithItem(View().Panel.ButtonEquip, [&pets](BaseItem& pet) { pets.EquipPet(pet.Key()); });
@@ -64,20 +68,24 @@ void PetTapPresenter::OnInitialize() {
 }
 
 void PetTapPresenter::Slot_OnClick(PetSlot& slot) {
-    _subscriptionLastSelectedItemLevel.Dispose();
-    if (PetSlot* previous = LastSelectedSlot()) {
-        previous->SetIsSelect(false);
-        _subscriptionForSelectSlotDisabled =
-            previous->Object().OnActiveInHierarchyChanged.Subscribe([this](bool isShown) {
-                if (!isShown) UnselectSlot();
-            });
-    }
+    LetSelectedSlotGo();
     if (&slot == LastSelectedSlot()) {
         UnselectSlot();
         return;
     }
     SelectSlot(slot);
     FollowSelectedPetLevel();
+}
+
+void PetTapPresenter::LetSelectedSlotGo() {
+    _subscriptionLastSelectedItemLevel.Dispose();
+    PetSlot* previous = LastSelectedSlot();
+    if (!previous) return;
+    _subscriptionForSelectSlotDisabled.Dispose();
+    previous->SetIsSelect(false);
+    _subscriptionForSelectSlotDisabled = previous->Object().OnActiveInHierarchyChanged.Subscribe([this](bool isShown) {
+        if (!isShown) UnselectSlot();
+    });
 }
 
 void PetTapPresenter::FollowSelectedPetLevel() {

@@ -38,6 +38,9 @@ private:
     bool IsEquipped(const BaseItem& pet) const override;
     // A second tap on the selected pet deselects it.
     void Slot_OnClick(PetSlot& slot) override;
+    // What a tap on a pet, in the list or in the deck, does first: the selected pet's level is no longer followed,
+    // its slot loses its mark, and the selection ends once that slot goes out of sight.
+    void LetSelectedSlotGo();
     // The panel's stats follow the level of the pet selected now, and of no other.
     void FollowSelectedPetLevel();
 
