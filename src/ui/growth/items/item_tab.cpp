@@ -79,7 +79,10 @@ void ItemTabPresenter::SetupSlot(InventoryItemSlot& slot, BaseItem& item) {
     Observe(item.Level(), show);
     Observe(item.Quantity().Changed(), show);
     Observe(item.CanUse(), [&slot](bool isOwned) { slot.SetCanEquip(isOwned); });
-    if (item.IsEquipment()) Observe(item.Level().Changed(), [this, key = item.Key()] { UpdateStatUI(key); });
+    if (item.IsEquipment()) {
+        Observe(item.Level().Changed(),
+                [this, key = item.Key()](const BigWrapper& level) { UpdateStatUI(level, key); });
+    }
     OnClick(slot.Button, [this, &slot] { Slot_OnClick(slot); });
 }
 
@@ -166,7 +169,8 @@ void ItemTabPresenter::FillPanel() {
     View().Panel.ShowItem(item, IsEquipped(item));
 }
 
-void ItemTabPresenter::UpdateStatUI(int itemKey) {
+// The lines read the stats of the item at the level it has now, which is `level`.
+void ItemTabPresenter::UpdateStatUI(const BigWrapper& /*level*/, int itemKey) {
     if (_lastSelectedSlot && _lastSelectedSlot->ItemKey() == itemKey) View().Panel.ShowStats(*LastSelectedItem());
 }
 

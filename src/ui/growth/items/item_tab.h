@@ -46,8 +46,8 @@ protected:
     void SelectSlot(InventoryItemSlot& slot);
     // The panel again, the preview copied anew from its slot, after a change of the selected item.
     void RefreshPanel();
-    // The stat lines of the selected item, after a change of its level.
-    void UpdateStatUI(int itemKey);
+    // The stat lines of the selected item, after its level changed to `level`.
+    void UpdateStatUI(const BigWrapper& level, int itemKey);
     void RefreshEquippedMark(int itemKey);
     // The action runs only while an item is selected.
     void OnClickWithItem(Button& button, std::function<void(BaseItem&)> action);
