@@ -161,6 +161,23 @@ TEST_F(ShopJourney, AFreePackClaimedInTheGuideStopsCallingAndShowsSoldAtOnce) {
     EXPECT_FALSE(IsLit(Dot));
 }
 
+TEST_F(ShopJourney, APackClaimedInTheEventShopShowsAsSoldWhenTheGuideOpens) {
+    constexpr char Page[] = "EventPackageGuidePopupView/Product_130001";
+    Tap("Button_Events");
+    Tap("EventPopupView/Button_EventShop");
+    Tap("ShopEventPopupView/Product_130001/Button_Buy");
+    CloseRewards();
+    Back();
+    Back();
+
+    Tap("Button_Menu");
+    Tap("Button_Packages");
+    EXPECT_TRUE(IsVisible(fmt::format("{}/Lock", Page)));
+    EXPECT_THAT(TextOf(Page), HasSubstr("Sold Out"));
+    EXPECT_THAT(TextOf(Page), HasSubstr("Daily 0/1"));
+    EXPECT_FALSE(TryTap(fmt::format("{}/Button_Buy", Page)));
+}
+
 TEST_F(ShopJourney, OkToVisitTheShopOpensThePageThatSellsWhatWasMissing) {
     const auto askAndAccept = [this](int missingItem) {
         dialog_events::OnRequestShow::RequestShowPaymentRecommendation({}, {}, missingItem);

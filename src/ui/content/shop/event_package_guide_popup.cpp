@@ -35,6 +35,13 @@ void EventPackageGuidePopupPresenter::OnInitialize() {
         [this](const ShopSystem::OnUpdateShopProduct& update) { OnUpdateShopProduct(update.ShopItemID); });
     _currentPage = _lastPage;
     ShowPage(0);
+    // A purchase elsewhere, in the event shop, does not reach a closed guide: the page in view reads its product again
+    // each time the guide is shown.
+    OnShown([this] {
+        if (ShopItemSlot* slot = View().GetEventPackageSlotByIndex(_currentPage)) {
+            InitializeEventPackageSlot(slot->ShopItemKey(), *slot);
+        }
+    });
 }
 
 void EventPackageGuidePopupPresenter::InitializeEventPackageSlot(int key, ShopItemSlot& slot) {
