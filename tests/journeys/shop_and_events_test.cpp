@@ -254,6 +254,20 @@ TEST_F(ShopWithUnknownRewards, TheDailyCaptionShowsWithTheFirstDailyIconFilled) 
     EXPECT_EQ(ShownRewards(unknownFirst, "RewardList"), IconsOf({{item_keys::FreeCoin, "20"}}));
 }
 
+// The stamp lies on the buy button, clear of the name and of the purchases left, on every layout of a product.
+TEST_F(ShopJourney, TheSoldOutStampLeavesTheNameAndTheCountReadable) {
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+    };
+    for (const ShopItemSlot* slot : Scenes::FindAll<ShopItemSlot>()) {
+        const Rect stamp = RectOf(slot->Find("Lock/SoldOut")).WorldRect();
+        for (const char* label : {"Text_Title", "Text_Limit"}) {
+            EXPECT_FALSE(overlap(stamp, RectOf(slot->Find(label)).WorldRect()))
+                << RectOf(*slot).LayoutName() << " " << slot->ShopItemKey() << " " << label;
+        }
+    }
+}
+
 TEST_F(ShopJourney, OkToVisitTheShopOpensThePageThatSellsWhatWasMissing) {
     const auto askAndAccept = [this](int missingItem) {
         dialog_events::OnRequestShow::RequestShowPaymentRecommendation({}, {}, missingItem);
