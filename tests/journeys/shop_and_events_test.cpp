@@ -161,6 +161,113 @@ TEST_F(ShopJourney, AFreePackClaimedInTheGuideStopsCallingAndShowsSoldAtOnce) {
     EXPECT_FALSE(IsLit(Dot));
 }
 
+TEST_F(ShopJourney, APackClaimedInTheEventShopShowsAsSoldWhenTheGuideOpens) {
+    constexpr char Page[] = "EventPackageGuidePopupView/Product_130001";
+    Tap("Button_Events");
+    Tap("EventPopupView/Button_EventShop");
+    Tap("ShopEventPopupView/Product_130001/Button_Buy");
+    CloseRewards();
+    Back();
+    Back();
+
+    Tap("Button_Menu");
+    Tap("Button_Packages");
+    EXPECT_TRUE(IsVisible(fmt::format("{}/Lock", Page)));
+    EXPECT_THAT(TextOf(Page), HasSubstr("Sold Out"));
+    EXPECT_THAT(TextOf(Page), HasSubstr("Daily 0/1"));
+    EXPECT_FALSE(TryTap(fmt::format("{}/Button_Buy", Page)));
+}
+
+// The icon and the count of each reward icon that a row of the slot shows, in order.
+std::vector<std::pair<std::string, std::string>> ShownRewards(const ShopItemSlot& slot, std::string_view row) {
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const ShopRewardItemSlot* icon : slot.FindAll<ShopRewardItemSlot>(row)) {
+        if (icon->IsShow())
+            shown.emplace_back(icon->Find<Image>("ItemIcon").Picture(), icon->Find<Label>("Text_Count").Text());
+    }
+    return shown;
+}
+
+std::vector<std::pair<std::string, std::string>> IconsOf(const std::vector<std::pair<int, std::string>>& rewards) {
+    std::vector<std::pair<std::string, std::string>> icons;
+    for (const auto& [item, count] : rewards)
+        icons.emplace_back(InventorySystem::Instance().GetItem(item).Icon(), count);
+    return icons;
+}
+
+std::vector<const ShopItemSlot*> SlotsOf(int product) {
+    std::vector<const ShopItemSlot*> slots;
+    for (const ShopItemSlot* slot : Scenes::FindAll<ShopItemSlot>()) {
+        if (slot->ShopItemKey() == product) slots.push_back(slot);
+    }
+    return slots;
+}
+
+TEST_F(ShopJourney, ARewardRowGivesMileageAnIconLikeAnyItem) {
+    using namespace item_keys;
+    const struct {
+        int Product;
+        std::size_t Slots;  // the shop tab's, or the event shop's and the guide's
+        std::vector<std::pair<int, std::string>> Rewards;
+    } cases[] = {
+        {110001, 1, {{Diamond, "100"}, {FreeCoin, "10"}, {Mileage, "5"}}},
+        {130002, 2, {{RouletteCoin, "15"}, {Diamond, "500"}, {Mileage, "33"}}},
+    };
+    for (const auto& [product, slots, rewards] : cases) {
+        ASSERT_EQ(SlotsOf(product).size(), slots) << product;
+        for (const ShopItemSlot* slot : SlotsOf(product)) {
+            EXPECT_EQ(ShownRewards(*slot, "RewardList"), IconsOf(rewards)) << product;
+            EXPECT_TRUE(slot->Find("Mileage").IsActive()) << product;
+        }
+    }
+}
+
+constexpr int UnknownOnly = 110004;
+constexpr int UnknownFirst = 110005;
+
+// Two packages whose rows hold an item that the inventory does not know: one in its daily rewards alone, the other
+// before a known item in both of its rows.
+class ShopWithUnknownRewards : public Journey {
+protected:
+    ShopWithUnknownRewards()
+        : Journey({.OnLaunch = [] {
+              constexpr int UnknownItem = 999999;
+              auto rows = Table<ShopDataTable>().Fields;
+              rows.at(UnknownOnly).DailyRewards = {{UnknownItem, 1}};
+              rows.at(UnknownFirst).DailyRewards = {{UnknownItem, 1}, {item_keys::Diamond, 300}};
+              rows.at(UnknownFirst).Rewards = {{UnknownItem, 1}, {item_keys::FreeCoin, 20}};
+              DatabaseManager::Instance().Substitute<ShopDataTable>(rows);
+          }}) {
+        StartGame(*this);
+    }
+};
+
+TEST_F(ShopWithUnknownRewards, TheDailyCaptionShowsWithTheFirstDailyIconFilled) {
+    const ShopItemSlot& unknownOnly = *SlotsOf(UnknownOnly).at(0);
+    EXPECT_THAT(ShownRewards(unknownOnly, "RewardList_Daily"), testing::IsEmpty());
+    EXPECT_FALSE(unknownOnly.Find("RewardList_Daily/Text_Guide").IsActive());
+
+    // An item that the inventory does not know takes no icon and leaves no gap.
+    const ShopItemSlot& unknownFirst = *SlotsOf(UnknownFirst).at(0);
+    EXPECT_EQ(ShownRewards(unknownFirst, "RewardList_Daily"), IconsOf({{item_keys::Diamond, "300"}}));
+    EXPECT_TRUE(unknownFirst.Find("RewardList_Daily/Text_Guide").IsActive());
+    EXPECT_EQ(ShownRewards(unknownFirst, "RewardList"), IconsOf({{item_keys::FreeCoin, "20"}}));
+}
+
+// The stamp lies on the buy button, clear of the name and of the purchases left, on every layout of a product.
+TEST_F(ShopJourney, TheSoldOutStampLeavesTheNameAndTheCountReadable) {
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+    };
+    for (const ShopItemSlot* slot : Scenes::FindAll<ShopItemSlot>()) {
+        const Rect stamp = RectOf(slot->Find("Lock/SoldOut")).WorldRect();
+        for (const char* label : {"Text_Title", "Text_Limit"}) {
+            EXPECT_FALSE(overlap(stamp, RectOf(slot->Find(label)).WorldRect()))
+                << RectOf(*slot).LayoutName() << " " << slot->ShopItemKey() << " " << label;
+        }
+    }
+}
+
 TEST_F(ShopJourney, OkToVisitTheShopOpensThePageThatSellsWhatWasMissing) {
     const auto askAndAccept = [this](int missingItem) {
         dialog_events::OnRequestShow::RequestShowPaymentRecommendation({}, {}, missingItem);

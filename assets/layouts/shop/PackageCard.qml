@@ -30,10 +30,13 @@ ProductCard {
         align: Qt.AlignLeft
         verticalAlign: Qt.AlignTop
     }
+    // Both rows together may be wider than the room left of the buy button; then they shrink to fit it.
     Row {
         x: 22
         y: 184
         spacing: Theme.gap
+        transformOrigin: Item.TopLeft
+        scale: Math.min(1, (buy.x - Theme.gap - x) / Math.max(1, width))
 
         Row {
             objectName: "RewardList"

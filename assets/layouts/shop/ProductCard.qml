@@ -10,7 +10,7 @@ Card {
     // The key of its row in the shop table.
     required property int product
     property string picture
-    // A lock's condition is written over it.
+    // A lock's condition and the sold-out stamp are put over it.
     required property Item buyButton
 
     objectName: "Product_" + product
@@ -32,18 +32,20 @@ Card {
         z: 50
 
         Box { anchors.fill: parent; radius: Theme.radius; color: Qt.alpha(Theme.night, 0.55) }
+        // Stamped on the buy button, which it stands for, so that the name and the rewards stay readable.
         Box {
             objectName: "SoldOut"
-            anchors.centerIn: parent
-            width: 260
-            height: 84
-            rotation: -8
+            x: card.buyButton.x + (card.buyButton.width - width) / 2
+            y: card.buyButton.y + (card.buyButton.height - height) / 2
+            width: card.buyButton.width
+            height: Math.min(80, card.buyButton.height - 14)
+            rotation: -3
             radius: 14
             color: Theme.night
             borderColor: Theme.bad
             borderWidth: 6
 
-            Heading { anchors.fill: parent; anchors.margins: 14; textKey: 2030031; color: Theme.bad }
+            Heading { anchors.fill: parent; anchors.margins: 8; textKey: 2030031; color: Theme.bad }
         }
         Amount {
             objectName: "Text_Level"

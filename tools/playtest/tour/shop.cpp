@@ -35,6 +35,9 @@ void TourShop(Tour& tour) {
 
     tour.Tap("Button_Menu");
     tour.Tap("Button_Packages");
+    tour.Tap("EventPackageGuidePopupView/Product_130001/Button_Buy");
+    CloseRewards(tour);
+    tour.Visit("EventPackageGuidePopupView", "bought");
     tour.Tap("EventPackageGuidePopupView/Button_Right");
     tour.Visit("EventPackageGuidePopupView");
     CloseWindow(tour, "EventPackageGuidePopupView");
@@ -65,6 +68,9 @@ void TourEvents(Tour& tour) {
     tour.Visit("EventMissionPopupView");
     tour.Tap("Button_EventShop");
     tour.Visit("ShopEventPopupView");
+    tour.Tap("ShopEventPopupView/Product_130001/Button_Buy");
+    CloseRewards(tour);
+    tour.Visit("ShopEventPopupView", "bought");
     CloseWindow(tour, "ShopEventPopupView");
     CloseWindow(tour, "EventPopupView");
 

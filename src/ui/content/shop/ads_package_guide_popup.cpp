@@ -33,8 +33,8 @@ void AdsPackageGuidePopupPresenter::OnInitialize() {
 }
 
 void AdsPackageGuidePopupPresenter::InitializePackageSlot(int key, ShopItemSlot& slot) {
-    const ShopProduct* product = ShopSystem::Instance().SafeGetShopProduct(key);
-    if (!FindRow<ShopDataTable>(key) || !product || !product->Peek().IsActivate) {
+    const ShopProduct* product = FindShopProduct(key);
+    if (!product || !product->Peek().IsActivate) {
         slot.Hide();
         return;
     }
@@ -48,8 +48,8 @@ void AdsPackageGuidePopupPresenter::InitializePackageSlot(int key, ShopItemSlot&
 // The lock and the texts again; the rest does not change with a purchase.
 Task<> AdsPackageGuidePopupPresenter::OnUpdateShopProduct(int key) {
     ShopItemSlot& slot = View().AdPackageSlot;
-    const ShopProduct* product = ShopSystem::Instance().SafeGetShopProduct(key);
-    if (!FindRow<ShopDataTable>(key) || !product) {
+    const ShopProduct* product = FindShopProduct(key);
+    if (!product) {
         slot.Hide();
         co_return;
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "content/shop/shop_system.h"
-#include "data/tables/database_manager.h"
 #include "ui/content/events/daily_popup.h"
 #include "ui/content/shop/shop_slot_binding.h"
 
@@ -36,6 +35,13 @@ void EventPackageGuidePopupPresenter::OnInitialize() {
         [this](const ShopSystem::OnUpdateShopProduct& update) { OnUpdateShopProduct(update.ShopItemID); });
     _currentPage = _lastPage;
     ShowPage(0);
+    // A purchase elsewhere, in the event shop, does not reach a closed guide: the page in view reads its product again
+    // each time the guide is shown.
+    OnShown([this] {
+        if (ShopItemSlot* slot = View().GetEventPackageSlotByIndex(_currentPage)) {
+            InitializeEventPackageSlot(slot->ShopItemKey(), *slot);
+        }
+    });
 }
 
 void EventPackageGuidePopupPresenter::InitializeEventPackageSlot(int key, ShopItemSlot& slot) {
@@ -45,10 +51,7 @@ void EventPackageGuidePopupPresenter::InitializeEventPackageSlot(int key, ShopIt
 void EventPackageGuidePopupPresenter::OnUpdateShopProduct(int key) {
     ShopItemSlot* slot = View().GetEventPackageSlotByIndex(_currentPage);
     if (!IsViewInSight() || !slot || slot->ShopItemKey() != key) return;
-    const ShopProduct* product = ShopSystem::Instance().SafeGetShopProduct(key);
-    if (!FindRow<ShopDataTable>(key) || !product) return;
-    slot->SetLockState(*product, ShopItemSlot::EStageCaption::StageFirst);
-    slot->SetSlot(*product, ShopItemSlot::EFreeCaption::BelowOne);
+    if (const ShopProduct* product = FindShopProduct(key)) RewriteEventPackageSlot(*slot, *product);
 }
 
 void EventPackageGuidePopupPresenter::ShowPage(int page) {

@@ -20,8 +20,8 @@ public:
     int EventPackageItemSlotsLength() const { return static_cast<int>(EventPackageSlots.size()); }
 };
 
-// Pages over the event packages. A package bought on the page in view shows as sold at once; the other pages are
-// written when they are paged to.
+// Pages over the event packages. A package bought on the page in view shows as sold at once; the page in view is
+// written again each time the guide is shown, and the other pages when they are paged to.
 class EventPackageGuidePopupPresenter : public Presenter<EventPackageGuidePopupView> {
 public:
     void CheckAndShowDailyPopup();

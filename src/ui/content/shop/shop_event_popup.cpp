@@ -41,7 +41,7 @@ void ShopEventPopupPresenter::OnInitialize() {
         if (IsViewInSight()) {
             Run(OnUpdateShopProduct(update));
         } else {
-            FollowProductDot(update.ShopItemID);
+            RefreshProductDot(update.ShopItemID);
         }
     });
     for (const auto& [key, slot] : View().GetEventPackageSlots()) {
@@ -60,23 +60,22 @@ void ShopEventPopupPresenter::FillSlot(int key, ShopItemSlot& slot) {
     if (const ShopProduct* product = FillEventPackageSlot(slot, key)) SetProductDot(*product);
 }
 
-void ShopEventPopupPresenter::FollowProductDot(int key) {
-    const ShopProduct* product = ShopSystem::Instance().SafeGetShopProduct(key);
-    if (View().GetEventPackageSlot(key) && FindRow<ShopDataTable>(key) && product) SetProductDot(*product);
+void ShopEventPopupPresenter::RefreshProductDot(int key) {
+    const ShopProduct* product = FindShopProduct(key);
+    if (View().GetEventPackageSlot(key) && product) SetProductDot(*product);
 }
 
 Task<> ShopEventPopupPresenter::OnUpdateShopProduct(ShopSystem::OnUpdateShopProduct update) {
     ShopItemSlot* slot = View().GetEventPackageSlot(update.ShopItemID);
     if (!slot) co_return;
-    const ShopProduct* product = ShopSystem::Instance().SafeGetShopProduct(update.ShopItemID);
-    if (!FindRow<ShopDataTable>(update.ShopItemID) || !product) {
+    const ShopProduct* product = FindShopProduct(update.ShopItemID);
+    if (!product) {
         slot->Hide();
         co_return;
     }
     SetProductDot(*product);
     co_await NextFrame();
-    slot->SetLockState(*product, ShopItemSlot::EStageCaption::StageFirst);
-    slot->SetSlot(*product, ShopItemSlot::EFreeCaption::BelowOne);
+    RewriteEventPackageSlot(*slot, *product);
 }
 
 }  // namespace lf

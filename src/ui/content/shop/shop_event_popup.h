@@ -27,8 +27,9 @@ public:
 class ShopEventPopupPresenter : public Presenter<ShopEventPopupView> {
     void OnInitialize() override;
     void FillSlot(int key, ShopItemSlot& slot);
-    // The dot alone: the slot is written again when the popup opens.
-    void FollowProductDot(int key);
+    // Sets the dot of an updated product that has a slot here, from the product as it stands; the slot itself is
+    // written again when the popup opens.
+    void RefreshProductDot(int key);
     Task<> OnUpdateShopProduct(ShopSystem::OnUpdateShopProduct update);
 };
 

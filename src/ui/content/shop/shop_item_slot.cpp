@@ -18,15 +18,17 @@ constexpr int LimitTexts = 2130020;  // + the limit type
 // Its arguments are the stage and then the chapter.
 constexpr int StageFirstLockText = 3402004;
 
-void Fill(const std::vector<ShopRewardItemSlot*>& icons, const RewardMap& rewards, ShopRewardItemSlot::ECountForm form,
-          int leftOut = 0) {
+// Each reward that the inventory knows takes the next icon, in the row's order, while icons are left; the icons past
+// them are hidden. Returns the number of icons filled.
+int Fill(const std::vector<ShopRewardItemSlot*>& icons, const RewardMap& rewards, ShopRewardItemSlot::ECountForm form) {
     auto icon = icons.begin();
     for (const auto& [key, count] : rewards) {
-        if (icon != icons.end() && key != leftOut && FindRow<ItemDataTable>(key)) {
-            (*icon++)->Configure(key, count, form);
-        }
+        if (icon == icons.end()) break;
+        if (FindRow<ItemDataTable>(key)) (*icon++)->Configure(key, count, form);
     }
+    const auto filled = static_cast<int>(icon - icons.begin());
     for (; icon != icons.end(); ++icon) (*icon)->Hide();
+    return filled;
 }
 
 }  // namespace
@@ -84,7 +86,7 @@ void ShopItemSlot::SetSlot(const ShopProduct& product, EFreeCaption freeCaption)
                              row.LimitCount);
     }
 
-    // Mileage has a label of its own, and takes no reward icon.
+    // Besides its reward icon, mileage has a label of its own.
     const int* mileage = row.Rewards.Find(item_keys::Mileage);
     Find("Mileage").SetActive(mileage && *mileage > 0);
     if (mileage && *mileage > 0) FindText("Mileage/Text").SetFormat(*mileage);
@@ -138,10 +140,12 @@ void ShopItemSlot::SetEventFlag(EShopEventFlagType flag) {
 }
 
 void ShopItemSlot::SetRewardItemSlot(const ShopDataField& row, ShopRewardItemSlot::ECountForm form) {
-    Fill(FindAll<ShopRewardItemSlot>("RewardList"), row.Rewards, form, item_keys::Mileage);
-    if (auto* daily = FindOptional<RectTransform>("RewardList_Daily")) {
-        daily->Object().SetActive(!row.DailyRewards.empty());
-        Fill(FindAll<ShopRewardItemSlot>("RewardList_Daily"), row.DailyRewards, form);
+    Fill(FindAll<ShopRewardItemSlot>("RewardList"), row.Rewards, form);
+    if (FindOptional<RectTransform>("RewardList_Daily")) {
+        const int filled = Fill(FindAll<ShopRewardItemSlot>("RewardList_Daily"), row.DailyRewards, form);
+        if (LocalizationTextHelper* guide = FindOptionalText("RewardList_Daily/Text_Guide")) {
+            guide->Object().SetActive(filled > 0);
+        }
     }
 }
 

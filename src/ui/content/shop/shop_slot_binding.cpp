@@ -25,14 +25,22 @@ void SetBuyRequest(ShopItemSlot& slot, EShopItemType kind, int productKey) {
     slot.SetOnBuy(slot.ButtonBuy.Clicked.Subscribe([request] { TriggerEvent(request); }));
 }
 
+const ShopProduct* FindShopProduct(int productKey) {
+    return FindRow<ShopDataTable>(productKey) ? ShopSystem::Instance().SafeGetShopProduct(productKey) : nullptr;
+}
+
+void RewriteEventPackageSlot(ShopItemSlot& slot, const ShopProduct& product) {
+    slot.SetLockState(product, ShopItemSlot::EStageCaption::StageFirst);
+    slot.SetSlot(product, ShopItemSlot::EFreeCaption::BelowOne);
+}
+
 const ShopProduct* FillEventPackageSlot(ShopItemSlot& slot, int productKey) {
-    const ShopProduct* product = ShopSystem::Instance().SafeGetShopProduct(productKey);
-    if (!FindRow<ShopDataTable>(productKey) || !product) {
+    const ShopProduct* product = FindShopProduct(productKey);
+    if (!product) {
         slot.Hide();
         return nullptr;
     }
-    slot.SetLockState(*product, ShopItemSlot::EStageCaption::StageFirst);
-    slot.SetSlot(*product, ShopItemSlot::EFreeCaption::BelowOne);
+    RewriteEventPackageSlot(slot, *product);
     slot.SetEventFlag(product->Peek().EventFlag);
     slot.SetRewardItemSlot(product->Peek(), ShopRewardItemSlot::ECountForm::Digits);
     SetBuyRequest(slot, EShopItemType::Event, productKey);

@@ -13,6 +13,12 @@ void ObserveLockState(IPresenter& presenter, const ShopProduct& product, ShopIte
 // The buy button's one handler, which asks the shop for the product as a product of this kind.
 void SetBuyRequest(ShopItemSlot& slot, EShopItemType kind, int productKey);
 
+// The product of a key that both the shop table and the shop know, else null.
+const ShopProduct* FindShopProduct(int productKey);
+
+// An event package's cover and texts again, which a purchase changes; its badges and rewards stay.
+void RewriteEventPackageSlot(ShopItemSlot& slot, const ShopProduct& product);
+
 // Writes an event package's slot from its product, "free" below a price of one and the reward counts in plain digits,
 // with the buy request of an event package. Returns the product; a key that the shop table or the shop lacks hides the
 // slot and gives null.

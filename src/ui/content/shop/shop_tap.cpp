@@ -171,8 +171,8 @@ void ShopTapPresenter::OnInitialize() {
 
 void ShopTapPresenter::FillSlot(const ShopSlotEntry& entry) {
     ShopItemSlot& slot = *entry.Slot;
-    const ShopProduct* product = ShopSystem::Instance().SafeGetShopProduct(entry.Key);
-    if (!FindRow<ShopDataTable>(entry.Key) || !product || !product->Peek().IsActivate) {
+    const ShopProduct* product = FindShopProduct(entry.Key);
+    if (!product || !product->Peek().IsActivate) {
         slot.Hide();
         return;
     }
@@ -194,8 +194,8 @@ void ShopTapPresenter::FillSlot(const ShopSlotEntry& entry) {
 Task<> ShopTapPresenter::OnUpdateShopProduct(ShopSystem::OnUpdateShopProduct update) {
     ShopItemSlot* slot = View().GetShopSlot(update.ShopItemID, update.ShopItemType);
     if (!slot) co_return;
-    const ShopProduct* product = ShopSystem::Instance().SafeGetShopProduct(update.ShopItemID);
-    if (!FindRow<ShopDataTable>(update.ShopItemID) || !product) {
+    const ShopProduct* product = FindShopProduct(update.ShopItemID);
+    if (!product) {
         slot->Hide();
         co_return;
     }
