@@ -13,7 +13,7 @@ void RequireDivisor(const mpz_class& divisor) {
 
 }  // namespace
 
-const BigWrapper BigWrapper::s_digitBigWrapper{mpz_class(Scale)};
+const BigWrapper BigWrapper::s_digitBigWrapper{mpz_class(s_digit)};
 
 const BigWrapper& BigWrapper::MaxValue() {
     constexpr std::size_t WholeDigits = 549;
@@ -22,12 +22,12 @@ const BigWrapper& BigWrapper::MaxValue() {
 }
 
 float BigWrapper::ToF32() const {
-    const mpz_class fraction = _value % Scale;
+    const mpz_class fraction = _value % s_digit;
     return static_cast<float>(ToBigInteger().get_d()) + static_cast<float>(fraction.get_si()) / s_digitFloat;
 }
 
 double BigWrapper::ToF64() const {
-    const mpz_class fraction = _value % Scale;
+    const mpz_class fraction = _value % s_digit;
     return ToBigInteger().get_d() + fraction.get_d() / s_digitDouble;
 }
 
@@ -35,7 +35,7 @@ BigWrapper BigWrapper::Floor() const { return ToBigInteger(); }
 
 BigWrapper BigWrapper::Round() const {
     BigWrapper whole = Floor();
-    if (_value % Scale >= Scale / 2) ++whole;
+    if (_value % s_digit >= s_digit / 2) ++whole;
     return whole;
 }
 
@@ -79,7 +79,7 @@ BigWrapper& BigWrapper::operator*=(const BigWrapper& other) { return *this = Mul
 
 BigWrapper& BigWrapper::operator/=(const BigWrapper& other) {
     RequireDivisor(other._value);
-    _value = mpz_class(_value * Scale) / other._value;
+    _value = mpz_class(_value * s_digit) / other._value;
     return *this;
 }
 
@@ -90,12 +90,12 @@ BigWrapper& BigWrapper::operator%=(const BigWrapper& other) {
 }
 
 BigWrapper& BigWrapper::operator++() {
-    _value += Scale;
+    _value += s_digit;
     return *this;
 }
 
 BigWrapper& BigWrapper::operator--() {
-    _value -= Scale;
+    _value -= s_digit;
     return *this;
 }
 
@@ -113,14 +113,14 @@ BigWrapper BigWrapper::FromStored(mpz_class stored) {
 BigWrapper BigWrapper::Multiply(const BigWrapper& a, const BigWrapper& b) {
     BigWrapper product;
     product._value = a._value * b._value;
-    product._value /= Scale;
+    product._value /= s_digit;
     return product;
 }
 
 mpz_class BigWrapper::ScaleUp(double value) {
     if (!std::isfinite(value)) throw std::overflow_error("A big number cannot hold a value that is not finite");
     const auto fraction = static_cast<long>(std::fmod(value, 1.0) * s_digitDouble);
-    return mpz_class(value) * Scale + fraction;
+    return mpz_class(value) * s_digit + fraction;
 }
 
 }  // namespace lf

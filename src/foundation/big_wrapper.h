@@ -31,16 +31,16 @@ class BigWrapper {
 public:
     // The number of decimal places, and the scale that they make, in the types that the conversions work in.
     static constexpr std::int32_t s_digitNumber = 8;
-    static constexpr unsigned long Scale = [] {
+    static constexpr unsigned long s_digit = [] {
         unsigned long scale = 1;
         for (int place = 0; place < s_digitNumber; ++place) scale *= 10;
         return scale;
     }();
-    static constexpr float s_digitFloat = static_cast<float>(Scale);
-    static constexpr double s_digitDouble = static_cast<double>(Scale);
+    static constexpr float s_digitFloat = static_cast<float>(s_digit);
+    static constexpr double s_digitDouble = static_cast<double>(s_digit);
     // Both hold the scale exactly: prices hang on every bit of a fraction divided by them.
-    static_assert(static_cast<unsigned long>(s_digitFloat) == Scale);
-    static_assert(static_cast<unsigned long>(s_digitDouble) == Scale);
+    static_assert(static_cast<unsigned long>(s_digitFloat) == s_digit);
+    static_assert(static_cast<unsigned long>(s_digitDouble) == s_digit);
     // The amount 10^8 as a big number (stored 10^16).
     static const BigWrapper s_digitBigWrapper;
 
@@ -48,19 +48,19 @@ public:
     template <std::integral T>
         requires(!std::same_as<T, bool>)
     BigWrapper(T value) : _value(static_cast<std::conditional_t<std::is_signed_v<T>, long, unsigned long>>(value)) {
-        _value *= Scale;
+        _value *= s_digit;
     }
     // Keeps the inexactness of the binary form: 1.1f is 1.10000002.
     template <std::floating_point T>
     BigWrapper(T value) : _value(ScaleUp(static_cast<double>(value))) {}
-    BigWrapper(const mpz_class& whole) : _value(whole * Scale) {}
+    BigWrapper(const mpz_class& whole) : _value(whole * s_digit) {}
 
     static BigWrapper Zero() { return {}; }
     // The largest amount that has a unit in the display text. Nothing clamps to it.
     static const BigWrapper& MaxValue();
 
     // The integer part.
-    mpz_class ToBigInteger() const { return _value / Scale; }
+    mpz_class ToBigInteger() const { return _value / s_digit; }
     template <std::integral T>
     std::optional<T> TryTo() const {
         using Limits = std::numeric_limits<T>;
@@ -134,7 +134,7 @@ private:
     static mpz_class ScaleUp(double value);
     std::string ToExactString() const;
 
-    mpz_class _value;  // The amount times Scale.
+    mpz_class _value;  // The amount times s_digit.
 };
 
 std::ostream& operator<<(std::ostream& stream, const BigWrapper& value);

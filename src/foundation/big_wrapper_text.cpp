@@ -39,7 +39,7 @@ bool IsDigits(std::string_view text) {
 
 std::string BigWrapper::ToString() const {
     if (_value == 0) return "0";
-    if (_value >= Scale) return ToExactString();
+    if (_value >= s_digit) return ToExactString();
 
     // Outside this band a float would need an exponent, which Parse does not read.
     const float value = ToF32();

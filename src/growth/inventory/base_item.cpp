@@ -50,7 +50,7 @@ ItemConfig NewPlayersRecord(EItemTypes type) {
 
 std::string BaseItem::UniqueIdentifier() const { return save_keys::Item(Key()); }
 
-bool BaseItem::IsEquipment(EItemTypes kind) {
+bool BaseItem::IsGearKind(EItemTypes kind) {
     using enum EItemTypes;
     return kind == Weapon || kind == Armor || kind == Helmet || kind == Glove;
 }

@@ -30,8 +30,8 @@ public:
     // Both the save key and the id of the modifiers.
     std::string UniqueIdentifier() const;
     // Weapon, armour, helmet or glove: the gear of which the hero wears one piece of each kind.
-    static bool IsEquipment(EItemTypes kind);
-    bool IsEquipment() const { return IsEquipment(ItemType()); }
+    static bool IsGearKind(EItemTypes kind);
+    bool IsEquipment() const { return IsGearKind(ItemType()); }
     bool IsAccessorie() const;
     bool IsPet() const { return ItemType() == EItemTypes::Pet; }
 

@@ -40,8 +40,8 @@ public:
 };
 
 // `Decoration`: wraps one box or picture, with its children, and makes it when the parent is first drawn. Most of
-// what a scene holds never is. Nothing inside can be found by name, take the pointer, or be a label or a positioner;
-// QML ids work inside it as anywhere.
+// what a scene holds never is. Nothing inside can be found by name, take the pointer, or be a label or a positioner.
+// Ids given inside it are known only inside it; ids of the file around it can be read from inside.
 class DecorationItem : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QQmlComponent* source MEMBER _source)

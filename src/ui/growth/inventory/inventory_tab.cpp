@@ -143,7 +143,7 @@ void InventoryTabPresenter::SetupWornPage(ItemPage& page) {
         Observe(_equipSubject, evaluate);
         Observe(_newSubject, evaluate);
         Observe(Inventory().GetItem(key).CanUse().Changed(), [this, key] { _newSubject.Emit(key); });
-        if (BaseItem::IsEquipment(page.Kind)) FollowSlotWithSelection(*slot);
+        if (BaseItem::IsGearKind(page.Kind)) FollowSlotWithSelection(*slot);
     }
     for (int place = 0; place < std::ssize(places); ++place) SetupEquipSlot(*places[place], page.Kind, place);
     RefreshEquipSlots(page.Kind, places);
