@@ -47,7 +47,7 @@ Engine::~Engine() {
 }
 
 void Engine::Step(float deltaTime) {
-    SpareTime::BeginFrame();
+    SpareTime::BeginStep();
     auto& clocks = PerRun<detail::Clocks>();
     ++clocks.frame;
     clocks.realDelta = deltaTime;
@@ -67,6 +67,7 @@ void Engine::Step(float deltaTime) {
     SceneGraph::Get().DestroyDoomed();
     detail::AdvanceSceneLoads();
     Preferences::Save();
+    SpareTime::EndStep();
 }
 
 void Engine::StepFor(double seconds, float deltaTime) {

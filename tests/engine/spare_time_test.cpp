@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
 
@@ -33,15 +34,34 @@ TEST(SpareTime, DoesPiecesInTurnAfterADrawnFrameWhileTheFrameIsWithinItsBudget) 
     EXPECT_EQ(done, "aaaabb") << "the next work follows in the same frame";
 
     engine.Step();
-    Time::PretendWork(SpareTime::FrameBudgetSeconds);
-    SpareTime::Spend();
-    EXPECT_EQ(done, "aaaabb") << "a frame over its budget does none";
+    SpareTime::Spend(SpareTime::FrameBudgetSeconds);
+    EXPECT_EQ(done, "aaaabb") << "a frame whose drawing took its budget does none";
+
+    SpareTime::BeginStep();
+    Time::PretendWork(0.004);
+    SpareTime::EndStep();
+    Time::PretendWork(0.005);
+    SpareTime::Spend(0.002);
+    EXPECT_EQ(done, "aaaabbb")
+        << "a 4 ms step and 2 ms of drawing leave 2 ms, and the wait between them is not counted";
 
     b.Dispose();
     EXPECT_FALSE(SpareTime::HasWork());
     engine.Step();
     SpareTime::Spend();
-    EXPECT_EQ(done, "aaaabb");
+    EXPECT_EQ(done, "aaaabbb");
+}
+
+TEST(SpareTime, APieceThatThrowsIsLoggedAndEndsOnlyItsOwnWork) {
+    Engine engine;
+    int others = 0;
+    const Subscription failing = SpareTime::Add([]() -> bool { throw std::runtime_error("no layout"); });
+    const Subscription other = SpareTime::Add([&others] { return ++others < 2; });
+    const int errors = Log::ErrorCount();
+    SpareTime::Spend();
+    EXPECT_EQ(Log::ErrorCount(), errors + 1);
+    EXPECT_EQ(others, 2);
+    EXPECT_FALSE(SpareTime::HasWork());
 }
 
 }  // namespace

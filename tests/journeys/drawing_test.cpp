@@ -127,13 +127,12 @@ TEST_F(SummonTab, AResultOfAnySizeGetsItsSlots) {
 TEST_F(SummonTab, TheResultPopupHasItsFourHundredSlotsOnceTheSceneHasBeenDrawn) {
     const auto slotsMade = [] {
         const SceneObject& popup = Scenes::FindFirst<DrawingResultPopupView>()->Object();
-        // The laid-out slot stays hidden as the template of the others.
-        return std::ranges::count_if(
-                   popup.Subtree(),
-                   [](const SceneObject* object) { return object->GetComponent<DrawingItemSlot>() != nullptr; }) -
-               1;
+        // The laid-out slot is the first, and the template of the others.
+        return std::ranges::count_if(popup.Subtree(), [](const SceneObject* object) {
+            return object->GetComponent<DrawingItemSlot>() != nullptr;
+        });
     };
-    EXPECT_EQ(slotsMade(), 0);
+    EXPECT_EQ(slotsMade(), 1);
     Draw();
     EXPECT_EQ(slotsMade(), 400);
     EXPECT_FALSE(SpareTime::HasWork());

@@ -35,11 +35,11 @@ Card {
         // Stamped on the buy button, which it stands for, so that the name and the rewards stay readable.
         Box {
             objectName: "SoldOut"
-            x: card.buyButton.x + (card.buyButton.width - width) / 2
-            y: card.buyButton.y + (card.buyButton.height - height) / 2
+            // Over the whole buy button, which stays dimmed below it.
+            x: card.buyButton.x
+            y: card.buyButton.y
             width: card.buyButton.width
-            height: Math.min(80, card.buyButton.height - 14)
-            rotation: -3
+            height: card.buyButton.height
             radius: 14
             color: Theme.night
             borderColor: Theme.bad

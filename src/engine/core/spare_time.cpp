@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/core/time.h"
 
@@ -17,7 +18,8 @@ struct Work {
 struct SpareTimeState {
     std::vector<Work> waiting;
     int lastId = 0;
-    double frameStart = 0;
+    double stepStart = 0;
+    double stepSeconds = 0;
 };
 
 SpareTimeState& State() { return PerRun<SpareTimeState>(); }
@@ -36,14 +38,19 @@ Subscription SpareTime::Add(std::function<bool()> piece) {
 
 bool SpareTime::HasWork() { return !State().waiting.empty(); }
 
-void SpareTime::BeginFrame() { State().frameStart = Time::WorkSeconds(); }
+void SpareTime::BeginStep() { State().stepStart = Time::WorkSeconds(); }
 
-void SpareTime::Spend() {
+void SpareTime::EndStep() { State().stepSeconds = Time::WorkSeconds() - State().stepStart; }
+
+void SpareTime::Spend(double drawingSeconds) {
     SpareTimeState& state = State();
-    while (!state.waiting.empty() && Time::WorkSeconds() - state.frameStart < FrameBudgetSeconds) {
+    const double end = Time::WorkSeconds() + FrameBudgetSeconds - state.stepSeconds - drawingSeconds;
+    while (!state.waiting.empty() && Time::WorkSeconds() < end) {
         // A piece may add or end work, its own too, so the work is found again by its id after each.
         const Work first = state.waiting.front();
-        if (!first.piece()) Remove(first.id);
+        bool isLeft = false;
+        Log::Guard("Work in spare time", [&] { isLeft = first.piece(); });
+        if (!isLeft) Remove(first.id);
     }
 }
 

@@ -7,27 +7,30 @@
 namespace lf {
 
 // Work that no frame waits for, such as making the hidden slots of a list before the list is first filled. It is done a
-// piece at a time after a frame has been drawn, in what that frame leaves of its budget, so it makes no frame longer
-// than the budget and costs a scene load nothing. A frame that is not drawn does none of it: a run without a window,
-// such as a test or the bot, never pays for it, and what it would have made is made when it is first needed.
+// piece at a time after a frame has been drawn, for as long as the frame's own work, its step, its drawing and these
+// pieces, stays within a budget: so it makes no frame longer than the budget and costs a scene load nothing. The wait
+// between a step and its drawing is not counted, since the window spends it idle. A frame that is not drawn does none
+// of the work: a run without a window, such as a test or the bot, never pays for it, and what it would have made is
+// made when it is first needed.
 //
-// The budget is counted on Time::WorkSeconds, which stands still in a simulated run: there, a drawn frame does all the
-// work that is waiting.
+// The work is timed on Time::WorkSeconds, which stands still in a simulated run: there, a drawn frame does all the work
+// that is waiting.
 namespace SpareTime {
 
-// What a frame may take, from the start of its step to the end of its spare work: half a frame at 60 a second.
+// What a frame's work may take: half a frame at 60 a second.
 inline constexpr double FrameBudgetSeconds = 0.008;
 
 // `piece` does one small piece of the work and says whether any is left. It is called after drawn frames, in the order
-// in which the work was added, until it says no or the handle goes.
+// in which the work was added, until it says no or the handle goes. A piece that throws is logged and ends its work.
 Subscription Add(std::function<bool()> piece);
 // Whether any work is waiting.
 bool HasWork();
 
-// The frame loop marks the start of each frame's step.
-void BeginFrame();
-// After a frame has been drawn: does pieces of work for as long as the frame is within its budget.
-void Spend();
+// The frame loop marks the start and the end of each frame's step.
+void BeginStep();
+void EndStep();
+// After a frame has been drawn in `drawingSeconds`: does pieces of work while the frame is within its budget.
+void Spend(double drawingSeconds = 0);
 
 }  // namespace SpareTime
 

@@ -144,6 +144,25 @@ TEST_F(ScreensTest, APoolCountsWhatItReservesAndMakesEachCloneInItsPlaceWhenFirs
     EXPECT_EQ(pool.Capacity(), 0);
 }
 
+TEST_F(ScreensTest, APoolWhoseOriginalIsTheFirstPlaceShowsItAndKeepsIt) {
+    SceneObject& root = LoadQml("Pool", R"(Item { Column { objectName: 'List'
+        Template { Item { objectName: 'Card'; width: 10; height: 10 } } } })");
+    RectTransform& original = Element<RectTransform>(root, "Card");
+    ElementPool<RectTransform> pool(original, ElementPool<RectTransform>::EOriginal::FirstPlace);
+    EXPECT_FALSE(original.Object().IsActive());
+    pool.Reserve(2);
+    EXPECT_EQ(&pool.Take(), &original);
+    EXPECT_TRUE(original.Object().IsActive());
+    pool.Take();
+    EXPECT_EQ(original.Object().Parent()->ChildCount(), 2);
+
+    pool.DestroyAll();
+    engine.Step();
+    EXPECT_EQ(original.Object().Parent()->ChildCount(), 1);
+    EXPECT_FALSE(original.Object().IsActive());
+    EXPECT_EQ(pool.MadeCount(), 0);
+}
+
 TEST_F(ScreensTest, APoolPreparedInSpareTimeMakesItsPlacesAfterDrawnFramesInTheirOrder) {
     SceneObject& root = LoadQml("Pool", R"(Item { Column { objectName: 'List'
         Template { Item { objectName: 'Card'; width: 10; height: 10 } } } })");

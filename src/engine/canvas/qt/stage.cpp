@@ -12,6 +12,7 @@
 #include "engine/canvas/qt/qt_runtime.h"
 #include "engine/core/log.h"
 #include "engine/core/spare_time.h"
+#include "engine/core/time.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/heap.h"
 
@@ -38,8 +39,9 @@ protected:
             case QEvent::UpdateRequest: {
                 // Making a frame changes items, and each change asks Qt for yet another frame, at once.
                 if (!std::exchange(_isFrameRequested, false)) return true;
+                const double drawingStart = Time::WorkSeconds();
                 const bool isHandled = QQuickWindow::event(event);
-                SpareTime::Spend();
+                SpareTime::Spend(Time::WorkSeconds() - drawingStart);
                 return isHandled;
             }
             case QEvent::MouseMove:

@@ -6,6 +6,7 @@
 #include "contracts/stage_types.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/item_tables.h"
+#include "growth/inventory/inventory_system.h"
 
 namespace lf {
 namespace {
@@ -24,7 +25,7 @@ int Fill(const std::vector<ShopRewardItemSlot*>& icons, const RewardMap& rewards
     auto icon = icons.begin();
     for (const auto& [key, count] : rewards) {
         if (icon == icons.end()) break;
-        if (FindRow<ItemDataTable>(key)) (*icon++)->Configure(key, count, form);
+        if (InventorySystem::Instance().SafeGetItem(key)) (*icon++)->Configure(key, count, form);
     }
     const auto filled = static_cast<int>(icon - icons.begin());
     for (; icon != icons.end(); ++icon) (*icon)->Hide();
@@ -86,7 +87,7 @@ void ShopItemSlot::SetSlot(const ShopProduct& product, EFreeCaption freeCaption)
                              row.LimitCount);
     }
 
-    // Besides its reward icon, mileage has a label of its own.
+    // Mileage has a label of its own, also when the reward icons run out before it.
     const int* mileage = row.Rewards.Find(item_keys::Mileage);
     Find("Mileage").SetActive(mileage && *mileage > 0);
     if (mileage && *mileage > 0) FindText("Mileage/Text").SetFormat(*mileage);

@@ -20,15 +20,20 @@ namespace lf {
 template <class T>
 class ElementPool {
 public:
+    // The laid-out element is only the template of the others, or is itself the first place.
+    enum class EOriginal { Template, FirstPlace };
+
     // A full pool makes room for `growBy` more at once.
-    explicit ElementPool(T& original, int growBy = 1) : _original(original), _growBy(std::max(1, growBy)) {
+    explicit ElementPool(T& original, int growBy = 1, EOriginal role = EOriginal::Template)
+        : _original(original), _growBy(std::max(1, growBy)), _isOriginalFirst(role == EOriginal::FirstPlace) {
         original.Object().Hide();
     }
+    ElementPool(T& original, EOriginal role) : ElementPool(original, 1, role) {}
     // The work of the spare time holds on to the pool.
     ElementPool(const ElementPool&) = delete;
     ElementPool& operator=(const ElementPool&) = delete;
 
-    // A new clone, and its place in the list.
+    // A new clone, or the original as the first place, and its place in the list.
     Signal<T*, int> OnCreated;
 
     // Shows one more, as it was last left.
@@ -43,9 +48,17 @@ public:
         while (_count > count) _made[--_count]->Object().Hide();
     }
     void Clear() { Resize(0); }
-    // Destroys every clone, at the end of the frame, and starts again from the original with no place reserved.
+    // Destroys every clone, at the end of the frame, and starts again from the original with no place reserved and
+    // none prepared.
     void DestroyAll() {
-        for (T* element : _made) element->Object().Destroy();
+        _preparing.Dispose();
+        for (T* element : _made) {
+            if (element == &_original) {
+                element->Object().Hide();
+            } else {
+                element->Object().Destroy();
+            }
+        }
         _made.clear();
         _capacity = 0;
         _count = 0;
@@ -79,9 +92,14 @@ public:
     std::span<T* const> Made() const { return _made; }
 
 private:
-    // The next place's clone. The clones stand in the order of their places, right after the original, whatever came
-    // under their parent since.
+    // The next place's clone, or the original for the first. The clones stand in the order of their places, right
+    // after the original, whatever came under their parent since.
     void Make() {
+        if (_made.empty() && _isOriginalFirst) {
+            _made.push_back(&_original);
+            OnCreated.Emit(&_original, 0);
+            return;
+        }
         T& clone = Clone(_original);
         const SceneObject& previous = _made.empty() ? _original.Object() : _made.back()->Object();
         if (const int after = previous.SiblingIndex() + 1; clone.Object().SiblingIndex() != after)
@@ -93,6 +111,7 @@ private:
 
     T& _original;
     const int _growBy;
+    const bool _isOriginalFirst;
     std::vector<T*> _made;
     int _capacity = 0;
     int _count = 0;

@@ -53,14 +53,7 @@ void DrawingResultPopupView::SetButtonDetails(EDrawingCountType countType, int g
 }
 
 Task<> DrawingResultPopupView::ShowEffect(EDrawingItemTypes type, ItemCounts result, bool isSkip) {
-    ClearAll();
-    _bestGrade = EGrade::None;
-    RaiseLight(EGrade::Normal);
-    _lastShowCount = static_cast<int>(result.size());
-    RectOf(*this).SetProperty("slotCount", _lastShowCount);
-    Find<ScrollArea>("Grid").SetOffset({});
-    Find<UiParticles>("SummonEffect").Play();
-    if (isSkip) SoundTypeUtils::TryPlay(ESoundType::Draw);
+    Clear();
     switch (type) {
         case EDrawingItemTypes::Weapon:
         case EDrawingItemTypes::Equipment:
@@ -75,7 +68,19 @@ Task<> DrawingResultPopupView::ShowEffect(EDrawingItemTypes type, ItemCounts res
     }
 }
 
+void DrawingResultPopupView::BeginReveal(int count, bool isSkip) {
+    _bestGrade = EGrade::None;
+    RaiseLight(EGrade::Normal);
+    _lastShowCount = count;
+    // The grid takes its columns and its slots' size from the count before the first slot shows.
+    RectOf(*this).SetProperty("slotCount", _lastShowCount);
+    Find<ScrollArea>("Grid").SetOffset({});
+    Find<UiParticles>("SummonEffect").Play();
+    if (isSkip) SoundTypeUtils::TryPlay(ESoundType::Draw);
+}
+
 Task<> DrawingResultPopupView::ShowDrawingItem(ItemCounts result, bool isSkip) {
+    BeginReveal(static_cast<int>(result.size()), isSkip);
     for (const auto& [key, count] : result) {
         const EGrade grade = Row<ItemDataTable>(key).Grade;
         DrawingItemSlot& slot = _slots.Take();
@@ -93,6 +98,7 @@ Task<> DrawingResultPopupView::ShowDrawingItem(ItemCounts result, bool isSkip) {
 }
 
 Task<> DrawingResultPopupView::ShowDrawingArtifact(ItemCounts result, bool isSkip) {
+    BeginReveal(static_cast<int>(result.size()), isSkip);
     for (const auto& [key, count] : result) {
         const ArtifactItem* artifact = ArtifactSystem::Instance().GetArtifact(key);
         if (!artifact) co_return;
@@ -119,12 +125,14 @@ void DrawingResultPopupPresenter::OnInitialize() {
     }
     // At the tap already: a draw during the closing motion would be paid for and never seen.
     OnClick(*View().CloseButton(), [this] { StopDrawing(); });
-    OnHidden([this] {
-        StopDrawing();
-        View().ClearAll();
-        _currentDrawingType = EDrawingItemTypes::None;
-        _currentAltarGrade = EAltarGrade::None;
-    });
+    OnHidden([this] { Clear(); });
+}
+
+void DrawingResultPopupPresenter::Clear() {
+    StopDrawing();
+    View().ClearAll();
+    _currentDrawingType = EDrawingItemTypes::None;
+    _currentAltarGrade = EAltarGrade::None;
 }
 
 void DrawingResultPopupPresenter::Open(EDrawingItemTypes type, EAltarGrade altarGrade) {

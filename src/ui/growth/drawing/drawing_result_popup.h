@@ -27,18 +27,25 @@ public:
 
     // Reveals the result slot by slot, in place of the last one.
     Task<> ShowEffect(EDrawingItemTypes type, ItemCounts result, bool isSkip);
-    void ClearAll() {
+    // Hides the slots of the last reveal.
+    void Clear() {
         _slots.Clear();
         _lastShowCount = 0;
     }
+    // Hides every slot of the pool; a pooled slot is shown only by a reveal.
+    void ClearAll() { Clear(); }
 
 private:
+    // The count, the light, the burst and, when skipping, the one sound of a reveal.
+    void BeginReveal(int count, bool isSkip);
     Task<> ShowDrawingItem(ItemCounts result, bool isSkip);
     Task<> ShowDrawingArtifact(ItemCounts result, bool isSkip);
     // The light behind the slots takes the colour of the best grade so far.
     void RaiseLight(EGrade grade);
 
-    ElementPool<DrawingItemSlot> _slots{Find<DrawingItemSlot>("Slot")};
+    // The laid-out slot is the first.
+    ElementPool<DrawingItemSlot> _slots{Find<DrawingItemSlot>("Slot"),
+                                        ElementPool<DrawingItemSlot>::EOriginal::FirstPlace};
     EGrade _bestGrade = EGrade::None;
     // The entries of the last reveal, which size the grid.
     int _lastShowCount = 0;
@@ -48,6 +55,8 @@ private:
 class DrawingResultPopupPresenter : public Presenter<DrawingResultPopupView> {
 private:
     void OnInitialize() override;
+    // Once the popup has closed: no slot, no continuous drawing, no draw of its own.
+    void Clear();
     void Open(EDrawingItemTypes type, EAltarGrade altarGrade);
     bool IsOpen() const { return _currentDrawingType != EDrawingItemTypes::None; }
     // The draw that the buttons sell.

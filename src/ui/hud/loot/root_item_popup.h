@@ -26,7 +26,8 @@ public:
     void AddCountButton(int itemKey, int count) const { TriggerEvent(hud_events::OnAddedRootItem(itemKey, count)); }
 
 private:
-    ElementPool<RootRewardItemSlot> _slots{Find<RootRewardItemSlot>("Slot")};
+    ElementPool<RootRewardItemSlot> _slots{Find<RootRewardItemSlot>("Slot"),
+                                           ElementPool<RootRewardItemSlot>::EOriginal::FirstPlace};
 };
 
 // What stage clears have paid since the scene began, or since the player last emptied the list.

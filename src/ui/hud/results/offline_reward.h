@@ -26,7 +26,7 @@ private:
     LocalizationTextHelper& _offlineTime = FindText("Text_Time");
     LocalizationTextHelper& _offlineMaxTime = FindText("Text_MaxTime");
     DrawingItemSlot& _originalSlot = Find<DrawingItemSlot>("Slot");
-    ElementPool<DrawingItemSlot> _slots{_originalSlot};
+    ElementPool<DrawingItemSlot> _slots{_originalSlot, ElementPool<DrawingItemSlot>::EOriginal::FirstPlace};
     // How many slots the last showing took.
     int _currnetSlotIndex = 0;
 };

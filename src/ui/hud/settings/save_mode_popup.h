@@ -29,7 +29,8 @@ public:
 
 private:
     RootRewardItemSlot& _drawingItemSlot = Find<RootRewardItemSlot>("Slot");
-    ElementPool<RootRewardItemSlot> _itemRewardSlots{_drawingItemSlot};
+    ElementPool<RootRewardItemSlot> _itemRewardSlots{_drawingItemSlot,
+                                                     ElementPool<RootRewardItemSlot>::EOriginal::FirstPlace};
 };
 
 // Keeps the game in power-save mode while its screen is open and no finger is down, and tallies kills and loot.
