@@ -9,9 +9,7 @@
 namespace lf {
 
 std::vector<KeyedShopSlot> EventPackageGuidePopupView::GetEventPackageSlots() const {
-    std::vector<KeyedShopSlot> slots;
-    for (ShopItemSlot* slot : EventPackageSlots) slots.push_back({slot->ShopItemKey(), slot});
-    return slots;
+    return KeyedSlots(EventPackageSlots);
 }
 
 ShopItemSlot* EventPackageGuidePopupView::GetEventPackageSlotByIndex(int index) const {
@@ -19,8 +17,7 @@ ShopItemSlot* EventPackageGuidePopupView::GetEventPackageSlotByIndex(int index) 
 }
 
 ShopItemSlot* EventPackageGuidePopupView::GetEventPackageSlot(int key) const {
-    const auto slot = std::ranges::find(EventPackageSlots, key, &ShopItemSlot::ShopItemKey);
-    return slot == EventPackageSlots.end() ? nullptr : *slot;
+    return SlotOfProduct(EventPackageSlots, key);
 }
 
 void EventPackageGuidePopupPresenter::CheckAndShowDailyPopup() {

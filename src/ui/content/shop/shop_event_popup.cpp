@@ -25,16 +25,9 @@ void SetProductDot(const ShopProduct& product) {
 
 }  // namespace
 
-std::vector<KeyedShopSlot> ShopEventPopupView::GetEventPackageSlots() const {
-    std::vector<KeyedShopSlot> slots;
-    for (ShopItemSlot* slot : EventPackageSlots) slots.push_back({slot->ShopItemKey(), slot});
-    return slots;
-}
+std::vector<KeyedShopSlot> ShopEventPopupView::GetEventPackageSlots() const { return KeyedSlots(EventPackageSlots); }
 
-ShopItemSlot* ShopEventPopupView::GetEventPackageSlot(int key) const {
-    const auto slot = std::ranges::find(EventPackageSlots, key, &ShopItemSlot::ShopItemKey);
-    return slot == EventPackageSlots.end() ? nullptr : *slot;
-}
+ShopItemSlot* ShopEventPopupView::GetEventPackageSlot(int key) const { return SlotOfProduct(EventPackageSlots, key); }
 
 void ShopEventPopupPresenter::OnInitialize() {
     Listen<ShopSystem::OnUpdateShopProduct>([this](const ShopSystem::OnUpdateShopProduct& update) {

@@ -1,15 +1,9 @@
 #pragma once
 
 #include "content/shop/shop_system.h"
-#include "ui/content/shop/shop_item_slot.h"
+#include "ui/content/shop/shop_slot_binding.h"
 
 namespace lf {
-
-// A slot with the product key that it names.
-struct KeyedShopSlot {
-    int Key = 0;
-    ShopItemSlot* Slot = nullptr;
-};
 
 // The list of event packages, opened from the event hub.
 class ShopEventPopupView : public BasePopupView {

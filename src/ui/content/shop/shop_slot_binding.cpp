@@ -1,5 +1,7 @@
 #include "ui/content/shop/shop_slot_binding.h"
 
+#include <algorithm>
+
 #include "content/shop/shop_system.h"
 #include "data/tables/database_manager.h"
 
@@ -23,6 +25,17 @@ void ObserveLockState(IPresenter& presenter, const ShopProduct& product, ShopIte
 void SetBuyRequest(ShopItemSlot& slot, EShopItemType kind, int productKey) {
     const ShopSystem::OnRequestPurchase request{kind, productKey};
     slot.SetOnBuy(slot.ButtonBuy.Clicked.Subscribe([request] { TriggerEvent(request); }));
+}
+
+std::vector<KeyedShopSlot> KeyedSlots(const std::vector<ShopItemSlot*>& slots) {
+    std::vector<KeyedShopSlot> keyed;
+    for (ShopItemSlot* slot : slots) keyed.push_back({slot->ShopItemKey(), slot});
+    return keyed;
+}
+
+ShopItemSlot* SlotOfProduct(const std::vector<ShopItemSlot*>& slots, int productKey) {
+    const auto slot = std::ranges::find(slots, productKey, &ShopItemSlot::ShopItemKey);
+    return slot == slots.end() ? nullptr : *slot;
 }
 
 const ShopProduct* FindShopProduct(int productKey) {

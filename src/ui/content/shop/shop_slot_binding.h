@@ -1,10 +1,22 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ui/content/shop/shop_item_slot.h"
 
 namespace lf {
+
+// A slot with the product key that it names.
+struct KeyedShopSlot {
+    int Key = 0;
+    ShopItemSlot* Slot = nullptr;
+};
+
+// Each slot, with the product key that it names.
+std::vector<KeyedShopSlot> KeyedSlots(const std::vector<ShopItemSlot*>& slots);
+// The slot that names the product, else null.
+ShopItemSlot* SlotOfProduct(const std::vector<ShopItemSlot*>& slots, int productKey);
 
 // The slot's cover, now and whenever the product can be bought no more or its lock opens, until the presenter is
 // released.
