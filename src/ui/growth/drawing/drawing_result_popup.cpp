@@ -20,9 +20,7 @@ constexpr EDrawingCountType CountTypes[]{Gacha_1, Gacha_10, Gacha_30, Gacha_100,
 
 // Slots beyond these appear at once.
 constexpr int SlotsWithEffect = 45;
-constexpr double SecondsPerSlot = 0.1;
 constexpr double RareRevealSeconds = 2;
-constexpr double SecondsBetweenDraws = 0.5;
 // Reserved once, more than the largest draw.
 constexpr int PooledSlots = 400;
 
@@ -88,7 +86,7 @@ Task<> DrawingResultPopupView::ShowDrawingItem(ItemCounts result, bool isSkip) {
         RaiseLight(grade);
         if (_slots.Count() > SlotsWithEffect) continue;
         slot.StartEffect(grade, isSkip);
-        if (!isSkip) co_await Delay(SecondsPerSlot);
+        if (!isSkip) co_await Delay(delayTime / 1000.0);
     }
     if (_bestGrade < EGrade::Legend) co_return;
     if (!isSkip && _slots.Count() < SlotsWithEffect) co_await Delay(RareRevealSeconds);
@@ -106,7 +104,7 @@ Task<> DrawingResultPopupView::ShowDrawingArtifact(ItemCounts result, bool isSki
         slot.Configure(*artifact, count);
         slot.StartEffect(EGrade::Normal);
         RaiseLight(artifact->Peek().Grade);
-        if (!isSkip) co_await Delay(SecondsPerSlot);
+        if (!isSkip) co_await Delay(delayTime / 1000.0);
     }
 }
 
@@ -173,7 +171,7 @@ Task<> DrawingResultPopupPresenter::Reveal(drawing_events::OnDrawn drawn) {
     _canRequestDrawing = true;
     // A size to repeat is known once a draw has been started from the popup.
     const bool isContinuous = !isFirst && _currentCountType != None && View().Toggle_Continouos.IsOn();
-    co_await Delay(SecondsBetweenDraws);
+    co_await Delay(_delayNextDrawing / 1000.0);
 
     if (isContinuous) {
         DrawContinuously(drawn.ItemType);

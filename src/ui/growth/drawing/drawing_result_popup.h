@@ -27,6 +27,9 @@ public:
 
     // Reveals the result slot by slot, in place of the last one.
     Task<> ShowEffect(EDrawingItemTypes type, ItemCounts result, bool isSkip);
+    // The pause between two revealed slots, in milliseconds.
+    int delayTime = 100;
+
     // Hides the slots of the last reveal.
     void Clear() {
         _slots.Clear();
@@ -74,6 +77,8 @@ private:
     void ShowShortage() const;
     void StopDrawing();
 
+    // The pause after each reveal, in milliseconds, before the buttons come back or the next continuous draw starts.
+    int _delayNextDrawing = 500;
     // The draw the popup opened on, kept until it closes; None while it is closed.
     EDrawingItemTypes _currentDrawingType = EDrawingItemTypes::None;
     EAltarGrade _currentAltarGrade = EAltarGrade::None;
