@@ -17,7 +17,8 @@ Image {
         objectName: "Title"
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height * 0.08
-        width: parent.width * 0.68
+        // Clear of the ornaments at the ends of the plate.
+        width: parent.width * 0.62
         height: parent.height * 0.62
         outlineColor: Theme.tones.gold.ink
     }
