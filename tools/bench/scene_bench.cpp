@@ -44,8 +44,7 @@ void FirstStageLoad(benchmark::State& state, bool isReturning) {
             driver.WaitUntil([] { return Scenes::IsLoaded(scene_names::Title); }, "the title");
             playtest::LeaveTitle(driver);
             state.ResumeTiming();
-            driver.WaitUntil([] { return StartupState::IsLoadCompleted() && !Scenes::IsLoaded(scene_names::Loading); },
-                             "the field");
+            driver.WaitUntil(playtest::IsPlaying, "the field");
             state.PauseTiming();
         }
         state.ResumeTiming();

@@ -42,7 +42,6 @@ void AnswerTitle(Driver& driver, const std::string& account) {
     }
 }
 
-bool IsPlaying() { return StartupState::IsLoadCompleted() && !Scenes::IsLoaded(scene_names::Loading); }
 bool HasLeftTitle() { return IsPlaying() || SceneLoadingManager::LastLoadedSceneName() == scene_names::Stage; }
 
 // Answers whatever the title asks until `isDone`.
@@ -60,6 +59,8 @@ void AnswerTitleUntil(Driver& driver, const std::string& account, bool (*isDone)
 }
 
 }  // namespace
+
+bool IsPlaying() { return StartupState::IsLoadCompleted() && !Scenes::IsLoaded(scene_names::Loading); }
 
 void SignIn(Driver& driver, const std::string& account) {
     driver.WaitFor(SignInButton);

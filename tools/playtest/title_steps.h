@@ -7,6 +7,9 @@
 // The way through the title scene, by the taps that a player would make.
 namespace lf::playtest {
 
+// Whether a gameplay scene has started and the loading screen is gone.
+bool IsPlaying();
+
 // From the title's sign-in button through the sheet. Without an account name it keeps the one that the sheet offers.
 void SignIn(Driver& driver, const std::string& account = {});
 

@@ -75,6 +75,13 @@ public:
         });
     }
 
+    // Starts again with `count` places, prepared in spare time.
+    void ReserveInSpareTime(int count) {
+        DestroyAll();
+        Reserve(count);
+        PrepareInSpareTime();
+    }
+
     int Count() const { return _count; }
     // The places reserved so far, shown or not.
     int Capacity() const { return _capacity; }

@@ -34,11 +34,7 @@ void DrawingResultPopupView::SetIntractableDrawingButtons(bool canInteract) cons
     for (const EDrawingCountType countType : CountTypes) ButtonOf(countType).Button::SetInteractable(canInteract);
 }
 
-void DrawingResultPopupView::CreateDrawingSlots(int count) {
-    _slots.DestroyAll();
-    _slots.Reserve(count);
-    _slots.PrepareInSpareTime();
-}
+void DrawingResultPopupView::CreateDrawingSlots(int count) { _slots.ReserveInSpareTime(count); }
 
 void DrawingResultPopupView::SetButtonTitle(EDrawingCountType countType, EDrawingItemTypes itemTypes) const {
     TextOf(Element(ButtonOf(countType), "Text")).SetLocalizeID(DrawingUtils::GetLocalizationID(itemTypes, countType));

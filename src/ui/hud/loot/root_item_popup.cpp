@@ -8,11 +8,7 @@
 
 namespace lf {
 
-void RootItemPopupView::CreateSlots(int count) {
-    _slots.DestroyAll();
-    _slots.Reserve(count);
-    _slots.PrepareInSpareTime();
-}
+void RootItemPopupView::CreateSlots(int count) { _slots.ReserveInSpareTime(count); }
 
 void RootItemPopupPresenter::UpdateSlot(RootRewardItemSlot& slot, int itemKey) {
     const auto& row = Row<ItemDataTable>(itemKey);

@@ -35,9 +35,7 @@ void OfflineRewardView::SetOfflineTime(TimeSpan span) { _offlineTime.SetFormat(D
 void OfflineRewardView::SetMaxOfflineTime(TimeSpan span) { _offlineMaxTime.SetFormat(DescribeSpan(span)); }
 
 void OfflineRewardView::CreateSlots(int count) {
-    _slots.DestroyAll();
-    _slots.Reserve(count);
-    _slots.PrepareInSpareTime();
+    _slots.ReserveInSpareTime(count);
     _currnetSlotIndex = 0;
 }
 

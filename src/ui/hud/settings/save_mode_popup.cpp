@@ -23,11 +23,7 @@ void SetPowerSaveMode(bool state) { TriggerEvent(camera_events::OnRequestSetPowe
 
 }  // namespace
 
-void SaveModePopupView::CreateSlots(int count) {
-    _itemRewardSlots.DestroyAll();
-    _itemRewardSlots.Reserve(count);
-    _itemRewardSlots.PrepareInSpareTime();
-}
+void SaveModePopupView::CreateSlots(int count) { _itemRewardSlots.ReserveInSpareTime(count); }
 
 void SaveModePopupPresenter::OnInitialize() {
     Listen<OnRequestShowSaveModePopup>([this] {
