@@ -1,5 +1,7 @@
 #include "battle/stage/stage_reward_system.h"
 #include "engine/core/spare_time.h"
+#include "engine/core/time.h"
+#include "engine/core/waits.h"
 #include "growth/drawing/drawing_system.h"
 #include "journeys/battle_journey.h"
 #include "ui/framework/screen.h"
@@ -88,17 +90,45 @@ TEST_F(SummonTab, ContinuousDrawingStopsWhenTheDiamondsRunOutAndItsLevelRewardIs
     EXPECT_FALSE(IsLit("DRAWING_WEAPON_BONUS"));
 }
 
+// The first press in a scene too: a skipped reveal ends inside the press, before the press has paid.
+TEST_F(SummonTab, ContinuousDrawingGoesOnFromTheFirstPressWithAndWithoutSkip) {
+    for (const bool isSkip : {true, false}) {
+        SCOPED_TRACE(isSkip);
+        SetOwned(item_keys::Diamond, 100'000);
+        Tap("Card_Weapon/Button_Drawing10");
+        if (isSkip != Find("DrawingResultPopupView/Toggle_Skip").GetComponent<Toggle>()->IsOn()) Tap("Toggle_Skip");
+        Tap("Toggle_Continuous");
+        DrawAgain("Button_Gacha_1");
+        const std::size_t pressed = draws.size();
+        EXPECT_TRUE(TryWaitUntil([&] { return draws.size() > pressed; }, isSkip ? 1 : 3));
+        CloseResult();
+    }
+}
+
 TEST_F(SummonTab, ClosingEndsContinuousDrawingAtOnce) {
     SetOwned(item_keys::Diamond, 100'000);
     Tap("Card_Weapon/Button_Drawing10");
     Tap("Toggle_Skip");
     Tap("Toggle_Continuous");
     DrawAgain("Button_Gacha_1");
-    Wait(0.3);
+    WaitUntil([&] { return draws.size() >= 3; }, "a draw of its own", 2);
     Back();
+    const std::size_t closed = draws.size();
     Wait(2);
-    EXPECT_EQ(draws.size(), 2);
+    EXPECT_EQ(draws.size(), closed);
     EXPECT_FALSE(IsVisible(Result));
+}
+
+// Open on a weapon draw, a result of a kind the popup does not know hides the last reveal and shows none of its own.
+TEST_F(SummonTab, AResultOfAnUnknownKindRevealsNothing) {
+    Tap("Card_Weapon/Button_Drawing01_Free");
+    Tap("Toggle_Skip");
+    Wait(1);
+    ASSERT_TRUE(IsVisible("DrawingResultPopupView/Slot[0]"));
+    TriggerEvent(DrawingSystem::OnDrawn{.ItemType = EDrawingItemTypes::None, .DrawingResult = ItemCounts(5, {1, 1})});
+    Wait(1);
+    EXPECT_FALSE(IsVisible("DrawingResultPopupView/Slot[0]"));
+    EXPECT_TRUE(IsVisible(Result));
 }
 
 TEST_F(SummonTab, AnAltarDrawShowsAndTakesItsOwnGoods) {
@@ -136,6 +166,28 @@ TEST_F(SummonTab, TheResultPopupHasItsFourHundredSlotsOnceTheSceneHasBeenDrawn) 
     Draw();
     EXPECT_EQ(slotsMade(), 400);
     EXPECT_FALSE(SpareTime::HasWork());
+}
+
+// On a machine whose every frame takes more than its budget, each drawn frame still makes a slot.
+TEST_F(SummonTab, TheResultPopupHasItsSlotsWithinAFewHundredFramesWhenNoFrameHasTimeToSpare) {
+    Scope slowFrames;
+    slowFrames.Run(EveryFrame([] { Time::PretendWork(SpareTime::FrameBudgetSeconds * 2); }));
+    DrawingResultPopupView& popup = *Scenes::FindFirst<DrawingResultPopupView>();
+    const auto slotsMade = [&popup] {
+        return std::ranges::count_if(popup.Object().Subtree(), [](const SceneObject* object) {
+            return object->GetComponent<DrawingItemSlot>() != nullptr;
+        });
+    };
+    Step();
+    Draw();
+    EXPECT_LT(slotsMade(), 10) << "one piece in a frame over its budget";
+    int frames = 1;
+    for (; slotsMade() < 400 && frames < 600; ++frames) {
+        Step();
+        Draw();
+    }
+    EXPECT_EQ(slotsMade(), 400);
+    EXPECT_LE(frames, 500);
 }
 
 TEST_F(SummonTab, AResultWhileOpenKeepsTheButtonsOnTheDrawTheyOpenedOn) {

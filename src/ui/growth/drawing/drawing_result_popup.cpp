@@ -34,7 +34,7 @@ void DrawingResultPopupView::SetIntractableDrawingButtons(bool canInteract) cons
     for (const EDrawingCountType countType : CountTypes) ButtonOf(countType).Button::SetInteractable(canInteract);
 }
 
-void DrawingResultPopupView::CreateDrawingSlots(int count) { _slots.ReserveInSpareTime(count); }
+void DrawingResultPopupView::CreateDrawingSlots(int count) { _slots.DestroyAllAndReserveInSpareTime(count); }
 
 void DrawingResultPopupView::SetButtonTitle(EDrawingCountType countType, EDrawingItemTypes itemTypes) const {
     TextOf(Element(ButtonOf(countType), "Text")).SetLocalizeID(DrawingUtils::GetLocalizationID(itemTypes, countType));
@@ -165,8 +165,9 @@ Task<> DrawingResultPopupPresenter::Reveal(drawing_events::OnDrawn drawn) {
     co_await View().ShowEffect(drawn.ItemType, std::move(drawn.DrawingResult), View().Toggle_SkipEffect.IsOn());
     _isPlayingDrawEffect = false;
     _canRequestDrawing = true;
-    // A size to repeat is known once a draw has been started from the popup.
-    const bool isContinuous = !isFirst && _currentCountType != None && View().Toggle_Continouos.IsOn();
+    // The draw that opened the popup came from elsewhere, so there is nothing of the popup's own to repeat yet. By the
+    // end of the pause, the press that started this draw has set the size to repeat, even when it was revealed at once.
+    const bool isContinuous = !isFirst && View().Toggle_Continouos.IsOn();
     co_await Delay(_delayNextDrawing / 1000.0);
 
     if (isContinuous) {
