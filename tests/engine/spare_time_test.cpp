@@ -10,7 +10,7 @@ namespace lf {
 namespace {
 
 // Each piece pretends to take 3 ms of an 8 ms frame.
-TEST(SpareTime, DoesPiecesInTurnAfterADrawnFrameWhileTheFrameIsWithinItsBudget) {
+TEST(SpareTime, DoesAPieceAfterEachDrawnFrameAndMoreWhileTheFrameIsWithinItsBudget) {
     Engine engine;
     std::string done;
     const auto piece = [&done](char name, int& left) {
@@ -34,22 +34,22 @@ TEST(SpareTime, DoesPiecesInTurnAfterADrawnFrameWhileTheFrameIsWithinItsBudget) 
     EXPECT_EQ(done, "aaaabb") << "the next work follows in the same frame";
 
     engine.Step();
-    SpareTime::Spend(SpareTime::FrameBudgetSeconds);
-    EXPECT_EQ(done, "aaaabb") << "a frame whose drawing took its budget does none";
+    SpareTime::Spend(SpareTime::FrameBudgetSeconds * 3);
+    EXPECT_EQ(done, "aaaabbb") << "a frame far over its budget still does one";
 
     SpareTime::BeginStep();
-    Time::PretendWork(0.004);
+    Time::PretendWork(0.001);
     SpareTime::EndStep();
     Time::PretendWork(0.005);
-    SpareTime::Spend(0.002);
-    EXPECT_EQ(done, "aaaabbb")
-        << "a 4 ms step and 2 ms of drawing leave 2 ms, and the wait between them is not counted";
+    SpareTime::Spend(0.001);
+    EXPECT_EQ(done, "aaaabbbbb")
+        << "a 1 ms step and 1 ms of drawing leave 6 ms, and the wait of 5 ms between them is not counted";
 
     b.Dispose();
     EXPECT_FALSE(SpareTime::HasWork());
     engine.Step();
     SpareTime::Spend();
-    EXPECT_EQ(done, "aaaabbb");
+    EXPECT_EQ(done, "aaaabbbbb");
 }
 
 TEST(SpareTime, APieceThatThrowsIsLoggedAndEndsOnlyItsOwnWork) {

@@ -14,6 +14,8 @@
 #include "data/tables/dungeon_tables.h"
 #include "data/tables/item_tables.h"
 #include "engine/canvas/qt/stage.h"
+#include "engine/core/spare_time.h"
+#include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "growth/drawing/drawing_system.h"
 #include "playtest/title_steps.h"
@@ -66,12 +68,28 @@ void DungeonRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(DungeonRoundTrip)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// A step and, when it is due, its drawing, as the window makes them; returns how long they took, in milliseconds.
-double PlayOneFrame(playtest::Driver& driver) {
+// A step and, when it is due, its drawing and the spare time after it, as the window makes them.
+struct Frame {
+    // Milliseconds.
+    double took = 0;
+    bool isDrawn = false;
+};
+Frame PlayFrame(playtest::Driver& driver) {
     const auto start = std::chrono::steady_clock::now();
     driver.Step();
-    if (Time::FrameCount() % Application::Screen().DrawInterval == 0) Stage::Current().Draw();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const bool isDrawn = Time::FrameCount() % Application::Screen().DrawInterval == 0;
+    if (isDrawn) Stage::Current().Draw();
+    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(), isDrawn};
+}
+double PlayOneFrame(playtest::Driver& driver) { return PlayFrame(driver).took; }
+
+// The longest drawn frame of a second of play, in milliseconds.
+double LongestDrawnFrameOfASecond(playtest::Driver& driver) {
+    double longest = 0;
+    for (int frame = 0; frame < FramesPerSecond; ++frame) {
+        if (const Frame played = PlayFrame(driver); played.isDrawn) longest = std::max(longest, played.took);
+    }
+    return longest;
 }
 
 // Steps and draws as the window does.
@@ -118,22 +136,56 @@ double LongestFrameOfBigReveal(playtest::Driver& driver) {
 }
 
 // The first large reveal after a scene load against the next one: the popup's slots are to be made before the player
-// can reach a draw, so the first is not slower for making them.
+// can reach a draw, so the first is not slower for making them. They are made in the spare time of drawn frames, which
+// is timed as the window times it, on the real clock, while the game's clock stays simulated: `preparing_ms` is the
+// longest drawn frame while they are made, after the scene's first (`scene_first_frame_ms`), in `preparing_frames`
+// drawn frames with the first, and `playing_ms` the longest of the second of plain play after that.
 void FirstBigReveal(benchmark::State& state) {
+    // Far more than any scene has to make.
+    constexpr int MostFramesToPrepare = 3000;
     double first = 0;
     double second = 0;
+    double preparing = 0;
+    double playing = 0;
+    double preparingFrames = 0;
+    double firstDrawn = 0;
     for (auto _ : state) {
         playtest::Driver driver;
+        Time::SetWorkClockReal(true);
         playtest::StartGame(driver);
         // Far enough for the summon tab and every draw size.
         StageRewardSystem::Instance().SetBestStage(105);
-        PlayOneSecond(driver);
+        // The scene's first drawn frame draws each of its screens for the first time, which the work does not
+        // change: it is counted on its own.
+        Frame played = PlayFrame(driver);
+        while (!played.isDrawn) played = PlayFrame(driver);
+        firstDrawn += played.took;
+        double longestPreparing = 0;
+        int drawnFrames = 1;
+        for (int frame = 0; SpareTime::HasWork() && frame < MostFramesToPrepare; ++frame) {
+            played = PlayFrame(driver);
+            if (!played.isDrawn) continue;
+            longestPreparing = std::max(longestPreparing, played.took);
+            ++drawnFrames;
+        }
+        if (SpareTime::HasWork()) {
+            state.SkipWithError("the spare time's work did not end");
+            break;
+        }
+        preparing += longestPreparing;
+        preparingFrames += drawnFrames;
+        playing += LongestDrawnFrameOfASecond(driver);
         SkipReveals(driver);
         first += LongestFrameOfBigReveal(driver);
         second += LongestFrameOfBigReveal(driver);
     }
-    state.counters["first_ms"] = benchmark::Counter(first, benchmark::Counter::kAvgIterations);
-    state.counters["second_ms"] = benchmark::Counter(second, benchmark::Counter::kAvgIterations);
+    const auto average = [](double sum) { return benchmark::Counter(sum, benchmark::Counter::kAvgIterations); };
+    state.counters["first_ms"] = average(first);
+    state.counters["second_ms"] = average(second);
+    state.counters["preparing_ms"] = average(preparing);
+    state.counters["playing_ms"] = average(playing);
+    state.counters["preparing_frames"] = average(preparingFrames);
+    state.counters["scene_first_frame_ms"] = average(firstDrawn);
 }
 BENCHMARK(FirstBigReveal)->Iterations(3)->Unit(benchmark::kMillisecond);
 

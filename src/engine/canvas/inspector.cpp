@@ -6,6 +6,8 @@
 #include "engine/canvas/qt/conversions.h"
 #include "engine/canvas/qt/label_item.h"
 #include "engine/canvas/qt/stage.h"
+#include "engine/core/spare_time.h"
+#include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 
 namespace lf::Inspector {
@@ -154,7 +156,11 @@ std::vector<Selectable*> ReachableControls() {
     return controls;
 }
 
-void Draw() { Stage::Current().Grab(); }
+void Draw() {
+    const double start = Time::WorkSeconds();
+    Stage::Current().Grab();
+    SpareTime::Spend(Time::WorkSeconds() - start);
+}
 
 std::string TextIn(const SceneObject& element) {
     const QQuickItem* root = ItemOf(element);

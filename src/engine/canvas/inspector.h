@@ -29,7 +29,8 @@ std::optional<Vec2> TouchPoint(const SceneObject& element);
 // What the player can operate right now, without scrolling.
 std::vector<Selectable*> ReachableControls();
 
-// Draws the screen for nobody, so that a run holds the bitmaps that a window would.
+// Draws the screen for nobody, and spends the spare time after it, so that a run holds the bitmaps and the prepared
+// slots that a window would.
 void Draw();
 
 // What the visible labels and text fields in an element read, joined with " | ".

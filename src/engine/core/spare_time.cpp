@@ -45,7 +45,8 @@ void SpareTime::EndStep() { State().stepSeconds = Time::WorkSeconds() - State().
 void SpareTime::Spend(double drawingSeconds) {
     SpareTimeState& state = State();
     const double end = Time::WorkSeconds() + FrameBudgetSeconds - state.stepSeconds - drawingSeconds;
-    while (!state.waiting.empty() && Time::WorkSeconds() < end) {
+    // The first piece is done whatever the frame cost, so that the work ends on a slow machine too.
+    for (bool isFirst = true; !state.waiting.empty() && (isFirst || Time::WorkSeconds() < end); isFirst = false) {
         // A piece may add or end work, its own too, so the work is found again by its id after each.
         const Work first = state.waiting.front();
         bool isLeft = false;

@@ -7,14 +7,15 @@
 namespace lf {
 
 // Work that no frame waits for, such as making the hidden slots of a list before the list is first filled. It is done a
-// piece at a time after a frame has been drawn, for as long as the frame's own work, its step, its drawing and these
-// pieces, stays within a budget: so it makes no frame longer than the budget and costs a scene load nothing. The wait
-// between a step and its drawing is not counted, since the window spends it idle. A frame that is not drawn does none
-// of the work: a run without a window, such as a test or the bot, never pays for it, and what it would have made is
-// made when it is first needed.
+// piece at a time after a frame has been drawn: one piece after every drawn frame, whatever the frame cost, and more
+// for as long as the frame's own work, its step, its drawing and these pieces, stays within a budget. So a frame runs
+// over the budget by one piece at most, the work ends within as many drawn frames as it has pieces on any machine, and
+// sooner where frames leave time, and a scene load pays nothing for it. The wait between a step and its drawing is not
+// counted, since the window spends it idle. A frame that is not drawn does none of the work: a run without a window,
+// such as a test, never pays for it, and what it would have made is made when it is first needed.
 //
-// The work is timed on Time::WorkSeconds, which stands still in a simulated run: there, a drawn frame does all the work
-// that is waiting.
+// The work is timed on Time::WorkSeconds, which stands still in a simulated run unless the run asks for the real one:
+// there, a drawn frame does all the work that is waiting.
 namespace SpareTime {
 
 // What a frame's work may take: half a frame at 60 a second.
@@ -29,7 +30,8 @@ bool HasWork();
 // The frame loop marks the start and the end of each frame's step.
 void BeginStep();
 void EndStep();
-// After a frame has been drawn in `drawingSeconds`: does pieces of work while the frame is within its budget.
+// After a frame has been drawn in `drawingSeconds`: does a piece of the work, then more while the frame is within its
+// budget.
 void Spend(double drawingSeconds = 0);
 
 }  // namespace SpareTime

@@ -34,11 +34,12 @@ float Time::TimeScale() { return State().scale; }
 void Time::SetTimeScale(float scale) { State().scale = std::max(scale, 0.0f); }
 
 double Time::WorkSeconds() {
-    if (State().simulatedStart) return State().pretendedWork;
+    if (State().simulatedStart && !State().isWorkClockReal) return State().pretendedWork;
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 void Time::PretendWork(double seconds) { State().pretendedWork += seconds; }
+void Time::SetWorkClockReal(bool isReal) { State().isWorkClockReal = isReal; }
 void Time::ShiftDateTime(TimeSpan span) { State().dateShift += span; }
 
 DateTime DateTime::UtcNow() {

@@ -25,8 +25,11 @@ std::int64_t FrameCount();
 float TimeScale();
 void SetTimeScale(float scale);
 
-// A stopwatch for spreading heavy work over frames. In a simulated run it stands still, so that a replay is exact.
+// A stopwatch for spreading heavy work over frames. In a simulated run it stands still, so that a replay is exact,
+// unless the run measures that spreading as the window meets it (SetWorkClockReal).
 double WorkSeconds();
+// For benchmarks: the stopwatch runs on the device's clock in this run, also while the game's clocks are simulated.
+void SetWorkClockReal(bool isReal);
 // For tests: makes the stopwatch jump.
 void PretendWork(double seconds);
 
@@ -46,6 +49,7 @@ struct Clocks {
     std::int64_t frame = 0;
     bool isInFixedStep = false;
     double pretendedWork = 0;
+    bool isWorkClockReal = false;
     TimeSpan dateShift{};
     // Empty when the date comes from the device.
     std::optional<DateTime> simulatedStart = DateTime::From(2026, 1, 5, 12);

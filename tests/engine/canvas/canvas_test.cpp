@@ -19,6 +19,7 @@
 #include "engine/canvas/text_field.h"
 #include "engine/canvas/toggle.h"
 #include "engine/core/log.h"
+#include "engine/core/spare_time.h"
 #include "engine/engine.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/files.h"
@@ -328,6 +329,16 @@ TEST_F(CanvasTest, ADecorationLooksLikeItsContentAlsoWhenShownAgain) {
         decorated.SetActive(isShown);
         EXPECT_TRUE(ScreenshotBytes() == (isShown ? expected : empty));
     }
+}
+
+// A run that draws for nobody, such as the bot, holds what the window would have made in its spare time.
+TEST_F(CanvasTest, DrawingForNobodySpendsTheSpareTime) {
+    int pieces = 0;
+    const Subscription work = SpareTime::Add([&pieces] { return ++pieces < 3; });
+    engine.Step();
+    EXPECT_EQ(pieces, 0);
+    Inspector::Draw();
+    EXPECT_EQ(pieces, 3);
 }
 
 TEST_F(CanvasTest, TheFieldIsNotPaintedWhileASolidCoverHidesAllOfIt) {
