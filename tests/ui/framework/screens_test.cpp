@@ -163,6 +163,36 @@ TEST_F(ScreensTest, APoolWhoseOriginalIsTheFirstPlaceShowsItAndKeepsIt) {
     EXPECT_EQ(pool.MadeCount(), 0);
 }
 
+// What OnCreated wires stays wired once: the original outlives every start again, and is announced only the first time.
+TEST_F(ScreensTest, APoolThatStartsAgainAnnouncesItsFirstPlaceOnce) {
+    SceneObject& root = LoadQml("Pool", R"(Item { Column { objectName: 'List'
+        Template { Item { objectName: 'Card'; width: 10; height: 10 } } } })");
+    RectTransform& original = Element<RectTransform>(root, "Card");
+    ElementPool<RectTransform> pool(original, ElementPool<RectTransform>::EOriginal::FirstPlace);
+    std::vector<int> made;
+    scope.Observe(pool.OnCreated, [&made](RectTransform*, int place) { made.push_back(place); });
+    for (int round = 0; round < 2; ++round) {
+        pool.DestroyAllAndReserveInSpareTime(2);
+        pool.Resize(2);
+        engine.Step();
+    }
+    EXPECT_THAT(made, ElementsAre(0, 1, 1));
+}
+
+// A scene that goes while its pool waits for spare time: the work ends, and nothing is made under a doomed parent.
+TEST_F(ScreensTest, APoolWhoseSceneIsDestroyedWhileItIsPreparedMakesNothingMore) {
+    SceneObject& root = LoadQml("Pool", R"(Item { Column { objectName: 'List'
+        Template { Item { objectName: 'Card'; width: 10; height: 10 } } } })");
+    ElementPool<RectTransform> pool(Element<RectTransform>(root, "Card"));
+    pool.Reserve(3);
+    pool.PrepareInSpareTime();
+    root.Destroy();
+    SpareTime::Spend();
+    EXPECT_EQ(pool.MadeCount(), 0);
+    EXPECT_FALSE(SpareTime::HasWork());
+    engine.Step();
+}
+
 TEST_F(ScreensTest, APoolPreparedInSpareTimeMakesItsPlacesAfterDrawnFramesInTheirOrder) {
     SceneObject& root = LoadQml("Pool", R"(Item { Column { objectName: 'List'
         Template { Item { objectName: 'Card'; width: 10; height: 10 } } } })");

@@ -1,7 +1,5 @@
 #include "ui/content/shop/event_package_guide_popup.h"
 
-#include <algorithm>
-
 #include "content/shop/shop_system.h"
 #include "ui/content/events/daily_popup.h"
 #include "ui/content/shop/shop_slot_binding.h"

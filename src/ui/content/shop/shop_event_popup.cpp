@@ -1,7 +1,5 @@
 #include "ui/content/shop/shop_event_popup.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "data/tables/database_manager.h"

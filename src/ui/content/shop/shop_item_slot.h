@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "content/shop/shop_product.h"
 #include "ui/framework/screen.h"
 

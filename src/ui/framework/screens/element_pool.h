@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/canvas/elements.h"
@@ -10,8 +11,9 @@
 
 namespace lf {
 
-// The cards or slots of a list whose length changes: clones of a `Template` element, which are kept and used again.
-// The original stays hidden. Wire a card's buttons once, in OnCreated.
+// The cards or slots of a list whose length changes, which are kept and used again. The laid-out element is either the
+// hidden template of all the places (`EOriginal::Template`), or itself the first place and the template of the others
+// (`EOriginal::FirstPlace`). Wire a card's buttons once, in OnCreated, which each element hears once in its life.
 //
 // A place in the pool is counted as soon as it is reserved, but its clone is made only when it is first taken or looked
 // up, or earlier in the spare time of drawn frames where the owner asks for it. Every scene builds its screens anew,
@@ -33,7 +35,7 @@ public:
     ElementPool(const ElementPool&) = delete;
     ElementPool& operator=(const ElementPool&) = delete;
 
-    // A new clone, or the original as the first place, and its place in the list.
+    // A new clone, or the original when it first becomes the first place, and its place in the list.
     Signal<T*, int> OnCreated;
 
     // Shows one more, as it was last left.
@@ -49,7 +51,7 @@ public:
     }
     void Clear() { Resize(0); }
     // Destroys every clone, at the end of the frame, and starts again from the original with no place reserved and
-    // none prepared.
+    // none prepared. An original that is the first place is only hidden, and keeps its wiring.
     void DestroyAll() {
         _preparing.Dispose();
         for (T* element : _made) {
@@ -75,8 +77,8 @@ public:
         });
     }
 
-    // Starts again with `count` places, prepared in spare time.
-    void ReserveInSpareTime(int count) {
+    // Destroys every clone, as DestroyAll, and starts again with `count` places, prepared in spare time.
+    void DestroyAllAndReserveInSpareTime(int count) {
         DestroyAll();
         Reserve(count);
         PrepareInSpareTime();
@@ -104,7 +106,7 @@ private:
     void Make() {
         if (_made.empty() && _isOriginalFirst) {
             _made.push_back(&_original);
-            OnCreated.Emit(&_original, 0);
+            if (!std::exchange(_isOriginalAnnounced, true)) OnCreated.Emit(&_original, 0);
             return;
         }
         T& clone = Clone(_original);
@@ -119,6 +121,8 @@ private:
     T& _original;
     const int _growBy;
     const bool _isOriginalFirst;
+    // The original is announced once, however often the pool starts again.
+    bool _isOriginalAnnounced = false;
     std::vector<T*> _made;
     int _capacity = 0;
     int _count = 0;

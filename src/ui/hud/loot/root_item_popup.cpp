@@ -8,7 +8,7 @@
 
 namespace lf {
 
-void RootItemPopupView::CreateSlots(int count) { _slots.ReserveInSpareTime(count); }
+void RootItemPopupView::CreateSlots(int count) { _slots.DestroyAllAndReserveInSpareTime(count); }
 
 void RootItemPopupPresenter::UpdateSlot(RootRewardItemSlot& slot, int itemKey) {
     const auto& row = Row<ItemDataTable>(itemKey);

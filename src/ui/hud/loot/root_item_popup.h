@@ -1,8 +1,6 @@
 #pragma once
 
 #include <map>
-#include <span>
-#include <vector>
 
 #include "contracts/hud_events.h"
 #include "ui/framework/screen.h"

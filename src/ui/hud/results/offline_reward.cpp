@@ -35,7 +35,7 @@ void OfflineRewardView::SetOfflineTime(TimeSpan span) { _offlineTime.SetFormat(D
 void OfflineRewardView::SetMaxOfflineTime(TimeSpan span) { _offlineMaxTime.SetFormat(DescribeSpan(span)); }
 
 void OfflineRewardView::CreateSlots(int count) {
-    _slots.ReserveInSpareTime(count);
+    _slots.DestroyAllAndReserveInSpareTime(count);
     _currnetSlotIndex = 0;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "contracts/item_counts.h"
 #include "engine/core/date_time.h"
 #include "ui/framework/screen.h"
@@ -16,8 +14,8 @@ public:
 
     void SetOfflineTime(TimeSpan span);
     void SetMaxOfflineTime(TimeSpan span);
-    // Reserves `count` hidden slots, copies of the laid-out one, which are made in the spare time of the frames after
-    // the scene shows, or when a showing first needs them.
+    // Reserves `count` hidden slots, the laid-out one first and then its clones, which are made in the spare time of
+    // the frames after the scene shows, or when a showing first needs them.
     void CreateSlots(int count);
     // Shows the first rewards that fit, in place of those of the last showing.
     void ShowItems(const ItemCounts& rewards);

@@ -1,7 +1,5 @@
 #include "ui/hud/settings/save_mode_popup.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "contracts/camera_events.h"
@@ -23,7 +21,7 @@ void SetPowerSaveMode(bool state) { TriggerEvent(camera_events::OnRequestSetPowe
 
 }  // namespace
 
-void SaveModePopupView::CreateSlots(int count) { _itemRewardSlots.ReserveInSpareTime(count); }
+void SaveModePopupView::CreateSlots(int count) { _itemRewardSlots.DestroyAllAndReserveInSpareTime(count); }
 
 void SaveModePopupPresenter::OnInitialize() {
     Listen<OnRequestShowSaveModePopup>([this] {

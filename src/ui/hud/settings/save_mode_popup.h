@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "contracts/hud_events.h"
 #include "ui/framework/screen.h"
 #include "ui/hud/loot/loot_slots.h"
@@ -21,7 +19,7 @@ public:
     LocalizationTextHelper& Stage = FindText("Text_Stage");
     LocalizationTextHelper& MonsterCount = FindText("Text_MonsterCount");
 
-    // The slots that tally the loot, copies of the laid-out one.
+    // The slots that tally the loot: the laid-out one first, then its clones.
     ElementPool<RootRewardItemSlot>& Slots() { return _itemRewardSlots; }
     // Reserves `count` empty slots, which are made in the spare time of the frames after the scene shows, or when the
     // tally first needs them.
