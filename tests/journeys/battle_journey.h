@@ -21,7 +21,7 @@ class EventLog : public std::vector<Event> {
 // A journey that begins on the battle field, with the means to decide its fights.
 class BattleJourney : public Journey {
 protected:
-    BattleJourney() { StartGame(*this); }
+    explicit BattleJourney(DriverOptions options = {}) : Journey(std::move(options)) { StartGame(*this); }
 
     void WaitForScene(const std::string& scene) {
         WaitUntil([&] { return Scenes::ActiveName() == scene && StartupState::IsLoadCompleted(); }, scene);

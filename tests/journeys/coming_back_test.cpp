@@ -20,6 +20,8 @@
 #include "engine/scene/scenes.h"
 #include "journeys/battle_journey.h"
 #include "ui/content/mail/mail_tab.h"
+#include "ui/content/milestones/ranking_popup.h"
+#include "ui/content/passes/pass_tab.h"
 #include "ui/framework/red_dots/red_dot_system.h"
 #include "ui/framework/screens/backable_button_helper.h"
 
@@ -287,6 +289,26 @@ TEST_F(ComingBack, APremiumPassIsBoughtForItsGroupAndPaysWhatWasReached) {
     EXPECT_EQ(marks(), (Marks{.FreeCheck = true, .PaidCover = true, .PaidCheck = true}));
     Tap("Tap_Pass_Stage2");
     EXPECT_EQ(TextOf("Button_BuyPremium"), "₩11,000");
+}
+
+// The card laid out in each list is its first card, not a hidden spare beside the cards.
+TEST_F(ComingBack, ThePassAndMilestoneListsHoldTheirLaidOutCardAsTheFirst) {
+    Tap("Button_Pass");
+    Tap("Tap_Pass_Stage1");
+    const PassTabView& passes = *Scenes::FindFirst<PassTabView>();
+    const std::vector<PassCard*> passCards = passes.Object().GetComponentsInChildren<PassCard>();
+    ASSERT_EQ(std::ssize(passCards), PassSystem::MaxStepCount);
+    EXPECT_EQ(passCards.front(), &passes.PassCards[0]);
+    EXPECT_EQ(&Find("PassCard[0]"), &passCards.front()->Object());
+    ReturnToField();
+
+    Tap("Button_Menu");
+    Tap("Button_Milestones");
+    const RankingPopupView& milestones = *Scenes::FindFirst<RankingPopupView>();
+    const auto cards = milestones.Object().GetComponentsInChildren<RankingStageRewardCard>();
+    ASSERT_EQ(cards.size(), Table<RankingStageRewardDataTable>().Fields.size());
+    EXPECT_EQ(cards.front(), &milestones.Cards[0]);
+    EXPECT_TRUE(std::ranges::all_of(cards, [](const auto* card) { return card->Object().IsActive(); }));
 }
 
 TEST_F(ComingBack, AGuideDayPaysOnlyOnceItIsOpenAndMilestonesAreShownTogether) {

@@ -11,12 +11,14 @@
 #include "contracts/save_events.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/dungeon_tables.h"
+#include "data/tables/item_tables.h"
 #include "engine/platform/assets.h"
 #include "engine/scene/object_template.h"
 #include "growth/stats/advancement_system.h"
 #include "journeys/battle_journey.h"
 #include "kit/characters/character.h"
 #include "kit/level_manager.h"
+#include "ui/framework/red_dots/red_dot_system.h"
 
 namespace lf::playtest {
 namespace {
@@ -28,6 +30,8 @@ constexpr int FirstEnchant = 100001, FirstGold = 200001, FirstAdvancement = Adva
 
 class DungeonRun : public BattleJourney {
 protected:
+    using BattleJourney::BattleJourney;
+
     static DungeonRewardSystem& Rewards() { return DungeonRewardSystem::Instance(); }
 
     void Enter(int key, bool isAutoEnter = false) {
@@ -190,6 +194,45 @@ TEST_F(DungeonRun, ARunStoppedWhileLoadingFailsUnderItsKeyAndSpawnsNothing) {
     EXPECT_FALSE(end.IsSuccess);
     EXPECT_THAT(spawns, IsEmpty());
     WaitForScene(scene_names::Stage);
+}
+
+// The first two enchant levels pay a pet besides their own rewards.
+class DungeonRunWithAPet : public DungeonRun {
+protected:
+    DungeonRunWithAPet()
+        : DungeonRun({.OnLaunch = [] {
+              const auto& items = Table<ItemDataTable>().Fields;
+              const auto pet =
+                  std::ranges::find_if(items, [](const auto& entry) { return entry.second.Type == EItemTypes::Pet; });
+              auto rows = Table<DungeonRewardDataTable>().Fields;
+              for (const int key : {FirstEnchant, FirstEnchant + 1}) rows.at(key).RewardItems[pet->first] = 1;
+              DatabaseManager::Instance().Substitute<DungeonRewardDataTable>(rows);
+          }}) {}
+};
+
+TEST_F(DungeonRunWithAPet, OnlyAWonRunThatPaysAPetLightsThePetTab) {
+    // The pet won comes last: once it is owned, the pet tab may have a dot of its own for it.
+    const struct {
+        int Key;
+        bool Wins;
+        bool Lit;
+    } cases[] = {{FirstEnchant + 1, false, false}, {FirstEnchant + 2, true, false}, {FirstEnchant, true, true}};
+    MakeHeroMighty();
+    for (const auto& [key, wins, lit] : cases) {
+        Enter(key);
+        EXPECT_FALSE(RedDotSystem::Instance().IsDisplay("PET")) << key;
+        const EventLog<OnEndedDungeon> ends;
+        if (wins) {
+            KillAllMonsters();
+        } else {
+            DungeonSystem::Instance().ForceStop();
+        }
+        WaitUntil([&] { return !ends.empty(); }, "the end of the run", 90);
+        EXPECT_EQ(ends.front().IsSuccess, wins) << key;
+        Step();
+        EXPECT_EQ(RedDotSystem::Instance().IsDisplay("PET"), lit) << key;
+        WaitForScene(scene_names::Stage);
+    }
 }
 
 TEST_F(DungeonRun, ARewardPopupLeftOpenDoesNotCutTheResultShort) {

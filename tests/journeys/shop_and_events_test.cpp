@@ -71,7 +71,7 @@ TEST_F(ShopJourney, EachListFindsTheSlotOfAProductByItsKeyOrPlace) {
 
     // Filled in the order packages, goods, mileage goods, diamonds, advertisement rewards.
     std::vector<EShopItemType> order;
-    for (const ShopSlotEntry& entry : view.GetAllSlots()) {
+    for (const KeyedShopSlot& entry : view.GetAllSlots()) {
         if (order.empty() || order.back() != entry.Kind) order.push_back(entry.Kind);
     }
     EXPECT_EQ(order, (std::vector{Package, Normal, Mileage, Cash, Ads}));

@@ -22,12 +22,16 @@ private:
 };
 
 class RankingPopupView : public BasePopupView {
+    // The card laid out in the layout, which the pool below starts from.
+    RankingStageRewardCard& _originalCards = Find<RankingStageRewardCard>("Milestone");
+
 public:
     ScrollArea& List = Find<ScrollArea>("List");
-    ElementPool<RankingStageRewardCard> Cards{Find<RankingStageRewardCard>("Milestone")};
+    ElementPool<RankingStageRewardCard> Cards{_originalCards,
+                                              ElementPool<RankingStageRewardCard>::EOriginal::FirstPlace};
     Button& ReceiveAllButton = Find<Button>("Button_ReceiveAll");
 
-    // So many cards, shown.
+    // So many cards, shown: the laid-out card first, then copies of it.
     void CreateCards(int count) { Cards.Resize(count); }
 };
 

@@ -12,16 +12,19 @@ namespace lf {
 
 // A page of the pass window. Its group toggles are named Tap_Pass_<type><group>.
 class BasePassView : public BaseView {
+    // The card laid out in the layout, which the pool below starts from.
+    PassCard& _originalCard = Find<PassCard>("PassCard");
+
 public:
     BetterToggleGroup& GroupToggleGroup = Find<BetterToggleGroup>("Groups");
     ScrollArea& List = Find<ScrollArea>("List");
-    ElementPool<PassCard> PassCards{Find<PassCard>("PassCard")};
+    ElementPool<PassCard> PassCards{_originalCard, ElementPool<PassCard>::EOriginal::FirstPlace};
     Button& TryAllClearButton = Find<Button>("Button_ClearAll");
     Button& BuyPremiumPassButton = Find<Button>("Button_BuyPremium");
     LocalizationTextHelper& PricePremiumPassText = FindText("Button_BuyPremium/Text");
     LocalizationTextHelper& MileageText = FindText("Mileage/Text");
 
-    // So many cards, made once and shown as the chosen group needs them.
+    // So many cards, made once and shown as the chosen group needs them. The laid-out card is the first of them.
     void CreatePassCard(int count) { PassCards.Reserve(count); }
 };
 

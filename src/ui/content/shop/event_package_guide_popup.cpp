@@ -7,7 +7,7 @@
 namespace lf {
 
 std::vector<KeyedShopSlot> EventPackageGuidePopupView::GetEventPackageSlots() const {
-    return KeyedSlots(EventPackageSlots);
+    return KeyedSlots(EventPackageSlots, EShopItemType::Event);
 }
 
 ShopItemSlot* EventPackageGuidePopupView::GetEventPackageSlotByIndex(int index) const {
@@ -23,7 +23,7 @@ void EventPackageGuidePopupPresenter::CheckAndShowDailyPopup() {
 }
 
 void EventPackageGuidePopupPresenter::OnInitialize() {
-    for (const auto& [key, slot] : View().GetEventPackageSlots()) InitializeEventPackageSlot(key, *slot);
+    for (const auto& [key, slot, kind] : View().GetEventPackageSlots()) InitializeEventPackageSlot(key, *slot);
     OnClick(View().Button_Left, [this] { PreviousPage(); });
     OnClick(View().Button_Right, [this] { NextPage(); });
     Listen<ShopSystem::OnUpdateShopProduct>(

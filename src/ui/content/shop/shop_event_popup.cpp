@@ -23,7 +23,9 @@ void SetProductDot(const ShopProduct& product) {
 
 }  // namespace
 
-std::vector<KeyedShopSlot> ShopEventPopupView::GetEventPackageSlots() const { return KeyedSlots(EventPackageSlots); }
+std::vector<KeyedShopSlot> ShopEventPopupView::GetEventPackageSlots() const {
+    return KeyedSlots(EventPackageSlots, EShopItemType::Event);
+}
 
 ShopItemSlot* ShopEventPopupView::GetEventPackageSlot(int key) const { return SlotOfProduct(EventPackageSlots, key); }
 
@@ -35,7 +37,7 @@ void ShopEventPopupPresenter::OnInitialize() {
             RefreshProductDot(update.ShopItemID);
         }
     });
-    for (const auto& [key, slot] : View().GetEventPackageSlots()) {
+    for (const auto& [key, slot, kind] : View().GetEventPackageSlots()) {
         const ShopDataField* row = FindRow<ShopDataTable>(key);
         if (row && row->TabID == EShopItemType::Event && row->Price_Goods01 == EShopGoodsType::None) {
             CreateRedDot(slot->ButtonBuy, DotOf(key), ParentDot);
@@ -43,7 +45,7 @@ void ShopEventPopupPresenter::OnInitialize() {
         FillSlot(key, *slot);
     }
     OnShown([this] {
-        for (const auto& [key, slot] : View().GetEventPackageSlots()) FillSlot(key, *slot);
+        for (const auto& [key, slot, kind] : View().GetEventPackageSlots()) FillSlot(key, *slot);
     });
 }
 

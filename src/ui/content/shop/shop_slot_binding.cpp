@@ -27,9 +27,9 @@ void SetBuyRequest(ShopItemSlot& slot, EShopItemType kind, int productKey) {
     slot.SetOnBuy(slot.ButtonBuy.Clicked.Subscribe([request] { TriggerEvent(request); }));
 }
 
-std::vector<KeyedShopSlot> KeyedSlots(const std::vector<ShopItemSlot*>& slots) {
+std::vector<KeyedShopSlot> KeyedSlots(const std::vector<ShopItemSlot*>& slots, EShopItemType kind) {
     std::vector<KeyedShopSlot> keyed;
-    for (ShopItemSlot* slot : slots) keyed.push_back({slot->ShopItemKey(), slot});
+    for (ShopItemSlot* slot : slots) keyed.push_back({slot->ShopItemKey(), slot, kind});
     return keyed;
 }
 

@@ -7,14 +7,15 @@
 
 namespace lf {
 
-// A slot with the product key that it names.
+// A slot with the product that it shows, and the kind of product its list sells.
 struct KeyedShopSlot {
     int Key = 0;
     ShopItemSlot* Slot = nullptr;
+    EShopItemType Kind{};
 };
 
-// Each slot, with the product key that it names.
-std::vector<KeyedShopSlot> KeyedSlots(const std::vector<ShopItemSlot*>& slots);
+// Each slot, with the product key that it names, as a slot of a list of this kind.
+std::vector<KeyedShopSlot> KeyedSlots(const std::vector<ShopItemSlot*>& slots, EShopItemType kind);
 // The slot that names the product, else null.
 ShopItemSlot* SlotOfProduct(const std::vector<ShopItemSlot*>& slots, int productKey);
 

@@ -48,14 +48,8 @@ constexpr Page Pages[] = {{EShopItemType::Package, "Toggle_Packages"},
 
 const Reactive<BigWrapper>& Held(int itemKey) { return InventorySystem::Instance().GetItem(itemKey).Quantity(); }
 
-std::vector<ShopSlotEntry> OwnKeys(const std::vector<ShopItemSlot*>& slots, EShopItemType kind) {
-    std::vector<ShopSlotEntry> entries;
-    for (ShopItemSlot* slot : slots) entries.push_back({slot->ShopItemKey(), slot, kind});
-    return entries;
-}
-
-std::vector<ShopSlotEntry> Numbered(const std::vector<ShopItemSlot*>& slots, EShopItemType kind, int firstKey) {
-    std::vector<ShopSlotEntry> entries;
+std::vector<KeyedShopSlot> Numbered(const std::vector<ShopItemSlot*>& slots, EShopItemType kind, int firstKey) {
+    std::vector<KeyedShopSlot> entries;
     for (int i = 0; i < std::ssize(slots); ++i) entries.push_back({firstKey + i, slots[i], kind});
     return entries;
 }
@@ -75,22 +69,22 @@ void ShopTapView::Initialize() {
     _bringToFront = OnShowShop.Subscribe([] { TriggerEvent(MainMenuPresenter::OnRequestOpenToggle(EMainTab::Shop)); });
 }
 
-std::vector<ShopSlotEntry> ShopTapView::GetPackageSlots() const {
-    return OwnKeys(PackageSlots, EShopItemType::Package);
+std::vector<KeyedShopSlot> ShopTapView::GetPackageSlots() const {
+    return KeyedSlots(PackageSlots, EShopItemType::Package);
 }
-std::vector<ShopSlotEntry> ShopTapView::GetNormalSlots() const {
+std::vector<KeyedShopSlot> ShopTapView::GetNormalSlots() const {
     return Numbered(NormalSlots, EShopItemType::Normal, FirstNormalKey);
 }
-std::vector<ShopSlotEntry> ShopTapView::GetMileageSlots() const {
+std::vector<KeyedShopSlot> ShopTapView::GetMileageSlots() const {
     return Numbered(MileageSlots, EShopItemType::Mileage, FirstMileageKey);
 }
-std::vector<ShopSlotEntry> ShopTapView::GetCashSlots() const { return OwnKeys(CashSlots, EShopItemType::Cash); }
-std::vector<ShopSlotEntry> ShopTapView::GetAdsSlots() const {
+std::vector<KeyedShopSlot> ShopTapView::GetCashSlots() const { return KeyedSlots(CashSlots, EShopItemType::Cash); }
+std::vector<KeyedShopSlot> ShopTapView::GetAdsSlots() const {
     return Numbered(AdsSlots, EShopItemType::Ads, FirstAdsKey);
 }
 
-std::vector<ShopSlotEntry> ShopTapView::GetAllSlots() const {
-    std::vector<ShopSlotEntry> all;
+std::vector<KeyedShopSlot> ShopTapView::GetAllSlots() const {
+    std::vector<KeyedShopSlot> all;
     for (auto list : {GetPackageSlots(), GetNormalSlots(), GetMileageSlots(), GetCashSlots(), GetAdsSlots()}) {
         all.insert(all.end(), list.begin(), list.end());
     }
@@ -116,10 +110,7 @@ ShopItemSlot* ShopTapView::GetShopSlot(int key, EShopItemType kind) const {
     return nullptr;
 }
 
-ShopItemSlot* ShopTapView::GetPackageSlot(int key) const {
-    const auto slot = std::ranges::find(PackageSlots, key, &ShopItemSlot::ShopItemKey);
-    return slot == PackageSlots.end() ? nullptr : *slot;
-}
+ShopItemSlot* ShopTapView::GetPackageSlot(int key) const { return SlotOfProduct(PackageSlots, key); }
 ShopItemSlot* ShopTapView::GetNormalSlot(int key) const { return AtIndex(NormalSlots, key - FirstNormalKey); }
 ShopItemSlot* ShopTapView::GetMileageSlot(int key) const { return AtIndex(MileageSlots, key - FirstMileageKey); }
 ShopItemSlot* ShopTapView::GetCashSlot(int key) const { return AtIndex(CashSlots, key - FirstCashKey); }
@@ -166,10 +157,10 @@ void ShopTapPresenter::OnInitialize() {
     AddTo(SubscribeToTextWithUnit(Held(item_keys::FreeCoin), View().TextCoin), this);
     AddTo(SubscribeToText(Held(item_keys::Mileage), View().TextMileage), this);
 
-    for (const ShopSlotEntry& entry : View().GetAllSlots()) FillSlot(entry);
+    for (const KeyedShopSlot& entry : View().GetAllSlots()) FillSlot(entry);
 }
 
-void ShopTapPresenter::FillSlot(const ShopSlotEntry& entry) {
+void ShopTapPresenter::FillSlot(const KeyedShopSlot& entry) {
     ShopItemSlot& slot = *entry.Slot;
     const ShopProduct* product = FindShopProduct(entry.Key);
     if (!product || !product->Peek().IsActivate) {

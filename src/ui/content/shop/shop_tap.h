@@ -5,15 +5,9 @@
 #include "content/shop/shop_system.h"
 #include "contracts/dialog_events.h"
 #include "ui/content/shop/shop_item_slot.h"
+#include "ui/content/shop/shop_slot_binding.h"
 
 namespace lf {
-
-// A slot of the shop tab, with the product it shows and the kind of product its list sells.
-struct ShopSlotEntry {
-    int Key = 0;
-    ShopItemSlot* Slot = nullptr;
-    EShopItemType Kind{};
-};
 
 // The shop tab: a page each for packages, goods, advertisement rewards, diamonds and the mileage exchange. Packages
 // and diamonds are slots that name their products; goods, mileage goods and advertisement rewards are numbered by
@@ -33,13 +27,13 @@ public:
 
     void Initialize() override;
 
-    std::vector<ShopSlotEntry> GetPackageSlots() const;
-    std::vector<ShopSlotEntry> GetNormalSlots() const;
-    std::vector<ShopSlotEntry> GetMileageSlots() const;
-    std::vector<ShopSlotEntry> GetCashSlots() const;
-    std::vector<ShopSlotEntry> GetAdsSlots() const;
+    std::vector<KeyedShopSlot> GetPackageSlots() const;
+    std::vector<KeyedShopSlot> GetNormalSlots() const;
+    std::vector<KeyedShopSlot> GetMileageSlots() const;
+    std::vector<KeyedShopSlot> GetCashSlots() const;
+    std::vector<KeyedShopSlot> GetAdsSlots() const;
     // Packages, goods, mileage goods, diamonds, advertisement rewards.
-    std::vector<ShopSlotEntry> GetAllSlots() const;
+    std::vector<KeyedShopSlot> GetAllSlots() const;
 
     // The slot that shows a product of a kind; none for a kind without a list, or a key outside its list.
     ShopItemSlot* GetShopSlot(int key, EShopItemType kind) const;
@@ -66,7 +60,7 @@ public:
 
 private:
     void OnInitialize() override;
-    void FillSlot(const ShopSlotEntry& entry);
+    void FillSlot(const KeyedShopSlot& entry);
     void ShowShop(const dialog_events::OnRequestShowShop& request);
     // Writes the slot of the product again, a frame after its purchase.
     Task<> OnUpdateShopProduct(ShopSystem::OnUpdateShopProduct update);
