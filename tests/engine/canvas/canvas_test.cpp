@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -287,6 +288,48 @@ TEST_F(CanvasTest, TypingReplacesTheGamesTextAndATapIntoThePlayersOwnPlacesTheCa
     Tap(name);
     type("s");
     EXPECT_EQ(name.Text(), "Cuts");
+}
+
+TEST_F(CanvasTest, KeysReachTheFieldBeingEditedAndAreHeardTooUntilReleased) {
+    auto& screen = Load(R"(TextField { objectName: "Chat"; width: 1000; height: 100 })");
+    auto& chat = Element<TextField>(screen, "Chat");
+    const auto send = [this](QEvent::Type type, Qt::Key key, const QString& text, bool isRepeat = false) {
+        QKeyEvent event(type, key, Qt::NoModifier, text, isRepeat);
+        QCoreApplication::sendEvent(&Stage::Current().Window(), &event);
+        engine.Step();
+    };
+    Tap(chat);
+    ASSERT_TRUE(chat.IsEditing());
+    EXPECT_FALSE(Input::AnyKeyHeld());
+
+    send(QEvent::KeyPress, Qt::Key_A, "a");
+    send(QEvent::KeyPress, Qt::Key_A, "a", true);
+    EXPECT_EQ(chat.Text(), "aa");
+    EXPECT_TRUE(Input::AnyKeyHeld());
+    send(QEvent::KeyRelease, Qt::Key_A, "a", true);
+    EXPECT_TRUE(Input::AnyKeyHeld()) << "a repeat is not the key let go";
+    send(QEvent::KeyRelease, Qt::Key_A, "a");
+    EXPECT_FALSE(Input::AnyKeyHeld());
+
+    send(QEvent::KeyPress, Qt::Key_B, "b");
+    QFocusEvent away(QEvent::FocusOut);
+    QCoreApplication::sendEvent(&Stage::Current().Window(), &away);
+    engine.Step();
+    EXPECT_FALSE(Input::AnyKeyHeld()) << "a key let go in another window";
+
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("한"));
+    QCoreApplication::sendEvent(&Stage::Current().Window(), &commit);
+    engine.Step();
+    EXPECT_TRUE(Input::AnyKeyHeld()) << "for the frame of an input method's commit";
+    engine.Step();
+    EXPECT_FALSE(Input::AnyKeyHeld());
+
+    Input::TurnWheel({500, 50}, 1);
+    engine.Step();
+    EXPECT_TRUE(Input::WheelTurned());
+    engine.Step();
+    EXPECT_FALSE(Input::WheelTurned());
 }
 
 TEST_F(CanvasTest, LabelsReadTagsShrinkAndReportWhatStillDoesNotFit) {

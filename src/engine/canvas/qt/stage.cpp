@@ -58,6 +58,13 @@ protected:
                 Input::TurnWheel(PointOf(*event), FromQt(turn / QWheelEvent::DefaultDeltasPerStep)[turn.y() != 0]);
                 return true;
             }
+            case QEvent::InputMethod:
+                // A syllable or a word that an input method has put together from keys that it kept to itself.
+                if (!static_cast<QInputMethodEvent*>(event)->commitString().isEmpty()) {
+                    Input::PressKey(Qt::Key_unknown);
+                    Input::ReleaseKey(Qt::Key_unknown);
+                }
+                return QQuickWindow::event(event);
             case QEvent::TouchBegin:
             case QEvent::TouchUpdate:
             case QEvent::TouchEnd:
@@ -71,8 +78,22 @@ protected:
     }
 
     void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() != Qt::Key_Escape && event->key() != Qt::Key_Back) return QQuickWindow::keyPressEvent(event);
+        if (event->key() != Qt::Key_Escape && event->key() != Qt::Key_Back) {
+            // Heard, and still handed on: the text field being edited takes it from here.
+            if (!event->isAutoRepeat()) Input::PressKey(event->key());
+            return QQuickWindow::keyPressEvent(event);
+        }
         if (!event->isAutoRepeat()) Input::PressBack();
+    }
+
+    void keyReleaseEvent(QKeyEvent* event) override {
+        if (!event->isAutoRepeat()) Input::ReleaseKey(event->key());
+        QQuickWindow::keyReleaseEvent(event);
+    }
+
+    void focusOutEvent(QFocusEvent* event) override {
+        Input::ReleaseKeys();
+        QQuickWindow::focusOutEvent(event);
     }
 
 private:
