@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <algorithm>
+#include <optional>
 
 #include "engine/canvas/input.h"
 #include "engine/canvas/qt/control_items.h"
@@ -13,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/spare_time.h"
 #include "engine/core/time.h"
+#include "engine/platform/application.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/heap.h"
 
@@ -68,8 +70,16 @@ protected:
             case QEvent::TouchBegin:
             case QEvent::TouchUpdate:
             case QEvent::TouchEnd:
+            case QEvent::TouchCancel:
+                if (!Application::Screen().MultiTouch) {
+                    FollowFirstTouch(static_cast<QTouchEvent&>(*event));
+                    return true;
+                }
+                // Refused touches come back as mouse events.
+                event->ignore();
+                return false;
             case QEvent::MouseButtonDblClick:
-                // Refused touches come back as mouse events; a double click has come as a press already.
+                // It has come as a press already.
                 event->ignore();
                 return false;
             default:
@@ -97,6 +107,25 @@ protected:
     }
 
 private:
+    // The finger that comes down first is the pointer until it lifts; the others count for nothing, even after.
+    void FollowFirstTouch(QTouchEvent& event) {
+        event.accept();
+        for (const QEventPoint& point : event.points()) {
+            if (!_touch && point.state() == QEventPoint::Pressed) {
+                _touch = point.id();
+                Input::PressPointer(PointOf(point));
+            } else if (point.id() == _touch && point.state() == QEventPoint::Updated) {
+                Input::MovePointer(PointOf(point));
+            } else if (point.id() == _touch && point.state() == QEventPoint::Released) {
+                Input::ReleasePointer(PointOf(point));
+                _touch.reset();
+            }
+        }
+        if (event.type() == QEvent::TouchCancel && std::exchange(_touch, std::nullopt)) {
+            Input::ReleasePointer(Input::PointerPosition());
+        }
+    }
+
     static bool IsPrimary(const QEvent& event) {
         return static_cast<const QSinglePointEvent&>(event).button() == Qt::LeftButton;
     }
@@ -105,8 +134,13 @@ private:
         return ToCanvasPoint(_stage.Root().mapFromScene(static_cast<const QSinglePointEvent&>(event).position()));
     }
 
+    Vec2 PointOf(const QEventPoint& point) const {
+        return ToCanvasPoint(_stage.Root().mapFromScene(point.scenePosition()));
+    }
+
     Stage& _stage;
     bool _isFrameRequested = false;
+    std::optional<int> _touch;
 };
 
 // One pass, children first. Returns a digest of the resulting geometry.
