@@ -1,5 +1,5 @@
 # Everything comes from the system; cmake/packages.txt lists the Debian packages.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml Quick Svg Multimedia Network Sql HttpServer)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Gui Qml Quick Svg Multimedia Network Sql HttpServer)
 find_package(Boost 1.81 REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)

@@ -1,5 +1,6 @@
 #include "foundation/utf16.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -24,6 +25,17 @@ bool IsCapital(int character) {
     }
     return false;
 }
+
+constexpr std::array<std::pair<char16_t, char16_t>, 10> WhiteSpaces{{{u'\t', u'\r'},
+                                                                     {u' ', u' '},
+                                                                     {u'\u0085', u'\u0085'},
+                                                                     {u'\u00A0', u'\u00A0'},
+                                                                     {u'\u1680', u'\u1680'},
+                                                                     {u'\u2000', u'\u200A'},
+                                                                     {u'\u2028', u'\u2029'},
+                                                                     {u'\u202F', u'\u202F'},
+                                                                     {u'\u205F', u'\u205F'},
+                                                                     {u'\u3000', u'\u3000'}}};
 
 bool IsSurrogate(char32_t point) { return point >= HighSurrogates && point < SurrogatesEnd; }
 
@@ -94,6 +106,17 @@ char16_t ToLower(char16_t character) {
 
 char16_t ToUpper(char16_t character) {
     return IsCapital(character - CaseDistance) ? static_cast<char16_t>(character - CaseDistance) : character;
+}
+
+bool IsWhiteSpace(char16_t character) {
+    return std::ranges::any_of(
+        WhiteSpaces, [character](const auto& run) { return character >= run.first && character <= run.second; });
+}
+
+std::u16string_view TrimWhiteSpace(std::u16string_view text) {
+    while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 }  // namespace lf

@@ -13,4 +13,8 @@ std::string ToUtf8(std::u16string_view utf16);
 char16_t ToLower(char16_t character);
 char16_t ToUpper(char16_t character);
 
+// Unicode's white space, which holds the ideographic space of the CJK input methods; all of it lies below U+10000.
+bool IsWhiteSpace(char16_t character);
+std::u16string_view TrimWhiteSpace(std::u16string_view text);
+
 }  // namespace lf

@@ -10,6 +10,7 @@
 #include "contracts/hero_events.h"
 #include "contracts/hud_events.h"
 #include "engine/camera/camera_brain.h"
+#include "engine/canvas/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/audio.h"
 #include "growth/profile/game_setting_system.h"
@@ -123,6 +124,21 @@ TEST_F(BattleCamera, IdlingAsksOnceForPowerSaveWhichSilencesAndSlowsTheDrawing) 
         EXPECT_EQ(Application::Screen().DrawInterval, state ? 6 : 1);
         EXPECT_EQ(Audio::IsMuted(), state);
     }
+}
+
+TEST_F(BattleCamera, AHeldKeyOrATurningWheelKeepsPowerSaveAway) {
+    const EventLog<hud_events::OnRequestShowSaveModePopup> requests;
+    Scenes::FindFirst<StageController>()->PowerSaveTimeout = 2;
+    Input::PressKey('A');
+    Wait(5);
+    Input::ReleaseKey('A');
+    for (int notch = 0; notch < 5; ++notch) {
+        Input::TurnWheel({540, 960}, 1);
+        Wait(1);
+    }
+    EXPECT_THAT(requests, testing::IsEmpty());
+    Wait(2.5);
+    EXPECT_EQ(requests.size(), 1);
 }
 
 TEST_F(BattleCamera, AnEntranceTakesTheCameraAndAllowsNoSecond) {

@@ -94,22 +94,26 @@ TEST_F(Settings, ACouponPaysOnceEvenIfItsSceneEndsBeforeTheAnswer) {
     const auto paid = [&] {
         return std::ranges::count(grants, "couponeReward", &inventory_events::OnRequestAddItem::SourceID);
     };
-    const auto typeCode = [this] {
+    const auto typeCode = [this](const std::string& code) {
         Open("Button_Coupon");
         Tap("CouponePopupView/InputField");
-        Type(" welcome ");
+        Type(code);
     };
-    typeCode();
+    typeCode(" welcome ");
     SceneLoadingManager::LoadScene(scene_names::Stage);
     Type("\n");
     WaitFor("LoadingProgressBar");
     WaitUntilGone("LoadingProgressBar");
     EXPECT_EQ(paid(), 1);
 
-    Script("back\nwait 1");
-    typeCode();
-    Script("tap CouponePopupView/Button_Ok\nuntil WindowOkNoView");
-    EXPECT_THAT(TextOf("WindowOkNoView"), HasSubstr("already used"));
+    // The same code, as typed with the spaces of other keyboards and input methods.
+    for (const std::string code : {"welcome", "\u3000Welcome\u3000", "\twelcome\u00A0\u2003"}) {
+        Script("back\nwait 1");
+        typeCode(code);
+        Script("tap CouponePopupView/Button_Ok\nuntil WindowOkNoView");
+        EXPECT_THAT(TextOf("WindowOkNoView"), HasSubstr("already used")) << code;
+        Script("tap WindowOkNoView/Button_Ok");
+    }
     EXPECT_EQ(paid(), 1);
 }
 

@@ -9,7 +9,8 @@ namespace lf {
 StageController::StageController(const Props& props) : PowerSaveTimeout(props.value("powerSaveTimeout", 300.0f)) {}
 
 void StageController::Update() {
-    if (Input::PointerHeld() || Input::AnyButtonPressed() || Input::BackPressed()) {
+    if (Input::PointerHeld() || Input::AnyButtonPressed() || Input::WheelTurned() || Input::AnyKeyHeld() ||
+        Input::BackPressed()) {
         _idleTime = 0;
         if (std::exchange(_isPowerSaveMode, false)) Log::Info("절전 모드 비활성화");
         return;

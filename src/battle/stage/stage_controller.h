@@ -5,7 +5,7 @@
 
 namespace lf {
 
-// Asks for the power-save screen when nobody has touched the stage scene for "powerSaveTimeout" seconds.
+// Asks for the power-save screen when no finger, button, wheel or key has stirred for "powerSaveTimeout" seconds.
 class StageController : public Component {
 public:
     explicit StageController(const Props& props);

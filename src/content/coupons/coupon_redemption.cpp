@@ -1,7 +1,6 @@
 #include "content/coupons/coupon_redemption.h"
 
 #include <boost/algorithm/string/case_conv.hpp>
-#include <boost/algorithm/string/trim.hpp>
 #include <fmt/format.h>
 
 #include "app/scenes/startup_state.h"
@@ -10,6 +9,7 @@
 #include "contracts/inventory_events.h"
 #include "contracts/reward_events.h"
 #include "engine/core/log.h"
+#include "foundation/utf16.h"
 #include "online/client_manager.h"
 
 namespace lf {
@@ -68,10 +68,9 @@ Task<> Redeem(std::string code, Completion<bool> answered) {
 }  // namespace
 
 Task<> RedeemCoupon(std::string_view typed) {
-    const auto& plain = std::locale::classic();
+    const std::string trimmed = ToUtf8(TrimWhiteSpace(ToUtf16(typed)));
     const Completion<bool> answered;
-    PerRun<Redemptions>().Run(
-        Redeem(boost::to_upper_copy(boost::trim_copy(std::string(typed), plain), plain), answered));
+    PerRun<Redemptions>().Run(Redeem(boost::to_upper_copy(trimmed, std::locale::classic()), answered));
     co_await answered.Wait();
 }
 

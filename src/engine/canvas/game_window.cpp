@@ -10,6 +10,7 @@
 #include "engine/canvas/qt/stage.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
+#include "engine/platform/device.h"
 
 namespace lf::GameWindow {
 namespace {
@@ -60,6 +61,22 @@ void ChooseRenderer() {
 #endif
 }
 
+void ApplyScreen() {
+    const Application::ScreenSettings& screen = Application::Screen();
+    Device::Get().KeepScreenAwake(screen.NeverSleep);
+
+    QQuickWindow& window = Stage::Current().Window();
+    QSurfaceFormat format = window.requestedFormat();
+    if (format.swapInterval() == screen.VerticalSyncCount) return;
+    format.setSwapInterval(screen.VerticalSyncCount);
+    window.setFormat(format);
+    // A surface keeps the format that it was made with.
+    if (!window.handle()) return;
+    const bool wasVisible = window.isVisible();
+    window.destroy();
+    if (wasVisible) window.show();
+}
+
 void Run(const std::string& title, const std::function<void(float)>& step) {
     QQuickWindow& window = Stage::Current().Window();
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { wasInterrupted = 1; });
@@ -72,12 +89,14 @@ void Run(const std::string& title, const std::function<void(float)>& step) {
         Application::SetPaused(window.visibility() == QWindow::Minimized ||
                                QGuiApplication::applicationState() == Qt::ApplicationSuspended);
         step(seconds);
+        ApplyScreen();
 
         if (Time::FrameCount() % std::max(1, Application::Screen().DrawInterval) == 0) Stage::Current().RequestFrame();
         if (frames.intervalAsDuration() != FramePeriod()) frames.setInterval(FramePeriod());
         if (Application::IsQuitRequested() || wasInterrupted) QCoreApplication::exit();
     });
 
+    ApplyScreen();
     Show(window, title);
     sinceLastFrame.start();
     frames.setTimerType(Qt::PreciseTimer);

@@ -21,6 +21,8 @@ bool PointerPressed() { return Router().Now().WasPressed; }
 bool PointerReleased() { return Router().Now().WasReleased; }
 bool BackPressed() { return Router().Now().WasBackPressed; }
 bool AnyButtonPressed() { return PointerPressed() || Router().Now().WasOtherButtonPressed; }
+bool WheelTurned() { return Router().Now().WasWheelTurned; }
+bool AnyKeyHeld() { return Router().Now().IsKeyHeld || Router().Now().WasKeyPressed; }
 
 void MovePointer(Vec2 point) { Router().Queue({Move, point}); }
 void PressPointer(Vec2 point) { Router().Queue({Press, point}); }
@@ -28,6 +30,9 @@ void ReleasePointer(Vec2 point) { Router().Queue({Release, point}); }
 void TurnWheel(Vec2 point, float notches) { Router().Queue({Wheel, point, notches}); }
 void PressOtherButton(Vec2 point) { Router().Queue({OtherButton, point}); }
 void PressBack() { Router().Queue({Back}); }
+void PressKey(int key) { Router().Queue({.What = KeyDown, .Key = key}); }
+void ReleaseKey(int key) { Router().Queue({.What = KeyUp, .Key = key}); }
+void ReleaseKeys() { Router().Queue({KeysLost}); }
 
 bool TypeText(std::string_view text) {
     QQuickItem* editor = Stage::Current().Editor;

@@ -20,6 +20,7 @@ bool KeepsItsDrags(PointerArea& area) {
 
 void PointerRouter::BeginFrame() {
     _state.WasPressed = _state.WasReleased = _state.WasBackPressed = _state.WasOtherButtonPressed = false;
+    _state.WasWheelTurned = _state.WasKeyPressed = false;
     if (_pressed && !_pressed->IsPressed()) _pressed = nullptr;
     if (_reports.empty()) return;
     // A window on the screen has laid out what the player sees.
@@ -29,6 +30,10 @@ void PointerRouter::BeginFrame() {
     while (!_reports.empty() && !_state.WasPressed && !_state.WasReleased && !_state.WasBackPressed) {
         const Report report = _reports.front();
         _reports.pop_front();
+        if (report.What == Action::KeyDown || report.What == Action::KeyUp || report.What == Action::KeysLost) {
+            Key(report);
+            continue;
+        }
         Log::Guard("A control", [&] {
             if (report.What != Action::Back) Move(report.Point);
             if (report.What == Action::Press) Press();
@@ -74,7 +79,16 @@ void PointerRouter::Release() {
     if (pressed && pressed.Get() == _hovered.Get()) pressed->OnTap();
 }
 
+void PointerRouter::Key(const Report& report) {
+    if (report.What == Action::KeyDown) _state.WasKeyPressed = _heldKeys.insert(report.Key).second;
+    if (report.What == Action::KeyUp) _heldKeys.erase(report.Key);
+    // The window hears no release of a key that is let go while another window has the keyboard.
+    if (report.What == Action::KeysLost) _heldKeys.clear();
+    _state.IsKeyHeld = !_heldKeys.empty();
+}
+
 void PointerRouter::TurnWheel(float notches) {
+    _state.WasWheelTurned = true;
     const auto areas = ScrollAreasAround(_hovered.Get());
     // An upright list comes before a strip inside it.
     for (const Vec2 axis : {Vec2(0, 1), Vec2(1, 0)}) {

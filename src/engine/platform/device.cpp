@@ -1,6 +1,10 @@
 #include "engine/platform/device.h"
 
 #include <QClipboard>
+#ifdef Q_OS_LINUX
+#include <QDBusConnection>
+#include <QDBusMessage>
+#endif
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
@@ -26,6 +30,40 @@ float ReadBatteryLevel() {
     return -1;
 }
 
+#ifdef Q_OS_LINUX
+// The desktop's screen saver holds off while the game holds a cookie of it. The desktop lets go of the cookie by
+// itself when the game ends, however it ends.
+class ScreenSaverInhibitor {
+public:
+    void Inhibit(bool isInhibited) {
+        if (isInhibited == _cookie.has_value()) return;
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected()) return Log::Warning("The screen may dim: there is no desktop session bus");
+
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(Service, Path, Service, isInhibited ? "Inhibit" : "UnInhibit");
+        if (isInhibited) {
+            call << QStringLiteral("Lanternfall") << QStringLiteral("The game is playing");
+        } else {
+            call << *std::exchange(_cookie, std::nullopt);
+        }
+        const QDBusMessage answer = bus.call(call, QDBus::Block, CallMilliseconds);
+        if (answer.type() == QDBusMessage::ErrorMessage) {
+            return Log::Warning(
+                fmt::format("The desktop's screen saver did not answer: {}", answer.errorMessage().toStdString()));
+        }
+        if (isInhibited && !answer.arguments().isEmpty()) _cookie = answer.arguments().front().toUInt();
+    }
+
+private:
+    static constexpr char Service[] = "org.freedesktop.ScreenSaver";
+    static constexpr char Path[] = "/org/freedesktop/ScreenSaver";
+    static constexpr int CallMilliseconds = 1000;
+
+    std::optional<uint> _cookie;
+};
+#endif
+
 }  // namespace
 
 Device& Device::Get() { return PerRun<Device>(); }
@@ -33,6 +71,11 @@ Device& Device::Get() { return PerRun<Device>(); }
 void Device::CopyToClipboard(std::string text) {
     Clipboard = std::move(text);
     if (SystemClipboard) SystemClipboard(Clipboard);
+}
+
+void Device::KeepScreenAwake(bool isAwake) {
+    if (std::exchange(IsScreenKeptAwake, isAwake) == isAwake) return;
+    if (SystemScreenSaver) SystemScreenSaver(isAwake);
 }
 
 bool Device::OpenUrl(std::string_view url) {
@@ -52,6 +95,15 @@ void ConnectToDesktop(Device& device) {
         QGuiApplication::clipboard()->setText(QString::fromStdString(text));
     };
     device.SystemBrowser = [](const std::string& url) { return QDesktopServices::openUrl(ToUrl(url)); };
+#ifdef Q_OS_LINUX
+    device.SystemScreenSaver = [inhibitor = std::make_shared<ScreenSaverInhibitor>()](bool isAwake) {
+        inhibitor->Inhibit(isAwake);
+    };
+#else
+    device.SystemScreenSaver = [](bool) { Log::Warning("This desktop has no way to keep the screen awake"); };
+#endif
+    // Asked for before the desktop was there.
+    if (device.IsScreenKeptAwake) device.SystemScreenSaver(true);
 }
 
 }  // namespace lf

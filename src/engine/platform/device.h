@@ -24,13 +24,19 @@ public:
     // From 0 to 1; negative without a battery.
     std::function<float()> BatteryLevel = [] { return 1.0f; };
 
+    // Keeps the display from dimming and sleeping while true, or lets it do so again; says so only on a change.
+    void KeepScreenAwake(bool isAwake);
+    bool IsScreenKeptAwake = false;
+
     std::string Clipboard;
     std::string LastOpenedUrl;
     std::function<void(const std::string&)> SystemClipboard;
     std::function<bool(const std::string&)> SystemBrowser;
+    std::function<void(bool)> SystemScreenSaver;
 };
 
-// Connects the device to the desktop's clipboard, browser, language and battery. Needs a Qt application.
+// Connects the device to the desktop's clipboard, browser, language, battery and screen saver. Needs a Qt
+// application.
 void ConnectToDesktop(Device& device);
 
 }  // namespace lf

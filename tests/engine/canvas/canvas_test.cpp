@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPointingDevice>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -9,9 +11,11 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/elements.h"
+#include "engine/canvas/game_window.h"
 #include "engine/canvas/input.h"
 #include "engine/canvas/inspector.h"
 #include "engine/canvas/label.h"
+#include "engine/canvas/qt/conversions.h"
 #include "engine/canvas/qt/stage.h"
 #include "engine/canvas/screen_fader.h"
 #include "engine/canvas/scroll_area.h"
@@ -21,7 +25,9 @@
 #include "engine/core/log.h"
 #include "engine/core/spare_time.h"
 #include "engine/engine.h"
+#include "engine/platform/application.h"
 #include "engine/platform/assets.h"
+#include "engine/platform/device.h"
 #include "engine/platform/files.h"
 
 namespace lf {
@@ -288,6 +294,112 @@ TEST_F(CanvasTest, TypingReplacesTheGamesTextAndATapIntoThePlayersOwnPlacesTheCa
     Tap(name);
     type("s");
     EXPECT_EQ(name.Text(), "Cuts");
+}
+
+TEST_F(CanvasTest, KeysReachTheFieldBeingEditedAndAreHeardTooUntilReleased) {
+    auto& screen = Load(R"(TextField { objectName: "Chat"; width: 1000; height: 100 })");
+    auto& chat = Element<TextField>(screen, "Chat");
+    const auto send = [this](QEvent::Type type, Qt::Key key, const QString& text, bool isRepeat = false) {
+        QKeyEvent event(type, key, Qt::NoModifier, text, isRepeat);
+        QCoreApplication::sendEvent(&Stage::Current().Window(), &event);
+        engine.Step();
+    };
+    Tap(chat);
+    ASSERT_TRUE(chat.IsEditing());
+    EXPECT_FALSE(Input::AnyKeyHeld());
+
+    send(QEvent::KeyPress, Qt::Key_A, "a");
+    send(QEvent::KeyPress, Qt::Key_A, "a", true);
+    EXPECT_EQ(chat.Text(), "aa");
+    EXPECT_TRUE(Input::AnyKeyHeld());
+    send(QEvent::KeyRelease, Qt::Key_A, "a", true);
+    EXPECT_TRUE(Input::AnyKeyHeld()) << "a repeat is not the key let go";
+    send(QEvent::KeyRelease, Qt::Key_A, "a");
+    EXPECT_FALSE(Input::AnyKeyHeld());
+
+    send(QEvent::KeyPress, Qt::Key_B, "b");
+    QFocusEvent away(QEvent::FocusOut);
+    QCoreApplication::sendEvent(&Stage::Current().Window(), &away);
+    engine.Step();
+    EXPECT_FALSE(Input::AnyKeyHeld()) << "a key let go in another window";
+
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("한"));
+    QCoreApplication::sendEvent(&Stage::Current().Window(), &commit);
+    engine.Step();
+    EXPECT_TRUE(Input::AnyKeyHeld()) << "for the frame of an input method's commit";
+    engine.Step();
+    EXPECT_FALSE(Input::AnyKeyHeld());
+
+    Input::TurnWheel({500, 50}, 1);
+    engine.Step();
+    EXPECT_TRUE(Input::WheelTurned());
+    engine.Step();
+    EXPECT_FALSE(Input::WheelTurned());
+}
+
+TEST_F(CanvasTest, TheWindowAndTheDesktopTakeTheScreenSettings) {
+    std::vector<bool> keptAwake;
+    Device::Get().SystemScreenSaver = [&keptAwake](bool isAwake) { keptAwake.push_back(isAwake); };
+    QQuickWindow& window = Stage::Current().Window();
+    auto& screen = Application::Screen();
+    screen.NeverSleep = true;
+    screen.VerticalSyncCount = 0;
+    GameWindow::ApplyScreen();
+    GameWindow::ApplyScreen();
+    EXPECT_THAT(keptAwake, ElementsAre(true));
+    EXPECT_EQ(window.requestedFormat().swapInterval(), 0);
+
+    Stage::Current().Draw();
+    screen.VerticalSyncCount = 1;
+    screen.NeverSleep = false;
+    GameWindow::ApplyScreen();
+    EXPECT_THAT(keptAwake, ElementsAre(true, false));
+    EXPECT_EQ(window.format().swapInterval(), 1) << "on the window that is already shown";
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(CanvasTest, WithoutMultiTouchTheFirstFingerAloneIsThePointer) {
+    const QPointingDevice screen("Screen", 1, QInputDevice::DeviceType::TouchScreen,
+                                 QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 10, 0);
+    const auto touch = [&](QEvent::Type type,
+                           std::initializer_list<std::tuple<int, QEventPoint::State, Vec2>> fingers) {
+        QList<QEventPoint> points;
+        for (const auto& [id, state, point] : fingers) {
+            const QPointF scene = Stage::Current().Root().mapToScene(ToStagePoint(point));
+            points.emplace_back(id, state, scene, scene);
+        }
+        QTouchEvent event(type, &screen, Qt::NoModifier, points);
+        const bool isTaken = QCoreApplication::sendEvent(&Stage::Current().Window(), &event);
+        engine.Step();
+        return isTaken;
+    };
+    using enum QEventPoint::State;
+    const Vec2 first{100, 200};
+    const Vec2 second{700, 900};
+
+    touch(QEvent::TouchBegin, {{1, Pressed, first}});
+    EXPECT_TRUE(Input::PointerHeld());
+    touch(QEvent::TouchUpdate, {{1, Stationary, first}, {2, Pressed, second}});
+    touch(QEvent::TouchUpdate, {{1, Stationary, first}, {2, Updated, second + Vec2(10)}});
+    EXPECT_EQ(Input::PointerPosition(), first);
+    touch(QEvent::TouchUpdate, {{1, Updated, first + Vec2(10)}, {2, Stationary, second + Vec2(10)}});
+    EXPECT_EQ(Input::PointerPosition(), first + Vec2(10));
+    touch(QEvent::TouchUpdate, {{1, Released, first + Vec2(10)}, {2, Stationary, second + Vec2(10)}});
+    EXPECT_FALSE(Input::PointerHeld());
+    touch(QEvent::TouchUpdate, {{2, Updated, second}});
+    EXPECT_EQ(Input::PointerPosition(), first + Vec2(10)) << "nor after the first has lifted";
+    touch(QEvent::TouchEnd, {{2, Released, second}});
+    EXPECT_FALSE(Input::PointerHeld());
+
+    touch(QEvent::TouchBegin, {{3, Pressed, second}});
+    EXPECT_TRUE(Input::PointerHeld());
+    EXPECT_EQ(Input::PointerPosition(), second);
+    touch(QEvent::TouchCancel, {});
+    EXPECT_FALSE(Input::PointerHeld());
+
+    Application::Screen().MultiTouch = true;
+    EXPECT_FALSE(touch(QEvent::TouchBegin, {{4, Pressed, first}})) << "left to Qt, which makes mouse events of them";
 }
 
 TEST_F(CanvasTest, LabelsReadTagsShrinkAndReportWhatStillDoesNotFit) {

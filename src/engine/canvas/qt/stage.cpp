@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <algorithm>
+#include <optional>
 
 #include "engine/canvas/input.h"
 #include "engine/canvas/qt/control_items.h"
@@ -13,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/spare_time.h"
 #include "engine/core/time.h"
+#include "engine/platform/application.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/heap.h"
 
@@ -58,11 +60,26 @@ protected:
                 Input::TurnWheel(PointOf(*event), FromQt(turn / QWheelEvent::DefaultDeltasPerStep)[turn.y() != 0]);
                 return true;
             }
+            case QEvent::InputMethod:
+                // A syllable or a word that an input method has put together from keys that it kept to itself.
+                if (!static_cast<QInputMethodEvent*>(event)->commitString().isEmpty()) {
+                    Input::PressKey(Qt::Key_unknown);
+                    Input::ReleaseKey(Qt::Key_unknown);
+                }
+                return QQuickWindow::event(event);
             case QEvent::TouchBegin:
             case QEvent::TouchUpdate:
             case QEvent::TouchEnd:
+            case QEvent::TouchCancel:
+                if (!Application::Screen().MultiTouch) {
+                    FollowFirstTouch(static_cast<QTouchEvent&>(*event));
+                    return true;
+                }
+                // Refused touches come back as mouse events.
+                event->ignore();
+                return false;
             case QEvent::MouseButtonDblClick:
-                // Refused touches come back as mouse events; a double click has come as a press already.
+                // It has come as a press already.
                 event->ignore();
                 return false;
             default:
@@ -71,11 +88,44 @@ protected:
     }
 
     void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() != Qt::Key_Escape && event->key() != Qt::Key_Back) return QQuickWindow::keyPressEvent(event);
+        if (event->key() != Qt::Key_Escape && event->key() != Qt::Key_Back) {
+            // Heard, and still handed on: the text field being edited takes it from here.
+            if (!event->isAutoRepeat()) Input::PressKey(event->key());
+            return QQuickWindow::keyPressEvent(event);
+        }
         if (!event->isAutoRepeat()) Input::PressBack();
     }
 
+    void keyReleaseEvent(QKeyEvent* event) override {
+        if (!event->isAutoRepeat()) Input::ReleaseKey(event->key());
+        QQuickWindow::keyReleaseEvent(event);
+    }
+
+    void focusOutEvent(QFocusEvent* event) override {
+        Input::ReleaseKeys();
+        QQuickWindow::focusOutEvent(event);
+    }
+
 private:
+    // The finger that comes down first is the pointer until it lifts; the others count for nothing, even after.
+    void FollowFirstTouch(QTouchEvent& event) {
+        event.accept();
+        for (const QEventPoint& point : event.points()) {
+            if (!_touch && point.state() == QEventPoint::Pressed) {
+                _touch = point.id();
+                Input::PressPointer(PointOf(point));
+            } else if (point.id() == _touch && point.state() == QEventPoint::Updated) {
+                Input::MovePointer(PointOf(point));
+            } else if (point.id() == _touch && point.state() == QEventPoint::Released) {
+                Input::ReleasePointer(PointOf(point));
+                _touch.reset();
+            }
+        }
+        if (event.type() == QEvent::TouchCancel && std::exchange(_touch, std::nullopt)) {
+            Input::ReleasePointer(Input::PointerPosition());
+        }
+    }
+
     static bool IsPrimary(const QEvent& event) {
         return static_cast<const QSinglePointEvent&>(event).button() == Qt::LeftButton;
     }
@@ -84,8 +134,13 @@ private:
         return ToCanvasPoint(_stage.Root().mapFromScene(static_cast<const QSinglePointEvent&>(event).position()));
     }
 
+    Vec2 PointOf(const QEventPoint& point) const {
+        return ToCanvasPoint(_stage.Root().mapFromScene(point.scenePosition()));
+    }
+
     Stage& _stage;
     bool _isFrameRequested = false;
+    std::optional<int> _touch;
 };
 
 // One pass, children first. Returns a digest of the resulting geometry.
