@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "app/scenes/startup_state.h"
@@ -22,6 +23,7 @@ class EventLog : public std::vector<Event> {
 class BattleJourney : public Journey {
 protected:
     BattleJourney() { StartGame(*this); }
+    explicit BattleJourney(DriverOptions options) : Journey(std::move(options)) { StartGame(*this); }
 
     void WaitForScene(const std::string& scene) {
         WaitUntil([&] { return Scenes::ActiveName() == scene && StartupState::IsLoadCompleted(); }, scene);
