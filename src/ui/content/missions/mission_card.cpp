@@ -33,6 +33,7 @@ void MissionCard::SetState(EState state) {
 
 void MissionCard::ShowProgress(IReadonlyCompletionChecker* checker, CompletionGoal goal, bool showsSurplus) {
     if (!checker) {
+        // The goal of a stage or a dungeon is its key, such as 110, which is no count to show.
         const int shownGoal = IsKeyCompletion(goal.Type) ? 1 : goal.Value;
         SetState(EState::Received);
         SetProgress(shownGoal, shownGoal);
