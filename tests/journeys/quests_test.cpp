@@ -7,6 +7,7 @@
 #include "app/localization/localization_manager.h"
 #include "battle/stage/stage_reward_system.h"
 #include "battle/stage/stage_system.h"
+#include "content/guide_quests/guide_quest_system.h"
 #include "content/missions/mission_system.h"
 #include "content/quests/main_quest_system.h"
 #include "content/quests/repeat_quest_system.h"
@@ -427,6 +428,29 @@ TEST_F(QuestJourney, AMissionClaimShowsEverythingThatCameInWhileItRan) {
     Find("EventMissionPopupView/List_Event/MissionCard[0]").GetComponent<MissionCard>()->ButtonReceive.Clicked.Emit();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[1].empty());
+}
+
+// A guide card counts on past its goal. Once claimed, one whose goal is a stage reads 1/1, not the stage's key.
+TEST_F(QuestJourney, AGuideCardCountsPastItsGoalAndAClaimedStageReadsOneOfOne) {
+    constexpr int Hunt = 5;
+    constexpr int Stage = 2;
+    const GuideQuestField& hunt = Row<GuideQuestTable>(Hunt);
+    ASSERT_EQ(hunt.CompletionType, ECompletionType::HuntMonster);
+    ASSERT_EQ(Row<GuideQuestTable>(Stage).CompletionType, ECompletionType::StageClearWithFirst);
+    const auto progressOf = [this](int key) {
+        return TextOf(fmt::format("List_Day1/MissionCard[{}]/ProgressBar_Progress/Text", key - 1));
+    };
+    StageRewardSystem::Instance().SetBestStage(Row<GuideQuestTable>(Stage).CompletionValue);
+    Kill(hunt.CompletionValue + 45 - GuideQuestSystem::Instance().GetChecker(Hunt)->Value());
+
+    Tap("Button_Guide");
+    EXPECT_EQ(progressOf(Hunt), fmt::format("{}/{}", hunt.CompletionValue + 45, hunt.CompletionValue));
+    EXPECT_EQ(progressOf(Stage), "1/1");
+    Tap(fmt::format("List_Day1/MissionCard[{}]/Button_Receive", Stage - 1));
+    WaitFor(Rewards);
+    Back();
+    EXPECT_TRUE(IsVisible(fmt::format("List_Day1/MissionCard[{}]/Text_Complete", Stage - 1)));
+    EXPECT_EQ(progressOf(Stage), "1/1");
 }
 
 }  // namespace

@@ -1,8 +1,16 @@
 #include <functional>
 
+#include <fmt/format.h>
+
 #include "battle/stage/stage_reward_system.h"
+#include "content/missions/mission_system.h"
+#include "contracts/dungeon_types.h"
+#include "contracts/inventory_events.h"
+#include "data/tables/database_manager.h"
+#include "data/tables/quest_tables.h"
 #include "engine/canvas/inspector.h"
 #include "engine/platform/preferences.h"
+#include "growth/stats/growth_stat_system.h"
 #include "journeys/battle_journey.h"
 #include "ui/content/shop/ads_package_guide_popup.h"
 
@@ -24,9 +32,24 @@ std::vector<std::string> LabelsIn(const SceneObject& element) {
     return labels;
 }
 
+// No task pays four digits in today's tables: the first daily, event and guide task here do.
+class RewardCounts : public BattleJourney {
+protected:
+    RewardCounts()
+        : BattleJourney({.OnLaunch = [] {
+              auto missions = Table<MissionDataTable>().Fields;
+              missions.at(MissionSystem::FirstDailyKey).RewardGoodsItemCount01 = 1500;
+              missions.at(MissionSystem::FirstEventKey).RewardGoodsItemCount01 = 2500;
+              DatabaseManager::Instance().Substitute<MissionDataTable>(missions);
+              auto guides = Table<GuideQuestTable>().Fields;
+              guides.begin()->second.RewardItems.begin()->second = 3500;
+              DatabaseManager::Instance().Substitute<GuideQuestTable>(guides);
+          }}) {}
+};
+
 // The shop tab writes a reward count in the big number's short form; every other screen that shows a reward count
 // writes it in plain digits. Each screen is read on a count of four digits, where the two forms differ.
-TEST_F(BattleJourney, EachScreenWritesItsRewardCountsInItsOwnForm) {
+TEST_F(RewardCounts, EachScreenWritesItsRewardCountsInItsOwnForm) {
     // Stage 3-50 opens the advertisement offer and sends a mail of 1000 diamonds.
     MakeHeroMighty();
     Preferences::SetInt(AdsPackageGuidePopupPresenter::OpenedPreference, 1);  // It would come by itself.
@@ -74,6 +97,16 @@ TEST_F(BattleJourney, EachScreenWritesItsRewardCountsInItsOwnForm) {
          "PassPopupView", "PassCard[0]/Reward_Pass", "1000", "1 K"},
         {"milestone card", [&] { openFromMenu("Button_Milestones"); }, "RankingPopupView", "Milestone[7]", "1100",
          "1.1 K"},
+        {"daily mission card", [this] { Tap("Button_Missions"); }, "MissionPopupView", "List_Daily/MissionCard[0]",
+         "1500", "1.5 K"},
+        {"event mission card",
+         [this] {
+             Tap("Button_Events");
+             Tap("EventPopupView/Toggle_Missions");
+         },
+         "EventPopupView", "List_Event/MissionCard[0]", "2500", "2.5 K"},
+        {"guide quest card", [this] { Tap("Button_Guide"); }, "GqNewbie1TabView", "List_Day1/MissionCard[0]", "3500",
+         "3.5 K"},
     };
     for (const auto& [screen, open, window, card, shown, instead] : cases) {
         open();
@@ -87,6 +120,21 @@ TEST_F(BattleJourney, EachScreenWritesItsRewardCountsInItsOwnForm) {
         }
         ASSERT_TRUE(isClosed()) << screen;
     }
+}
+
+// A dungeon card counts its tickets, and a training card gives its top level, in plain digits.
+TEST_F(BattleJourney, TicketsAndTheTopTrainingLevelAreWrittenInPlainDigits) {
+    StageRewardSystem::Instance().SetBestStage(110);
+    const int ticket = GetSweepItemKey(EDungeonType::Treasure);
+    TriggerEvent(inventory_events::OnRequestAddItem{ticket, 1234 - Owned(ticket).ToI32(), "test"});
+    Tap("Button_Dungeons");
+    EXPECT_EQ(TextOf("Card_Gold/Tickets/Text"), "1234");
+    Back();
+
+    const int topLevel = GrowthStatSystem::Instance().GetStatMaxLevel(EStats::ATK);
+    ASSERT_GE(topLevel, 1000);
+    Tap("Toggle_Growth");
+    EXPECT_EQ(TextOf("GrowthStatTabView/Card_ATK/Text_Max_Level"), fmt::format("Max Lv.{}", topLevel));
 }
 
 }  // namespace

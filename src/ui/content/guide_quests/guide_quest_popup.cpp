@@ -130,7 +130,8 @@ void GuideQuestPopupPresenter::UpdateCard(int key) {
     IReadonlyCompletionChecker* checker = GuideQuestSystem::Instance().GetChecker(key);
     SetRedDot(CardDot(key), checker && checker->Value() >= checker->Goal());
     if (IsViewInSight()) {
-        View().MissionCards().at(GetIndex(key))->ShowProgress(checker, Row<GuideQuestTable>(key).Completion());
+        MissionCard& card = *View().MissionCards().at(GetIndex(key));
+        card.ShowProgress(checker, Row<GuideQuestTable>(key).Completion(), /*showsSurplus=*/true);
     }
 }
 

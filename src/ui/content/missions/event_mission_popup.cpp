@@ -1,11 +1,8 @@
 #include "ui/content/missions/event_mission_popup.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "content/missions/mission_system.h"
-#include "contracts/reward_events.h"
 #include "data/tables/database_manager.h"
 
 namespace lf {
@@ -27,26 +24,28 @@ void EventMissionPopupPresenter::OnInitialize() {
     CreateRedDot(View().ReceiveAllButton, ReceiveAllDot, EventDot);
     OnClick(View().ReceiveAllButton, [this] { TryAllClearMission(); });
     Observe(MissionSystem::Instance().OnRefreshed(), [this] { TryEnableReceiveAllButton(); });
-    _cardSteps.FollowRefreshedTrackers([this](int key) { return View().Missions.GetCard(key) != nullptr; });
+    Observe(MissionSystem::Instance().OnRefreshed(), [this](int key) {
+        if (View().Missions.GetCard(key)) Run(AfterRefreshSettles([this, key] { SetupRedDot(key); }));
+    });
     OnShown([this] {
-        _cardSteps.UpdateCards(View().Missions.GetCards());
+        for (const auto& [key, card, type] : View().Missions.GetCards()) UpdateCard(key, *card);
         TryEnableReceiveAllButton();
     });
     TryEnableReceiveAllButton();
 }
 
-void EventMissionPopupPresenter::OnRelease() {
-    _cardSteps.End();
-    _dotFollowers.clear();
-}
+// The listeners end with the presenter; the dots stop following the trackers here.
+void EventMissionPopupPresenter::OnRelease() { _dotFollowers.clear(); }
 
 void EventMissionPopupPresenter::SetupMissionCard(int key, MissionCard& card) {
-    _cardSteps.SetupMissionCard({key, &card, EMissionClassification::Event},
-                                [this, key, &card] { TryMissionClear(key, card); });
+    FillMissionCard(card, Row<MissionDataTable>(key));
+    OnClick(card.ButtonReceive, [this, key, &card] { TryMissionClear(key, card); });
+    SetupRedDot(key);
+    UpdateCard(key, card);
 }
 
 void EventMissionPopupPresenter::UpdateCard(int key, MissionCard& card) {
-    ShowMissionProgress({key, &card, EMissionClassification::Event});
+    card.ShowProgress(MissionSystem::Instance().GetChecker(key), Row<MissionDataTable>(key).Completion());
 }
 
 void EventMissionPopupPresenter::SetupRedDot(int key) {
@@ -58,9 +57,7 @@ void EventMissionPopupPresenter::SetupRedDot(int key) {
 }
 
 bool EventMissionPopupPresenter::TryEnableReceiveAllButton() {
-    const bool canReceive = std::ranges::any_of(View().Missions.GetCards(), [](const MissionCardEntry& entry) {
-        return MissionSystem::Instance().CanReceive(entry.Key);
-    });
+    const bool canReceive = CanReceiveAny(View().Missions.GetCards());
     View().ReceiveAllButton.SetInteractable(canReceive);
     SetRedDot(ReceiveAllDot, canReceive);
     return canReceive;
@@ -70,26 +67,22 @@ void EventMissionPopupPresenter::TryMissionClear(int key, MissionCard& card) {
     if (!FindRow<MissionDataTable>(key)) return;
     CollectAddedItems(_tempItems, [key] { MissionSystem::Instance().TryClearMissionRepeat(key); });
     UpdateCard(key, card);
-    TriggerEvent(reward_events::OnRequestShow{LthEntry::New(reward_events::RewardTitle), _tempItems});
-    _tempItems.clear();
+    ShowClaim(_tempItems);
     TryEnableReceiveAllButton();
 }
 
 void EventMissionPopupPresenter::TryAllClearMission() {
+    const std::vector<MissionCardEntry> cards = View().Missions.GetCards();
     std::vector<ItemCounts> rewards;
     CollectAddedItems(_tempItems, [&] {
-        for (const MissionCardEntry& entry : View().Missions.GetCards()) {
-            ItemCounts reward = MissionSystem::Instance().TryClearMissionRepeat(entry.Key);
-            if (!reward.empty()) rewards.push_back(std::move(reward));
-        }
+        for (const MissionCardEntry& entry : cards) KeepClaim(rewards, entry.Key);
     });
     if (rewards.empty()) return;
 
-    _cardSteps.UpdateCards(View().Missions.GetCards());
+    for (const auto& [key, card, type] : cards) UpdateCard(key, *card);
     View().ReceiveAllButton.SetInteractable(false);
     SetRedDot(ReceiveAllDot, false);
-    TriggerEvent(reward_events::OnRequestSplitShow{LthEntry::New(reward_events::RewardTitle), std::move(rewards)});
-    _tempItems.clear();
+    ShowEachClaim(_tempItems, std::move(rewards));
 }
 
 }  // namespace lf

@@ -1,6 +1,7 @@
 #include "ui/content/missions/mission_card.h"
 
 #include <algorithm>
+#include <string>
 
 #include "content/completion/goal_title.h"
 #include "ui/framework/screen.h"
@@ -8,6 +9,12 @@
 namespace lf {
 
 void MissionCard::SetTitle(int textKey, CompletionGoal goal) { _textTitle.Apply(GoalTitle(textKey, goal)); }
+
+void MissionCard::SetReward(int itemKey, int count) {
+    _reward.Configure(itemKey);
+    _rewardCount.SetText(std::to_string(count));
+    _rewardCount.Object().SetActive(count > 0);
+}
 
 void MissionCard::SetProgress(int value, int goal) {
     _progressBar.SetValue(goal > 0 ? static_cast<float>(value) / static_cast<float>(goal) : 1);
@@ -26,6 +33,7 @@ void MissionCard::SetState(EState state) {
 
 void MissionCard::ShowProgress(IReadonlyCompletionChecker* checker, CompletionGoal goal, bool showsSurplus) {
     if (!checker) {
+        // The goal of a stage or a dungeon is its key, such as 110, which is no count to show.
         const int shownGoal = IsKeyCompletion(goal.Type) ? 1 : goal.Value;
         SetState(EState::Received);
         SetProgress(shownGoal, shownGoal);

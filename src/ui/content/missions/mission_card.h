@@ -2,6 +2,7 @@
 
 #include "content/completion/completion_checker.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/label.h"
 #include "engine/canvas/slider.h"
 #include "ui/framework/screens/widget.h"
 #include "ui/growth/slots/drawing_item_slot.h"
@@ -17,7 +18,8 @@ public:
     Button& ButtonReceive = Find<Button>("Right/Button_Receive");
 
     void SetTitle(int textKey, CompletionGoal goal);
-    void SetReward(int itemKey, const BigWrapper& count) { _reward.Configure(itemKey, count); }
+    // The count in plain digits, as every list of tasks writes it.
+    void SetReward(int itemKey, int count);
     void SetProgress(int value, int goal);
 
     EState State() const { return _state; }
@@ -30,6 +32,7 @@ public:
 
 private:
     DrawingItemSlot& _reward = Find<DrawingItemSlot>("Left");
+    Label& _rewardCount = Find<Label>("Left/Text_Count");
     LocalizationTextHelper& _textTitle = FindText("Middle/Text_Title");
     Slider& _progressBar = Find<Slider>("Middle/ProgressBar_Progress");
     LocalizationTextHelper& _textProgressCount = FindText("ProgressBar_Progress/Text");

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "content/missions/mission_system.h"
-#include "contracts/inventory_events.h"
 #include "data/tables/database_manager.h"
 #include "engine/canvas/elements.h"
 #include "engine/core/waits.h"
@@ -12,35 +10,14 @@
 namespace lf {
 namespace {
 
-// The daily refresh hands each mission a new tracker; the dot follows it once it is in place.
+// The daily refresh hands each mission a new tracker, which is in place after this.
 constexpr int RefreshSettleFrames = 2;
 
 }  // namespace
 
-void CollectAddedItems(TempItems& into, const std::function<void()>& claim) {
-    const Subscription collecting =
-        EventBus::Listen<inventory_events::OnAddedItem>([&into](const inventory_events::OnAddedItem& event) {
-            for (const auto& [key, amount] : event.DrawingItems) {
-                const auto entry = std::ranges::find(into, key, &TempItems::value_type::first);
-                if (entry == into.end()) {
-                    into.emplace_back(key, amount.ToI32());
-                } else {
-                    entry->second += amount.ToI32();
-                }
-            }
-        });
-    claim();
-}
-
 void FillMissionCard(MissionCard& card, const MissionDataField& row) {
     card.SetReward(row.RewardGoodsItemID01, row.RewardGoodsItemCount01);
     card.SetTitle(row.MissionName, row.Completion());
-}
-
-void ShowMissionProgress(const MissionCardEntry& entry) {
-    entry.Card->ShowProgress(MissionSystem::Instance().GetChecker(entry.Key),
-                             Row<MissionDataTable>(entry.Key).Completion(),
-                             entry.Type == EMissionClassification::Repeat);
 }
 
 void FollowGoalWithDot(Scope& follower, IReadonlyCompletionChecker& checker, const std::string& name, Button& button,
@@ -51,25 +28,9 @@ void FollowGoalWithDot(Scope& follower, IReadonlyCompletionChecker& checker, con
     if (!RedDotSystem::Instance().HasRedDot(name)) CreateRedDot(button, name, parentDot);
 }
 
-void MissionCardSteps::SetupMissionCard(const MissionCardEntry& entry, std::function<void()> claim) {
-    FillMissionCard(*entry.Card, Row<MissionDataTable>(entry.Key));
-    _scope.Observe(entry.Card->ButtonReceive.Clicked, std::move(claim));
-    _setupRedDot(entry.Key);
-    _updateCard(entry);
-}
-
-void MissionCardSteps::UpdateCards(const std::vector<MissionCardEntry>& cards) const {
-    for (const MissionCardEntry& entry : cards) _updateCard(entry);
-}
-
-void MissionCardSteps::FollowRefreshedTrackers(std::function<bool(int key)> isFollowed) {
-    _scope.Observe(MissionSystem::Instance().OnRefreshed(), [this, isFollowed = std::move(isFollowed)](int key) {
-        if (!isFollowed(key)) return;
-        _scope.Run([this, key]() -> Task<> {
-            co_await DelayFrames(RefreshSettleFrames);
-            _setupRedDot(key);
-        });
-    });
+Task<> AfterRefreshSettles(std::function<void()> then) {
+    co_await DelayFrames(RefreshSettleFrames);
+    then();
 }
 
 void MissionList::CreateCards(EMissionClassification kind) {

@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "content/missions/mission_system.h"
-#include "contracts/reward_events.h"
 #include "data/tables/database_manager.h"
 
 namespace lf {
@@ -54,25 +53,30 @@ void MissionPopupPresenter::OnInitialize() {
 
     for (const auto& [key, card, type] : view.GetCards()) SetupMissionCard(key, *card, type);
     OnClick(view.ReceiveAllButton, [this] { TryAllClearMission(); });
-    _cardSteps.FollowRefreshedTrackers([](int key) { return IsListed(Row<MissionDataTable>(key).MissionType); });
+    Observe(MissionSystem::Instance().OnRefreshed(), [this](int key) {
+        if (!IsListed(Row<MissionDataTable>(key).MissionType)) return;
+        Run(AfterRefreshSettles([this, key] { SetupRedDot(key); }));
+    });
     OnShown([this] {
-        _cardSteps.UpdateCards(View().GetCards());
+        for (const auto& [key, card, type] : View().GetCards()) UpdateCard(key, *card, type);
         TryEnableReceiveAllButton();
     });
     Observe(view.NormalShownMarker().OnActiveInHierarchyChanged, [this] { TryEnableReceiveAllButton(); });
 }
 
-void MissionPopupPresenter::OnRelease() {
-    _cardSteps.End();
-    _dotFollowers.clear();
-}
+// The listeners end with the presenter; the dots stop following the trackers here.
+void MissionPopupPresenter::OnRelease() { _dotFollowers.clear(); }
 
 void MissionPopupPresenter::SetupMissionCard(int key, MissionCard& card, EMissionClassification type) {
-    _cardSteps.SetupMissionCard({key, &card, type}, [this, key, &card, type] { TryMissionClear(key, type, card); });
+    FillMissionCard(card, Row<MissionDataTable>(key));
+    OnClick(card.ButtonReceive, [this, key, &card, type] { TryMissionClear(key, type, card); });
+    SetupRedDot(key);
+    UpdateCard(key, card, type);
 }
 
 void MissionPopupPresenter::UpdateCard(int key, MissionCard& card, EMissionClassification type) {
-    ShowMissionProgress({key, &card, type});
+    card.ShowProgress(MissionSystem::Instance().GetChecker(key), Row<MissionDataTable>(key).Completion(),
+                      /*showsSurplus=*/type == EMissionClassification::Repeat);
 }
 
 void MissionPopupPresenter::SetupRedDot(int key) {
@@ -88,9 +92,7 @@ void MissionPopupPresenter::SetupRedDot(int key) {
 }
 
 bool MissionPopupPresenter::TryEnableReceiveAllButton() {
-    const bool canReceive = std::ranges::any_of(View().GetShownCards(), [](const MissionCardEntry& entry) {
-        return MissionSystem::Instance().CanReceive(entry.Key);
-    });
+    const bool canReceive = CanReceiveAny(View().GetShownCards());
     View().ReceiveAllButton.SetInteractable(canReceive);
     return canReceive;
 }
@@ -99,34 +101,29 @@ void MissionPopupPresenter::TryMissionClear(int key, EMissionClassification type
     if (!FindRow<MissionDataTable>(key)) return;
     CollectAddedItems(_tempItems, [key] { MissionSystem::Instance().TryClearMissionRepeat(key); });
     UpdateCard(key, card, type);
-    TriggerEvent(reward_events::OnRequestShow{LthEntry::New(reward_events::RewardTitle), _tempItems});
-    _tempItems.clear();
+    ShowClaim(_tempItems);
 }
 
 void MissionPopupPresenter::TryAllClearMission() {
-    std::vector<int> keys;
-    for (const MissionCardEntry& entry : View().GetShownCards()) keys.push_back(entry.Key);
-    std::vector<ItemCounts> rewards;
-    // A mission that counts claims goes last, so that those of this very tap count for it.
-    const auto claim = [&rewards, &keys](bool countsClaims) {
-        for (int key : keys) {
-            if ((Row<MissionDataTable>(key).CompletionType == ECompletionType::CompleteDailyQuest) != countsClaims) {
-                continue;
-            }
-            ItemCounts reward = MissionSystem::Instance().TryClearMissionRepeat(key);
-            if (!reward.empty()) rewards.push_back(std::move(reward));
-        }
+    const std::vector<MissionCardEntry> shown = View().GetShownCards();
+    const auto countsClaims = [](const MissionCardEntry& entry) {
+        return Row<MissionDataTable>(entry.Key).CompletionType == ECompletionType::CompleteDailyQuest;
     };
-    CollectAddedItems(_tempItems, [&claim] {
-        claim(false);
-        claim(true);
+    std::vector<ItemCounts> rewards;
+    CollectAddedItems(_tempItems, [&] {
+        // A mission that counts claims goes last, so that those of this very tap count for it.
+        for (const MissionCardEntry& entry : shown) {
+            if (!countsClaims(entry)) KeepClaim(rewards, entry.Key);
+        }
+        for (const MissionCardEntry& entry : shown) {
+            if (countsClaims(entry)) KeepClaim(rewards, entry.Key);
+        }
     });
     if (rewards.empty()) return;
 
-    _cardSteps.UpdateCards(View().GetCards());
+    for (const auto& [key, card, type] : View().GetCards()) UpdateCard(key, *card, type);
     View().ReceiveAllButton.SetInteractable(false);
-    TriggerEvent(reward_events::OnRequestSplitShow{LthEntry::New(reward_events::RewardTitle), std::move(rewards)});
-    _tempItems.clear();
+    ShowEachClaim(_tempItems, std::move(rewards));
 }
 
 }  // namespace lf

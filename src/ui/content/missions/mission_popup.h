@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "ui/content/missions/mission_claims.h"
 #include "ui/content/missions/mission_list.h"
 #include "ui/framework/screen.h"
 
@@ -52,15 +53,8 @@ private:
     // The card's dot follows the goal of the mission's present tracker, and goes dark when that is disposed.
     void SetupRedDot(int key);
 
-    TempItems _tempItems = [] {
-        TempItems items;
-        items.reserve(16);
-        return items;
-    }();
+    TempItems _tempItems = NewTempItems();
     std::map<int, Scope> _dotFollowers;
-    MissionCardSteps _cardSteps{
-        [this](int key) { SetupRedDot(key); },
-        [this](const MissionCardEntry& entry) { UpdateCard(entry.Key, *entry.Card, entry.Type); }};
 };
 
 }  // namespace lf

@@ -44,7 +44,7 @@ void StatCard::SetStat(EStats stat, int nameKey) {
 }
 
 void StatCard::ShowLevel(const BigWrapper& level, int maxLevel, const BigWrapper& value) {
-    FindText("Text_Max_Level").SetFormat(ToCommaNumber(maxLevel));
+    FindText("Text_Max_Level").SetFormat(maxLevel);
     Title.SetLocalizeID(IsPlainAmount(_stat) ? LevelAndAmountText : LevelAndPercentText, level.ToString(),
                         value.ToString());
     UpButton.Object().SetActive(level < maxLevel);

@@ -123,7 +123,7 @@ void DungeonEnterPopupPresenter::FollowTickets(DungeonEnterCard& card, int index
     const BaseItem& ticket = TicketOf(card.Type);
     card.TicketIcon.SetPicture(ticket.Icon());
     Observe(ticket.Quantity(), [&card, sweepDot](const BigWrapper& count) {
-        card.TicketCount.SetText(ToCommaNumber(count));
+        card.TicketCount.SetText(count.ToString());
         SetRedDot(sweepDot, count > 0);
         UpdateSweepButton(card);
     });
