@@ -152,6 +152,19 @@ TEST(SmallHelpersTest, TimeTextsAndWrappingCounters) {
     counter.Set(INT16_MAX);
     counter.Increase();
     EXPECT_EQ(counter.Current(), INT16_MIN);
+
+    // The owner moves the counter on through its interface; a reader sees each step.
+    Counter32FromOne waves;
+    ICounterFromOne<int>& owner = waves;
+    const IReadOnlyCounterFromOne<int>& reader = waves;
+    EXPECT_EQ(reader.Current(), Counter32FromOne::START_INDEX);
+    owner.Increase();
+    owner.Increase();
+    EXPECT_EQ(reader.Current(), 3);
+    owner.Reset();
+    EXPECT_EQ(reader.Current(), 1);
+    owner.Set(0);
+    EXPECT_EQ(reader.Current(), 0);
 }
 
 }  // namespace
