@@ -25,9 +25,6 @@ ItemCounts ToItemCounts(const Range& range) {
     return items;
 }
 
-// Raises the count of the key's first entry, or appends one.
-void AddCount(ItemCounts& items, int key, const BigWrapper& count);
-
 // One entry a key, in order of first appearance.
 ItemCounts MergeCounts(const ItemCounts& items);
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "contracts/item_counts.h"
+#include "foundation/enumerable_utils.h"
 #include "foundation/lth_entry.h"
 
 // The reward-result popup. Whoever grants items asks for it right after the grant.
@@ -21,7 +22,7 @@ struct OnRequestShow {
     OnRequestShow(LthEntry title, int key, const BigWrapper& count) : Title(std::move(title)), Items{{key, count}} {}
     // Each key counts once.
     OnRequestShow(LthEntry title, const std::vector<int>& keys) : Title(std::move(title)) {
-        for (int key : keys) AddCount(Items, key, 1);
+        for (int key : keys) EnumerableUtils::PlusOrAdd(Items, key, 1);
     }
 };
 

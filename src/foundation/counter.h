@@ -6,20 +6,37 @@
 
 namespace lf {
 
-// Counts what players number from 1, such as waves. Owners hand it out by const reference.
+// What players number from 1, such as waves, as those who only read it see it.
 template <std::signed_integral T>
-class CounterFromOne {
+class IReadOnlyCounterFromOne {
 public:
-    static constexpr T StartIndex = 1;
+    virtual ~IReadOnlyCounterFromOne() = default;
+    virtual T Current() const = 0;
+};
 
-    T Current() const { return _current; }
-    void Reset() { _current = StartIndex; }
+// The same as its owner sees it, who moves it on.
+template <std::signed_integral T>
+class ICounterFromOne : public IReadOnlyCounterFromOne<T> {
+public:
+    virtual void Reset() = 0;
+    virtual void Increase() = 0;
+    virtual void Set(T value) = 0;
+};
+
+// Owners keep the counter and hand it out as an IReadOnlyCounterFromOne.
+template <std::signed_integral T>
+class CounterFromOne final : public ICounterFromOne<T> {
+public:
+    static constexpr T START_INDEX = 1;
+
+    T Current() const override { return _current; }
+    void Reset() override { _current = START_INDEX; }
     // Wraps from the largest value to the smallest.
-    void Increase() { _current = static_cast<T>(static_cast<std::make_unsigned_t<T>>(_current) + 1U); }
-    void Set(T value) { _current = value; }
+    void Increase() override { _current = static_cast<T>(static_cast<std::make_unsigned_t<T>>(_current) + 1U); }
+    void Set(T value) override { _current = value; }
 
 private:
-    T _current = StartIndex;
+    T _current = START_INDEX;
 };
 
 using Counter16FromOne = CounterFromOne<std::int16_t>;

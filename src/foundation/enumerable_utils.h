@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 #include <type_traits>
@@ -9,17 +10,27 @@
 #include "foundation/big_wrapper.h"
 #include "foundation/sequences.h"
 
-// Recurring walks over sequences and maps. A map may be a standard one, an OrderedMap or a ReactiveMap; it is changed
-// one key at a time, so a ReactiveMap announces each change by itself.
+// Recurring walks over sequences and maps. A map may be a standard one, an OrderedMap, a ReactiveMap or a list of
+// (key, value) pairs such as ItemCounts, whose first pair of a key holds its value and whose new keys go at the end. It
+// is changed one key at a time, so a ReactiveMap announces each change by itself.
 namespace lf::EnumerableUtils {
 namespace detail {
+
+template <class Map, class Key>
+auto FindPair(Map& map, const Key& key) {
+    if constexpr (requires { map.find(key); }) {
+        return map.find(key);
+    } else {
+        return std::ranges::find_if(map, [&key](const auto& pair) { return pair.first == key; });
+    }
+}
 
 template <class Map, class Key>
 auto* Find(Map& map, const Key& key) {
     if constexpr (requires { map.Find(key); }) {
         return map.Find(key);
     } else {
-        const auto found = map.find(key);
+        const auto found = FindPair(map, key);
         return found == map.end() ? nullptr : &found->second;
     }
 }
@@ -33,8 +44,12 @@ template <class Map>
 void Set(Map& map, const KeyOf<Map>& key, ValueOf<Map> value) {
     if constexpr (requires { map.Set(key, std::move(value)); }) {
         map.Set(key, std::move(value));
-    } else {
+    } else if constexpr (requires { map.insert_or_assign(key, std::move(value)); }) {
         map.insert_or_assign(key, std::move(value));
+    } else if (auto* current = Find(map, key)) {
+        *current = std::move(value);
+    } else {
+        map.emplace_back(key, std::move(value));
     }
 }
 
@@ -42,9 +57,17 @@ template <class Map>
 void Erase(Map& map, const KeyOf<Map>& key) {
     if constexpr (requires { map.Remove(key); }) {
         map.Remove(key);
-    } else {
+    } else if constexpr (requires { map.erase(key); }) {
         map.erase(key);
+    } else if (const auto found = FindPair(map, key); found != map.end()) {
+        map.erase(found);
     }
+}
+
+// Removes the keys noted during a walk of the map, the last noted first.
+template <class Map>
+void EraseLastFirst(Map& map, const std::vector<KeyOf<Map>>& keys) {
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) Erase(map, *key);
 }
 
 }  // namespace detail
@@ -69,7 +92,7 @@ void PlusOrAdd(Map& dictionary, const detail::KeyOf<Map>& key, detail::ValueOf<M
         if constexpr (std::same_as<detail::ValueOf<Map>, int>) {
             value = static_cast<int>(static_cast<unsigned>(*current) + static_cast<unsigned>(value));
         } else {
-            value += *current;
+            value = *current + value;
         }
     }
     detail::Set(dictionary, key, std::move(value));
@@ -106,18 +129,25 @@ void ExceptWithout(Map& dict, const Other& other, Overlap overlapEvent, Create c
             stale.push_back(key);
         }
     }
-    for (auto key = stale.rbegin(); key != stale.rend(); ++key) detail::Erase(dict, *key);
+    detail::EraseLastFirst(dict, stale);
     for (const auto& [key, row] : other) {
         if (!detail::Find(dict, key)) createEvent(key, row);
     }
 }
 
-// Missing keys get valueFactory(key, row).
+// Missing keys get valueFactory(key, row). The factory is asked for every row, and what it makes for a key that is
+// there already is dropped.
 template <class Map, class Other, class Factory>
 void ExceptWithout(Map& dict, const Other& other, Factory valueFactory) {
-    ExceptWithout(
-        dict, other, [](const auto&...) {},
-        [&](const auto& key, const auto& row) { detail::Set(dict, key, valueFactory(key, row)); });
+    std::vector<detail::KeyOf<Map>> stale;
+    for (const auto& [key, value] : dict) {
+        if (!detail::Find(other, key)) stale.push_back(key);
+    }
+    detail::EraseLastFirst(dict, stale);
+    for (const auto& [key, row] : other) {
+        auto value = valueFactory(key, row);
+        if (!detail::Find(dict, key)) detail::Set(dict, key, std::move(value));
+    }
 }
 
 // Missing keys get the default value.

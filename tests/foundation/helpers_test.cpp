@@ -58,6 +58,63 @@ TEST(EnumerableUtilsTest, MergesAmounts) {
     EXPECT_EQ(counts[1], INT32_MIN);
 }
 
+// A list of pairs is a map whose first pair of a key holds the amount and whose new keys go at the end.
+TEST(EnumerableUtilsTest, MergesAmountsIntoAListOfPairsAndRemovesByKeyAlone) {
+    const std::vector<std::pair<int, int>> amounts{{1, 5}, {1, 3}, {2, 1}};
+    std::vector<std::pair<int, BigWrapper>> fresh;
+    PlusOrAdd(fresh, amounts);
+    EXPECT_THAT(fresh, ElementsAre(Pair(1, 8), Pair(2, 1)));
+    std::vector<std::pair<int, BigWrapper>> held{{3, 4}, {1, 2}};
+    PlusOrAdd(held, amounts);
+    EXPECT_THAT(held, ElementsAre(Pair(3, 4), Pair(1, 10), Pair(2, 1)));
+
+    Remove(held, std::vector<std::pair<int, int>>{{1, 99}, {7, 0}, {1, 99}});
+    EXPECT_THAT(held, ElementsAre(Pair(3, 4), Pair(2, 1)));
+    Remove(held, std::vector<std::pair<int, int>>{});
+    EXPECT_EQ(held.size(), 2U);
+
+    ReactiveMap<int, std::string> mails;
+    mails.Set(1, "a");
+    mails.Set(2, "b");
+    std::vector<int> removed;
+    const auto watch = mails.OnRemoved.Subscribe([&removed](int key) { removed.push_back(key); });
+    Remove(mails, std::map<int, std::string>{{2, "other"}, {5, "absent"}});
+    EXPECT_THAT(mails.Entries(), ElementsAre(Pair(1, "a")));
+    EXPECT_THAT(removed, ElementsAre(2));
+
+    EXPECT_EQ(Sum(std::vector<BigWrapper>{}), 0);
+    EXPECT_EQ(Sum(std::vector<BigWrapper>{2, 5}), 7);
+}
+
+TEST(EnumerableUtilsTest, KeysFollowTheReferenceThroughTheirCallbacks) {
+    const std::map<int, char> rows{{2, 'x'}, {4, 'y'}};
+    const auto fillAsSaved = [](ReactiveMap<int, char>& map) {
+        for (const auto& [key, value] : {std::pair{1, 'a'}, {2, 'b'}, {3, 'c'}}) map.Set(key, value);
+    };
+
+    ReactiveMap<int, char> made;
+    fillAsSaved(made);
+    std::vector<std::pair<int, char>> asked;
+    ExceptWithout(made, rows, [&asked](int key, char row) {
+        asked.emplace_back(key, row);
+        return static_cast<char>(row + 1);
+    });
+    EXPECT_THAT(made.Entries(), ElementsAre(Pair(2, 'b'), Pair(4, 'z')));
+    EXPECT_THAT(asked, ElementsAre(Pair(2, 'x'), Pair(4, 'y')));
+
+    ReactiveMap<int, char> offered;
+    fillAsSaved(offered);
+    std::vector<std::string> calls;
+    const auto watch = offered.OnRemoved.Subscribe([&calls](int key) { calls.push_back(fmt::format("-{}", key)); });
+    ExceptWithout(
+        offered, rows,
+        [&calls](int key, char value, char row) { calls.push_back(fmt::format("={}{}{}", key, value, row)); },
+        [&calls](int key, char row) { calls.push_back(fmt::format("+{}{}", key, row)); });
+    EXPECT_THAT(calls, ElementsAre("=2bx", "-3", "-1", "+4y"));
+    // The callback is to add the entry; here it did not.
+    EXPECT_THAT(offered.Entries(), ElementsAre(Pair(2, 'b')));
+}
+
 TEST(EnumerableUtilsTest, KeysFollowTheReference) {
     ReactiveMap<int, bool> flags;
     for (const int key : {1, 2, 3}) flags.Set(key, true);
@@ -152,6 +209,19 @@ TEST(SmallHelpersTest, TimeTextsAndWrappingCounters) {
     counter.Set(INT16_MAX);
     counter.Increase();
     EXPECT_EQ(counter.Current(), INT16_MIN);
+
+    // The owner moves the counter on through its interface; a reader sees each step.
+    Counter32FromOne waves;
+    ICounterFromOne<int>& owner = waves;
+    const IReadOnlyCounterFromOne<int>& reader = waves;
+    EXPECT_EQ(reader.Current(), Counter32FromOne::START_INDEX);
+    owner.Increase();
+    owner.Increase();
+    EXPECT_EQ(reader.Current(), 3);
+    owner.Reset();
+    EXPECT_EQ(reader.Current(), 1);
+    owner.Set(0);
+    EXPECT_EQ(reader.Current(), 0);
 }
 
 }  // namespace

@@ -122,6 +122,7 @@ TEST_F(InventoryTest, EachCarriedStatReadsItsOwnPairOfColumns) {
         SCOPED_TRACE(ToText(each.stat));
         EXPECT_EQ((Item(Helmet).*each.calced)(), 1000 * n + 2 * n);
         EXPECT_EQ(Item(Helmet).CalcedStat(each.stat), (Item(Helmet).*each.calced)());
+        EXPECT_EQ(Item(Helmet).CalcedStat(each.stat, 7), 1000 * n + 7 * n);
     }
 }
 

@@ -34,6 +34,8 @@ TEST_F(HeroInStage, SaysOnceAWaveWhatHeLacksThoughHeIsHiddenAsTheFirstComes) {
     Boost(EStats::Hit, 1'000'000'000);
     KillAllMonsters();
 
+    // Readers get the wave number only to read it.
+    static_assert(std::same_as<decltype(WaveSystem::Instance().WaveCounter()), const IReadOnlyCounterFromOne<int>&>);
     ASSERT_EQ(WaveSystem::Instance().WaveCounter().Current(), 3);
     ASSERT_EQ(bubbles.size(), 2);
     EXPECT_EQ(bubbles[0].Text.Key(), 1100000);

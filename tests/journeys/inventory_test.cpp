@@ -102,6 +102,19 @@ TEST_F(Inventory, TakingARingOffLeavesTheDotsUntilARingIsGainedOrPutOn) {
     EXPECT_FALSE(IsLit("INVENTORY_SLOT_501") || IsLit("INVENTORY_SLOT_502") || IsLit("INVENTORY_SLOT_504"));
 }
 
+// The stat lines of a selected item of a worn kind follow its level, accessories' too, and read as a new selection's.
+TEST_F(Inventory, TheSelectedAccessoryShowsTheStatsOfEachNewLevel) {
+    OpenEverything();
+    Give({{501, 1}, {502, 1}});
+    TapAll({"Toggle_Inventory", "Toggle_Ring", "Item_501"});
+    const std::string before = TextOf("InventoryTabView/StatsCard");
+    Item(501).LevelUpItem();
+    const std::string after = TextOf("InventoryTabView/StatsCard");
+    EXPECT_NE(after, before);
+    TapAll({"Item_502", "Item_501"});
+    EXPECT_EQ(TextOf("InventoryTabView/StatsCard"), after);
+}
+
 TEST_F(Inventory, HoldingEnchantWithoutStonesIsRefusedOnce) {
     Give({{12, 1}});
     TapAll({"Toggle_Inventory", "Item_12", "Button_Enchant"});

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "foundation/enumerable_utils.h"
+
 namespace lf {
 
 void SystemsAssemble::Reserve(const std::string& name, Reservation reservation) {
@@ -35,9 +37,13 @@ Task<> SystemsAssemble::Preload(std::string address, bool isPersistent) {
 }
 
 void SystemsAssemble::MovePersistentAssets(SystemsAssemble& target) {
-    for (const auto& [address, asset] : std::exchange(_preloadedAssets, {})) {
-        (asset.IsPersistent ? target : *this)._preloadedAssets.insert_or_assign(address, asset);
+    // A copy of the selection, since a map does not change under its own walk.
+    std::vector<std::pair<std::string, PreloadedAsset>> persistent;
+    for (const auto& [address, asset] : _preloadedAssets) {
+        if (asset.IsPersistent) persistent.emplace_back(address, asset);
     }
+    for (const auto& [address, asset] : persistent) target._preloadedAssets.insert_or_assign(address, asset);
+    EnumerableUtils::Remove(_preloadedAssets, persistent);
 }
 
 }  // namespace lf

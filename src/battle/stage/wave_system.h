@@ -27,7 +27,7 @@ public:
     };
 
     const WaveSpawnInspector& SpawnInspector() const { return *_waveSpawnInspector; }
-    const Counter32FromOne& WaveCounter() const { return _waveCounter; }
+    const IReadOnlyCounterFromOne<int>& WaveCounter() const { return _waveCounter; }
     bool IsLastWave(int wave) const { return wave == _currentWaveData.WaveCount; }
 
     // Dispatches wave 1 at once.

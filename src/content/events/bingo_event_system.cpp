@@ -7,6 +7,7 @@
 #include "data/save/save_utils.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/event_tables.h"
+#include "foundation/enumerable_utils.h"
 
 namespace lf {
 namespace {
@@ -118,7 +119,7 @@ void BingoEventSystem::InitLineRewardSlots() {
 }
 
 void BingoEventSystem::Add(BingoPrize prize) {
-    if (prize.first != 0) AddCount(_cachedEeward, prize.first, prize.second);
+    if (prize.first != 0) EnumerableUtils::PlusOrAdd(_cachedEeward, prize.first, prize.second);
 }
 
 // Every second, for the life of the system.

@@ -8,6 +8,7 @@
 #include "data/save/save_utils.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/event_tables.h"
+#include "foundation/enumerable_utils.h"
 #include "growth/profile/player_info_system.h"
 
 namespace lf {
@@ -63,7 +64,7 @@ void RouletteSystem::StartEvent() {
 
 int RouletteSystem::Pick() {
     const RouletteField& row = Row<RouletteTable>(_picker.GetRandomPick());
-    AddCount(_rewardItems, row.RewardItemKey, row.RewardCount);
+    EnumerableUtils::PlusOrAdd(_rewardItems, row.RewardItemKey, row.RewardCount);
     TriggerEvent(inventory_events::OnRequestAddItem{row.RewardItemKey, row.RewardCount, RewardSource});
     return row.Key;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "content/completion/stored_rows.h"
 #include "contracts/inventory_events.h"
 #include "contracts/reward_events.h"
 #include "contracts/save_events.h"
@@ -10,6 +9,7 @@
 #include "data/save/save_utils.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/quest_tables.h"
+#include "foundation/enumerable_utils.h"
 #include "growth/profile/player_info_system.h"
 
 namespace lf {
@@ -54,7 +54,7 @@ bool GuideQuestSystem::TryClearMissions(int group, int groupOrder) {
     for (const GuideQuestField* quest : Table<GuideQuestTable>().GetFields(group, groupOrder)) {
         if (!TryDone(quest->Key)) continue;
         MarkClaimed(quest->Key);
-        for (const auto& [item, count] : quest->RewardItems) AddCount(total, item, count);
+        EnumerableUtils::PlusOrAdd(total, quest->RewardItems);
         TriggerEvent(OnMissionCleared{quest->Key});
     }
     if (total.empty()) return false;
@@ -90,13 +90,14 @@ void GuideQuestSystem::Restore() {
     Life().Add(SaveUtils::OverwriteAndObserveRef(CompletionCheckers, save_keys::GuideQuest));
     Life().Add(SaveUtils::OverwriteAndObserve(_bonusGettingFlag, save_keys::GuideQuestBonusGettingFlag));
 
-    DropOutdated(CompletionCheckers, [](int key, const auto&) { return !FindRow<GuideQuestTable>(key); });
-    for (const auto& [key, quest] : Table<GuideQuestTable>().Fields) RestoreChecker(key, quest);
-
-    DropOutdated(_bonusGettingFlag, [](int key, bool) { return !FindRow<GuideQuestRewardTable>(key); });
-    for (const auto& [key, bonus] : Table<GuideQuestRewardTable>().Fields) {
-        if (!_bonusGettingFlag.Contains(key)) _bonusGettingFlag.Set(key, false);
-    }
+    // A stored tracker takes on its handler again; a claimed quest's empty entry stays empty.
+    EnumerableUtils::ExceptWithout(
+        CompletionCheckers, Table<GuideQuestTable>().Fields,
+        [this](int key, const auto& checker, const GuideQuestField&) {
+            if (checker) OnCheckerCreated(*checker, key);
+        },
+        [this](int key, const GuideQuestField& quest) { CreateChecker(key, quest); });
+    EnumerableUtils::ExceptWithout(_bonusGettingFlag, Table<GuideQuestRewardTable>().Fields);
 }
 
 void GuideQuestSystem::StartObserving() {

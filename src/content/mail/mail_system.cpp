@@ -1,6 +1,5 @@
 #include "content/mail/mail_system.h"
 
-#include "content/completion/stored_rows.h"
 #include "contracts/inventory_events.h"
 #include "contracts/reward_events.h"
 #include "contracts/save_events.h"
@@ -8,6 +7,7 @@
 #include "data/save/save_utils.h"
 #include "data/tables/database_manager.h"
 #include "engine/core/waits.h"
+#include "foundation/enumerable_utils.h"
 
 namespace lf {
 namespace {
@@ -42,7 +42,12 @@ void MailSystem::Restore() {
     _onLoaded.Dispose();
     Life().Add(SaveUtils::OverwriteAndObserveRef(_mails, save_keys::ReceivedMails));
 
-    DropOutdated(_mails, [](int key, const auto& mail) { return !mail || !FindRow<MailDataTable>(key); });
+    // An empty entry is dropped too, and its row, if it has one, gets a new mail below.
+    std::vector<std::pair<int, std::shared_ptr<Mail>>> outdated;
+    for (const auto& [key, mail] : _mails) {
+        if (!mail || !FindRow<MailDataTable>(key)) outdated.emplace_back(key, mail);
+    }
+    EnumerableUtils::Remove(_mails, outdated);
     for (const auto& [key, row] : Table<MailDataTable>().Fields) {
         if (!_mails.Contains(key)) _mails.Set(key, std::make_shared<Mail>(row));
         _mails.At(key)->TryStartCompletion([this, key] {

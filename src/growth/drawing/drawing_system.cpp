@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/waits.h"
+#include "foundation/enumerable_utils.h"
 #include "growth/sanctuary/artifact_system.h"
 
 namespace lf {
@@ -86,7 +87,7 @@ ItemCounts LevelRewards(Type type, int level, int stack) {
     ItemCounts rewards;
     for (int reached = level - stack + 1; reached <= level; ++reached) {
         const auto* row = FindRow<DrawingLevelDataTable>(reached > 1 ? reached : level);
-        if (row) AddCount(rewards, row->*Describe(type).rewardItem, 1);
+        if (row) EnumerableUtils::PlusOrAdd(rewards, row->*Describe(type).rewardItem, 1);
     }
     return rewards;
 }
@@ -201,7 +202,7 @@ void DrawingSystem::Serve(const drawing_events::DrawingOrder& order) {
     // A row missing from the drawing table gives -1 items, which must not take EXP away.
     const int count = std::max(GetCountByDrawingType(type, order.DrawingType, order.AltarGrade), 0);
     ItemCounts items;
-    for (int key : picker.GetRandomPick(count)) AddCount(items, key, 1);
+    for (int key : picker.GetRandomPick(count)) EnumerableUtils::PlusOrAdd(items, key, 1);
 
     Grant(type, items, count);
     AddDrawingLevelExp(type, count);

@@ -17,24 +17,25 @@ namespace {
 
 struct CarriedStat {
     EStats stat;
-    BigWrapper (BaseItem::*calced)() const;
+    int ItemDataField::* base;
+    int ItemDataField::* perLevel;
 };
 
-// The stats that items carry, in the order in which their modifiers are sent.
+// The stats that items carry, in the order in which their modifiers are sent, with their base and per-level columns.
 constexpr std::array<CarriedStat, 13> CarriedStats{{
-    {EStats::ATK, &BaseItem::CalcedAtk},
-    {EStats::ATKAdd, &BaseItem::CalcedAtkAdd},
-    {EStats::DEF, &BaseItem::CalcedDef},
-    {EStats::DEFAdd, &BaseItem::CalcedDefAdd},
-    {EStats::Penetration, &BaseItem::CalcedPenetration},
-    {EStats::HP, &BaseItem::CalcedHp},
-    {EStats::HPAdd, &BaseItem::CalcedHpAdd},
-    {EStats::Hit, &BaseItem::CalcedHit},
-    {EStats::ATKAddAccessorie, &BaseItem::CalcedAtkAddAccessorie},
-    {EStats::DEFAddAccessorie, &BaseItem::CalcedDefAddAccessorie},
-    {EStats::HPAddAccessorie, &BaseItem::CalcedHpAddAccessorie},
-    {EStats::ATKAddPet, &BaseItem::CalcedATKAddPet},
-    {EStats::DEFAddPet, &BaseItem::CalcedDEFAddPet},
+    {EStats::ATK, &ItemDataField::ATK, &ItemDataField::LevelUp_Stat_ATK},
+    {EStats::ATKAdd, &ItemDataField::ATKAdd, &ItemDataField::LevelUp_Stat_ATKAdd},
+    {EStats::DEF, &ItemDataField::DEF, &ItemDataField::LevelUp_DEF},
+    {EStats::DEFAdd, &ItemDataField::DEFAdd, &ItemDataField::LevelUp_DEFAdd},
+    {EStats::Penetration, &ItemDataField::Penetration, &ItemDataField::LevelUp_Penetration},
+    {EStats::HP, &ItemDataField::HP, &ItemDataField::LevelUp_HP},
+    {EStats::HPAdd, &ItemDataField::HPAdd, &ItemDataField::LevelUp_HPAdd},
+    {EStats::Hit, &ItemDataField::Hit, &ItemDataField::LevelUp_Hit},
+    {EStats::ATKAddAccessorie, &ItemDataField::ATKAddAccessorie, &ItemDataField::LevelUp_ATKAccessorie},
+    {EStats::DEFAddAccessorie, &ItemDataField::DEFAddAccessorie, &ItemDataField::LevelUp_DEFAddAccessorie},
+    {EStats::HPAddAccessorie, &ItemDataField::HPAddAccessorie, &ItemDataField::LevelUp_HPAddAccessorie},
+    {EStats::ATKAddPet, &ItemDataField::ATKAddPet, &ItemDataField::LevelUp_ATKAddPet},
+    {EStats::DEFAddPet, &ItemDataField::DEFAddPet, &ItemDataField::LevelUp_DEFAddPet},
 }};
 
 constexpr int FewestLevelsWithTwoPhases = 12;
@@ -99,8 +100,8 @@ void BaseItem::ObserveUpdate() {
     _observers.Observe(_canUse, announce);
 }
 
-BigWrapper BaseItem::Calced(int ItemDataField::* base, int ItemDataField::* perLevel) const {
-    return BigWrapper(_row.*base) + BigWrapper(_row.*perLevel) * _level.Value();
+BigWrapper BaseItem::Calced(int ItemDataField::* base, int ItemDataField::* perLevel, const BigWrapper& level) const {
+    return BigWrapper(_row.*base) + BigWrapper(_row.*perLevel) * level;
 }
 
 BigWrapper BaseItem::CalcedAtk() const { return Calced(&ItemDataField::ATK, &ItemDataField::LevelUp_Stat_ATK); }
@@ -131,14 +132,14 @@ BigWrapper BaseItem::CalcedDEFAddPet() const {
     return Calced(&ItemDataField::DEFAddPet, &ItemDataField::LevelUp_DEFAddPet);
 }
 
-IOption<BigWrapper> BaseItem::CalcedStat(EStats stat) const {
+IOption<BigWrapper> BaseItem::CalcedStat(EStats stat, const BigWrapper& level) const {
     const auto* carried = std::ranges::find(CarriedStats, stat, &CarriedStat::stat);
     if (carried == CarriedStats.end()) return std::nullopt;
-    return (this->*carried->calced)();
+    return Calced(carried->base, carried->perLevel, level);
 }
 
-IOption<BigWrapper> BaseItem::GetStat(EStats stat) const {
-    const auto value = CalcedStat(stat);
+IOption<BigWrapper> BaseItem::GetStat(EStats stat, const BigWrapper& level) const {
+    const auto value = CalcedStat(stat, level);
     if (!value) return std::nullopt;
     return *value * GetItemMuliplyStat(ItemType());
 }

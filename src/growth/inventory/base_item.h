@@ -71,10 +71,14 @@ public:
     BigWrapper CalcedATKAddPet() const;
     BigWrapper CalcedDEFAddPet() const;
     // One of those by its stat; none for a stat that items do not carry.
-    IOption<BigWrapper> CalcedStat(EStats stat) const;
+    IOption<BigWrapper> CalcedStat(EStats stat) const { return CalcedStat(stat, _level.Value()); }
+    // The same at another level, as a screen shows it for the level that it has been told of.
+    IOption<BigWrapper> CalcedStat(EStats stat, const BigWrapper& level) const;
     // With the multiplier. For a stat that items do not carry, GetStatValue gives 1.
-    IOption<BigWrapper> GetStat(EStats stat) const;
+    IOption<BigWrapper> GetStat(EStats stat) const { return GetStat(stat, _level.Value()); }
+    IOption<BigWrapper> GetStat(EStats stat, const BigWrapper& level) const;
     BigWrapper GetStatValue(EStats stat) const { return GetStat(stat).value_or(1); }
+    BigWrapper GetStatValue(EStats stat, const BigWrapper& level) const { return GetStat(stat, level).value_or(1); }
     static BigWrapper GetItemMuliplyStat(EItemTypes type);
     // Sends the item's stats and options to the hero, or takes them back. Withdraw them before changing options.
     void AddStatModify() const;
@@ -112,7 +116,10 @@ private:
         StatModifier modifier;
     };
 
-    BigWrapper Calced(int ItemDataField::* base, int ItemDataField::* perLevel) const;
+    BigWrapper Calced(int ItemDataField::* base, int ItemDataField::* perLevel) const {
+        return Calced(base, perLevel, _level.Value());
+    }
+    BigWrapper Calced(int ItemDataField::* base, int ItemDataField::* perLevel, const BigWrapper& level) const;
     std::vector<const StatOptionDataField*> OptionRows() const;
     std::vector<ModifierOnStat> Modifiers(bool withBonus) const;
     int LockCount() const { return static_cast<int>(_row.LevelUpLocks.size()); }

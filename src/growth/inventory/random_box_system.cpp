@@ -4,6 +4,7 @@
 #include "data/tables/database_manager.h"
 #include "data/tables/item_tables.h"
 #include "engine/core/date_time.h"
+#include "foundation/enumerable_utils.h"
 
 namespace lf {
 
@@ -21,7 +22,7 @@ ItemCounts RandomBoxSystem::OpenRandomBox(int randomBoxKey, int count) {
     ItemCounts reward;
     for (int opened = 0; opened < count; ++opened) {
         const RandomBoxReward content = _randomBoxPicker.GetRandomPick();
-        AddCount(reward, content.itemKey, BigWrapper(content.itemCount));
+        EnumerableUtils::PlusOrAdd(reward, content.itemKey, BigWrapper(content.itemCount));
     }
     TriggerEvent(inventory_events::OnRequestAddItem{reward, "randomBoxReward"});
     ReSeed();

@@ -3,6 +3,7 @@
 #include "app/sound/sound_type.h"
 #include "content/attendance/attendance_system.h"
 #include "contracts/reward_events.h"
+#include "foundation/enumerable_utils.h"
 
 namespace lf {
 namespace {
@@ -43,7 +44,7 @@ Subscription AttendancePage::Bind(std::string dot, std::string_view parentDot) {
 void AttendancePage::Receive() {
     ItemCounts total;
     while (const RewardMap* rewards = AttendanceSystem::Instance().TryCheckOut(_group)) {
-        for (const auto& [item, count] : *rewards) AddCount(total, item, count);
+        EnumerableUtils::PlusOrAdd(total, *rewards);
     }
     if (!total.empty()) {
         SoundTypeUtils::TryPlay(ESoundType::Reward);

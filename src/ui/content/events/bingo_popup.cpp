@@ -5,6 +5,7 @@
 #include "contracts/ads_events.h"
 #include "contracts/reward_events.h"
 #include "data/tables/database_manager.h"
+#include "foundation/enumerable_utils.h"
 
 namespace lf {
 namespace {
@@ -114,7 +115,7 @@ Task<> BingoPopupPresenter::RepeateCanBingo() {
 }
 
 void BingoPopupPresenter::ActiveRandomBingoSlot() {
-    for (const auto& [key, count] : Bingo().ActiveRandomBingoSlot()) AddCount(_winnings, key, count);
+    EnumerableUtils::PlusOrAdd(_winnings, Bingo().ActiveRandomBingoSlot());
 }
 
 void BingoPopupPresenter::GiveCachedRewards() {

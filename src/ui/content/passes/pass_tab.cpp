@@ -12,6 +12,7 @@
 #include "contracts/item_keys.h"
 #include "contracts/reward_events.h"
 #include "data/tables/database_manager.h"
+#include "foundation/enumerable_utils.h"
 
 namespace lf {
 namespace {
@@ -138,7 +139,7 @@ void BasePassPresenter::RefreshPremiumPanel() {
 Subscription BasePassPresenter::CollectRewards() {
     _temp.clear();
     return PassSystem::Instance().OnRequestAddItem().Subscribe([this](int item, const BigWrapper& amount) {
-        if (item != 0 && amount != BigWrapper(0)) AddCount(_temp, item, amount);
+        if (item != 0 && amount != BigWrapper(0)) EnumerableUtils::PlusOrAdd(_temp, item, amount);
     });
 }
 

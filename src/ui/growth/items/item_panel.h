@@ -31,6 +31,7 @@ public:
     // Fills the panel of the selection around the preview, once the preview has copied the item's slot.
     void ShowItem(const BaseItem& item, bool isEquipped);
     void ShowStats(const BaseItem& item) { _statsCard.ShowStatsOf(item); }
+    void ShowStats(const BaseItem& item, const BigWrapper& level) { _statsCard.ShowStatsOf(item, level); }
 
 private:
     void ShowButtons(const BaseItem& item, bool isEquipped);

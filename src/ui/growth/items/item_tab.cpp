@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/sound/sound_type.h"
+#include "contracts/item_types.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/item_tables.h"
 #include "growth/inventory/item_level_buff_system.h"
@@ -79,9 +80,9 @@ void ItemTabPresenter::SetupSlot(InventoryItemSlot& slot, BaseItem& item) {
     Observe(item.Level(), show);
     Observe(item.Quantity().Changed(), show);
     Observe(item.CanUse(), [&slot](bool isOwned) { slot.SetCanEquip(isOwned); });
-    if (item.IsEquipment()) {
-        Observe(item.Level().Changed(),
-                [this, key = item.Key()](const BigWrapper& level) { UpdateStatUI(level, key); });
+    // Gear, accessories and pets: each item type that is worn.
+    if (lf::IsEquipment(item.ItemType())) {
+        Observe(item.Level(), [this, key = item.Key()](const BigWrapper& level) { UpdateStatUI(level, key); });
     }
     OnClick(slot.Button, [this, &slot] { Slot_OnClick(slot); });
 }
@@ -169,9 +170,9 @@ void ItemTabPresenter::FillPanel() {
     View().Panel.ShowItem(item, IsEquipped(item));
 }
 
-// The lines read the stats of the item at the level it has now, which is `level`.
-void ItemTabPresenter::UpdateStatUI(const BigWrapper& /*level*/, int itemKey) {
-    if (_lastSelectedSlot && _lastSelectedSlot->ItemKey() == itemKey) View().Panel.ShowStats(*LastSelectedItem());
+void ItemTabPresenter::UpdateStatUI(const BigWrapper& level, int itemKey) {
+    if (_lastSelectedSlot && _lastSelectedSlot->ItemKey() == itemKey)
+        View().Panel.ShowStats(*LastSelectedItem(), level);
 }
 
 void ItemTabPresenter::RefreshEquippedMark(int itemKey) {

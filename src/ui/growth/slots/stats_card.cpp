@@ -9,11 +9,13 @@ namespace lf {
 
 LocalizationTextHelper& StatsCard::LabelOf(EStats stat) const { return FindText(ToText(stat) + "/Value"); }
 
-void StatsCard::ShowStatsOf(const BaseItem& item) const {
+void StatsCard::ShowStatsOf(const BaseItem& item) const { ShowStatsOf(item, item.Level().Value()); }
+
+void StatsCard::ShowStatsOf(const BaseItem& item, const BigWrapper& level) const {
     using enum EStats;
     for (const EStats stat : {ATK, ATKAdd, ATKAddAccessorie, DEFAddAccessorie, HPAddAccessorie, DEFAdd, DEF,
                               Penetration, Hit, ATKAddPet, DEFAddPet, HPAdd, HP}) {
-        ShowLine(stat, item.GetStatValue(stat));
+        ShowLine(stat, item.GetStatValue(stat, level));
     }
     ShowLine(Miss, 0);
 }

@@ -17,6 +17,8 @@ public:
     LocalizationTextHelper& LabelOf(EStats stat) const;
     // Fills the lines, and hides those of the stats that the item lacks.
     void ShowStatsOf(const BaseItem& item) const;
+    // The same for the item at `level`.
+    void ShowStatsOf(const BaseItem& item, const BigWrapper& level) const;
 
 private:
     void ShowLine(EStats stat, const BigWrapper& value) const;
