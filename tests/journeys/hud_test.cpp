@@ -113,8 +113,19 @@ TEST_F(Hud, TheClearPopupShowsTheFirstRewardsThatFitAndTheTallySumsThem) {
     EXPECT_EQ(TextOf("RootItemPopupView/Content"), "7");
 }
 
+TEST_F(Hud, OnlyTheConsolesSwitchShowsTheDamageMeter) {
+    EXPECT_FALSE(IsVisible("DamageMeterView"));
+    // The field tools hold the camera's buttons and the loot, and nothing that reaches the meter.
+    EXPECT_FALSE(TryTap("Toggle_DamageMeter"));
+    EXPECT_EQ(std::ranges::count_if(Find("Button_CameraView").Parent()->Children(), &SceneObject::IsActive), 3);
+    for (const bool isOn : {true, false}) {
+        TriggerEvent(DamageMeterPresenter::OnSetDamageMeterState{isOn});
+        EXPECT_EQ(IsVisible("DamageMeterView"), isOn);
+    }
+}
+
 TEST_F(Hud, TheDamageMeterRanksSkillsEvenWithoutDamage) {
-    Tap("Toggle_DamageMeter");
+    TriggerEvent(DamageMeterPresenter::OnSetDamageMeterState{true});
     TriggerEvent(stage_events::OnStageChanged{101});
     TriggerEvent(SkillSystem::OnSkillDamaged{3, 0});
     EXPECT_EQ(Get<Slider>("DamageMeterView/Slider").Value(), 0);
