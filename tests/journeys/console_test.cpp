@@ -74,6 +74,13 @@ TEST_F(Console, TheHeroCanWearEveryWingAndAvatarOnOffer) {
     EXPECT_EQ(avatars.back().AvatarName, "Tsuyu");
 }
 
+TEST_F(Console, ItsSwitchShowsAndHidesTheDamageMeter) {
+    for (const bool isOn : {true, false}) {
+        Tap("ConsoleTools/DamageMeter");
+        EXPECT_EQ(IsVisible("DamageMeterView"), isOn);
+    }
+}
+
 TEST_F(Console, TypedCommandsParseTheirArguments) {
     Tap("Toggle_Log");
     for (const char* line : {"stage_set_best 2 7\n", "stage_set_best 2 51\n", "stage_set_best 2 x\n",

@@ -19,6 +19,7 @@
 #include "kit/characters/character.h"
 #include "kit/level_manager.h"
 #include "ui/framework/red_dots/red_dot_system.h"
+#include "ui/hud/main/main_menu.h"
 
 namespace lf::playtest {
 namespace {
@@ -169,6 +170,19 @@ TEST_F(DungeonRun, AStopWithoutTheDefeatPopupFailsTheRunQuietlyAndOnlyOnce) {
     ASSERT_EQ(ends.size(), 1);
     EXPECT_FALSE(ends[0].IsSuccess);
     EXPECT_THAT(popups, IsEmpty());
+}
+
+TEST_F(DungeonRun, TheDefeatPopupKeepsItsShortcutsInSightButTheyLeadNowhere) {
+    const EventLog<MainMenuPresenter::OnRequestOpenToggle> toggles;
+    Enter(Table<DungeonDataTable>().KeysOfDungeonType.at(EDungeonType::Enchant).back());
+    WaitFor("ContinuePopupView", 90);
+    EXPECT_TRUE(IsVisible("ContinuePopupView/Button_Drawing"));
+    Tap("ContinuePopupView/Button_Growth");
+    Tap("ContinuePopupView/Button_Inventory");
+    EXPECT_TRUE(IsVisible("ContinuePopupView"));
+    Wait(0.6);
+    EXPECT_THAT(toggles, IsEmpty());
+    WaitForScene(scene_names::Stage);
 }
 
 TEST_F(DungeonRun, TheDuelAsksForItsFirstStepOnlyWhenNoRunWasAskedFor) {

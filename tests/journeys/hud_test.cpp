@@ -19,6 +19,7 @@
 #include "growth/skills/skill_system.h"
 #include "journeys/battle_journey.h"
 #include "ui/hud/damage_meter/damage_meter.h"
+#include "ui/hud/results/stage_banners.h"
 
 namespace lf::playtest {
 namespace {
@@ -100,8 +101,15 @@ TEST_F(Hud, TheClearPopupShowsTheFirstRewardsThatFitAndTheTallySumsThem) {
     Wait(0.3);
     EXPECT_EQ(CountShown("StageFirstClearPopupView/Slots"), 15);
     WaitUntilGone("StageFirstClearPopupView");
-    TriggerEvent(hud_events::OnRequestShowStageFirstClearPopup(1, item_keys::Gold, 5));
+    // Put away as the popup left.
+    const auto slots =
+        Scenes::FindAll<StageFirstClearPopupView>().at(0)->Object().GetComponentsInChildren<DrawingItemSlot>();
+    EXPECT_EQ(std::ranges::count_if(slots, &DrawingItemSlot::IsShow), 0);
+    // A count of 0 still has its slot, though it shows no number.
+    TriggerEvent(
+        hud_events::OnRequestShowStageFirstClearPopup(1, ItemCounts{{item_keys::Diamond, 0}, {item_keys::Gold, 5}}));
     Wait(0.3);
+    EXPECT_EQ(CountShown("StageFirstClearPopupView/Slots"), 2);
     EXPECT_EQ(TextOf("StageFirstClearPopupView/Slots"), "5");
 
     for (int i = 0; i < 3; ++i) TriggerEvent(hud_events::OnAddedRootItem(loot));
@@ -113,8 +121,19 @@ TEST_F(Hud, TheClearPopupShowsTheFirstRewardsThatFitAndTheTallySumsThem) {
     EXPECT_EQ(TextOf("RootItemPopupView/Content"), "7");
 }
 
+TEST_F(Hud, OnlyTheConsolesSwitchShowsTheDamageMeter) {
+    EXPECT_FALSE(IsVisible("DamageMeterView"));
+    // The field tools hold the camera's buttons and the loot, and nothing that reaches the meter.
+    EXPECT_FALSE(TryTap("Toggle_DamageMeter"));
+    EXPECT_EQ(std::ranges::count_if(Find("Button_CameraView").Parent()->Children(), &SceneObject::IsActive), 3);
+    for (const bool isOn : {true, false}) {
+        TriggerEvent(DamageMeterPresenter::OnSetDamageMeterState{isOn});
+        EXPECT_EQ(IsVisible("DamageMeterView"), isOn);
+    }
+}
+
 TEST_F(Hud, TheDamageMeterRanksSkillsEvenWithoutDamage) {
-    Tap("Toggle_DamageMeter");
+    TriggerEvent(DamageMeterPresenter::OnSetDamageMeterState{true});
     TriggerEvent(stage_events::OnStageChanged{101});
     TriggerEvent(SkillSystem::OnSkillDamaged{3, 0});
     EXPECT_EQ(Get<Slider>("DamageMeterView/Slider").Value(), 0);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "battle/stage/stage_reward_system.h"
 #include "contracts/item_keys.h"
 #include "contracts/system_message.h"
@@ -80,6 +82,14 @@ TEST_F(SanctuaryJourney, AnUpgradeStopsAtTheCapAndTheLastAltarOpensTheNextGrade)
     Tap("Button_Upgrade_x100");
     EXPECT_THAT(TextOf("Selected/Text_Level"), HasSubstr("(MAX)"));
     EXPECT_FALSE(IsUsable("Button_Upgrade_x1"));
+    // At the top the one-level button still holds the price of a level under its "-"; the others have nothing left to
+    // buy.
+    for (const char* button : {"Button_Upgrade_x1", "Button_Upgrade_x10"}) {
+        Find(button).RequireComponent<CostButton>().CostText().Localize();
+    }
+    const int perLevel = Row<AltarDataTable>(2).LevelUp_NeedItem_Cnt;
+    EXPECT_THAT(TextOf("Button_Upgrade_x1"), testing::EndsWith(fmt::format("0/{}", perLevel)));
+    EXPECT_THAT(TextOf("Button_Upgrade_x10"), testing::EndsWith("0/0"));
     EXPECT_FALSE(IsUsable("Button_Summon_x1"));
 
     Tap("Grade_High");

@@ -388,6 +388,24 @@ TEST_F(ShopJourney, ABingoRunEndsInOnePopupAndAQuitInItsMiddleLosesNothing) {
     EXPECT_EQ(BingoEventSystem::Instance().CurrentBingoProgressConfig().OpenCells().size(), 23u);
 }
 
+TEST_F(ShopJourney, ADailyOrCoinBingoPlayPaysAtOnceAndLeavesTheButtonsAlone) {
+    const EventLog<reward_events::OnRequestShow> popups;
+    Script(fmt::format("grant {} 1", item_keys::BingoCoin));
+    Tap("Button_Events");
+    Tap("Toggle_Bingo");
+    for (const char* button : {"BingoPopupView/Button_Free", "BingoPopupView/Button_Coin"}) {
+        const auto shown = popups.size();
+        Tap(button);
+        EXPECT_EQ(popups.size(), shown + 1) << button;
+        for (const char* other : {"Button_Ads", "Button_Free", "Button_Coin"}) {
+            EXPECT_TRUE(
+                Find(std::string("BingoPopupView/") + other).RequireComponent<CostButton>().AcceptsInteraction())
+                << button << " " << other;
+        }
+        CloseRewards();
+    }
+}
+
 TEST_F(ShopJourney, ABingoPrizeThatTheItemTableLacksLeavesItsSlotAsItWasAndThePageWorks) {
     constexpr int UnknownItem = 999999;
     auto cells = Table<EventBingoDataTable>().Fields;

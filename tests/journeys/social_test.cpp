@@ -135,10 +135,14 @@ TEST_F(TroubledSocial, TheLeaderboardDrawsAServersNamesLiterallyAndSurvivesItsFa
         if (!request.contains("leaderboard.tier")) return std::nullopt;
         if (++*loads > 1) return "down";
         return R"({"result": [{"playerName": "<b>Eve</b>", "score": 101, "rank": 0},
+                              {"playerName": "Wanderer#1a2b", "score": 102, "rank": 1},
                               {"playerName": "Beyond", "score": 101, "rank": 50}]})";
     });
     Script(OpenRanking);
-    EXPECT_EQ(TextOf("RankingView/List"), "<b>Eve</b> | Lv.- | Stage 1-1");
+    // A player who never chose a name is known by the one the server made up, tag and all.
+    EXPECT_EQ(TextOf("RankingView/List"), "<b>Eve</b> | Lv.- | Stage 1-1 | Wanderer#1a2b | Lv.- | Stage 1-2");
+    // Nothing cleared yet.
+    EXPECT_EQ(TextOf("MyCard"), "- | Wick | Lv.1 | Stage 0-0");
     Script(std::string("back\nwait 60\n") + OpenRanking);
     EXPECT_EQ(TextOf("RankingView/List"), "");
     EXPECT_THAT(TextOf("MyCard"), testing::StartsWith("- | Wick"));

@@ -34,7 +34,6 @@ ViewRoot {
             Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 240; picture: "ui/skull" }
         }
         Column {
-            objectName: "Shortcuts"
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.gapLarge
 

@@ -2,6 +2,7 @@
 #include "app/scenes/startup_state.h"
 #include "battle/stage/stage_reward_system.h"
 #include "battle/stage/stage_system.h"
+#include "contracts/damage_meter_events.h"
 #include "contracts/hud_events.h"
 #include "contracts/scene_names.h"
 #include "growth/skills/skill_system.h"
@@ -46,10 +47,11 @@ constexpr int DungeonClearedTitle = 1100002;
 // The first stages do not call for these.
 void TourRareSights(Tour& tour) {
     tour.WaitUntilGone("StageFirstClearPopupView");
-    tour.Tap("Toggle_DamageMeter");
+    // As the console's switch does.
+    TriggerEvent(damage_meter_events::OnSetDamageMeterState{true});
     for (int skill = 1; skill <= 5; ++skill) TriggerEvent(SkillSystem::OnSkillDamaged{skill, skill * 1234});
     tour.Visit("DamageMeterView", {}, 0.1);
-    tour.Tap("Toggle_DamageMeter");
+    TriggerEvent(damage_meter_events::OnSetDamageMeterState{false});
 
     TriggerEvent(hud_events::OnRequestShowBossCrash{0.5f});
     tour.Visit("BossCrashView", {}, 0.2);

@@ -11,8 +11,6 @@ namespace lf {
 namespace {
 
 constexpr double RepeatSeconds = 0.25;
-// Lets the player see the stamp before the reward popup covers it.
-constexpr double StampSeconds = 0.5;
 
 BingoEventSystem& Bingo() { return BingoEventSystem::Instance(); }
 
@@ -83,11 +81,19 @@ void BingoPopupPresenter::ShowBoard() {
 }
 
 Task<> BingoPopupPresenter::Play(EPlayType type) {
+    if (type == EPlayType::Ads) co_return co_await PlayAd();
     if (!Bingo().TryCanBingo(type)) co_return PlayButtons::ShowNoPlayLeft();
+    ActiveRandomBingoSlot();
+    GiveCachedRewards();
+}
+
+// The buttons wait while the advertisement plays.
+Task<> BingoPopupPresenter::PlayAd() {
     View().Buttons.SetInteractable(false);
-    if (type != EPlayType::Ads || co_await WatchAd()) {
+    if (!Bingo().TryCanBingo(EPlayType::Ads)) {
+        PlayButtons::ShowNoPlayLeft();
+    } else if (co_await WatchAd()) {
         ActiveRandomBingoSlot();
-        co_await Delay(StampSeconds);
         GiveCachedRewards();
     }
     View().Buttons.SetInteractable(true);

@@ -54,7 +54,9 @@ class BingoPopupPresenter : public Presenter<BingoPopupView> {
 
     void InitBingo();
     void ShowBoard();
+    // A daily or coin play, or the advertisement's.
     Task<> Play(EPlayType type);
+    Task<> PlayAd();
     Task<bool> WatchAd();
     Task<> RepeateCanBingo();
     void ActiveRandomBingoSlot();

@@ -6,7 +6,6 @@
 #include "growth/profile/player_info_system.h"
 #include "growth/stats/stat_system.h"
 #include "online/client_manager.h"
-#include "online/player_name.h"
 
 namespace lf {
 namespace {
@@ -25,15 +24,13 @@ void QuitIfTakenOver(const NetError& error) {
 
 void RankingCard::ShowEntry(const UgsService::RankerInfo& entry) {
     SetRank(entry.Rank);
-    ShowPlayer(NickNameOf(entry.PlayerName), entry.Level == -1 ? Unknown : ToText(entry.Level), entry.BestStage);
+    ShowPlayer(entry.PlayerName, entry.Level == -1 ? Unknown : ToText(entry.Level), entry.BestStage);
 }
 
 void RankingCard::ShowPlayer(const std::string& nickName, const std::string& level, int bestStage) {
     _level.SetFormat(level);
     _nickName.SetText(nickName);
-    // No stage has been cleared yet at 0.
-    _stage.Apply(bestStage == 0 ? LthEntry::New(Unknown)
-                                : LthEntry::New(StageText, ChapterOf(bestStage), StageNoOf(bestStage)));
+    _stage.SetLocalizeID(StageText, ChapterOf(bestStage), StageNoOf(bestStage));
     Object().Show();
 }
 

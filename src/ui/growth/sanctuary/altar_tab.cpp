@@ -105,8 +105,9 @@ void AltarTabPresenter::UpdateSelectedAltar(const AltarPlayData& altar) const {
         button.SetupCost(stones.UseGoods, BigWrapper(stones.PriceList.at(priceIndex).first));
         button.SetInteractable(altars.CanDraw(row.Grade));
     }
+    // The x1 button keeps the price of one level at the top, where it is off; the others show what is left to buy.
     for (const auto& [levels, button] : view.UpgradeButtons) {
-        const int cost = altars.GetCost(row.Key, GetLevelUpQuantity(altar, levels));
+        const int cost = altars.GetCost(row.Key, levels == 1 ? 1 : GetLevelUpQuantity(altar, levels));
         button.SetupCost(row.LevelUp_NeedItemID, BigWrapper(cost));
         button.SetInteractable(!altar.IsMaxLevel());
     }

@@ -46,7 +46,12 @@ void ContinuePopupPresenter::OnStageEnded(const stage_events::OnStageEnded& end)
 }
 
 void ContinuePopupPresenter::OnShowRequested(const OnRequestShow& request) {
-    if (request.RemoveButtonEvent) View().Shortcuts.Hide();
+    // The shortcuts stay in sight, but lead nowhere for the rest of the scene: the dungeon leaves by itself.
+    if (request.RemoveButtonEvent) {
+        for (Button* button : {&View().GrowthButton, &View().InventoryButton, &View().DrawingButton}) {
+            button->Clicked.RemoveAll();
+        }
+    }
     ShowFor(static_cast<float>(request.Delay), [] { TriggerEvent(OnClosed{}); });
 }
 

@@ -12,7 +12,6 @@ namespace lf {
 
 class ContinuePopupView : public BaseView {
 public:
-    SceneObject& Shortcuts = Find("Shortcuts");
     Button& GrowthButton = Find<Button>("Button_Growth");
     Button& InventoryButton = Find<Button>("Button_Inventory");
     Button& DrawingButton = Find<Button>("Button_Drawing");

@@ -4,6 +4,7 @@
 #include "battle/spawning/spawner_system.h"
 #include "contracts/stage_events.h"
 #include "data/tables/database_manager.h"
+#include "data/tables/item_tables.h"
 #include "data/tables/stage_tables.h"
 #include "engine/core/waits.h"
 #include "ui/framework/effects/fade.h"
@@ -54,15 +55,33 @@ Task<> StageClearPopupPresenter::Present(OnRequestShowStageClearPopupWithCallBac
 }
 
 void StageFirstClearPopupPresenter::OnInitialize() {
+    View().SlotPool.Reserve(StageFirstClearPopupView::SlotCount);
+    View().SlotPool.PrepareInSpareTime();
+    Observe(View().OnHideEvent, [this] { Clear(); });
     Listen<OnRequestShowStageFirstClearPopup>(
         [this](const OnRequestShowStageFirstClearPopup& request) { Run(Present(request)); });
+}
+
+void StageFirstClearPopupPresenter::Clear() {
+    _pivot = 0;
+    for (DrawingItemSlot* slot : View().SlotPool.Made()) {
+        if (slot->Object().IsActive()) slot->Object().Hide();
+    }
 }
 
 Task<> StageFirstClearPopupPresenter::Present(OnRequestShowStageFirstClearPopup request) {
     if (View().IsShow()) co_return;
     SoundTypeUtils::TryPlay(ESoundType::StageClear);
-    View().Rewards.Show(request.RewardItems);
     View().Show();
+    for (const auto& [key, count] : request.RewardItems) {
+        if (!FindRow<ItemDataTable>(key)) continue;
+        // The first rewards that fit.
+        if (_pivot == StageFirstClearPopupView::SlotCount) break;
+        DrawingItemSlot& slot = GetSlot();
+        slot.Configure(key, count);
+        slot.Object().Show();
+        Next();
+    }
     co_await Delay(request.Duration);
     SpawnerSystem::Instance().DisposeAll();
     View().Hide();
