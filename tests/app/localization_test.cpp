@@ -3,6 +3,7 @@
 #include "app/localization/composite_format.h"
 #include "app/localization/localization_manager.h"
 #include "app/localization/localization_text_helper.h"
+#include "data/tables/database_manager.h"
 #include "engine/canvas/elements.h"
 #include "engine/engine.h"
 #include "engine/platform/assets.h"
@@ -46,6 +47,26 @@ TEST(LocalizationTest, ChoiceSurvivesARestartAndBeatsTheDevice) {
     Engine engine({.DataFolder = folder.Path()});
     Device::Get().Locale = "ko_KR";
     EXPECT_EQ(ToLocalizeString(Notice), "Aviso");
+}
+
+TEST(LocalizationTest, TheTextsAreLookedForUntilFoundAndThenKept) {
+    Engine engine;
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const std::string& path : Assets::List("texts")) {
+        files.emplace_back(path, Assets::Read(path));
+        Assets::Remove(path);
+    }
+    EXPECT_EQ(LocalizationManager::Table(), nullptr);
+    EXPECT_FALSE(LocalizationManager::HasKey(Notice));
+    EXPECT_EQ(LocalizationManager::Language(), languages::English);
+
+    for (auto& [path, content] : files) Assets::Substitute(path, std::move(content));
+    const LocalizationTable* found = LocalizationManager::Table();
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(ToLocalizeString(Notice), "Notice");
+    EXPECT_EQ(LocalizationManager::Table(), found);
+    EXPECT_NE(DatabaseManager::Instance().GetTable<LocalizationTable>(), found)
+        << "the manager keeps a copy of its own";
 }
 
 class LocalizedLabelTest : public testing::Test {

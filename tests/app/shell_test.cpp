@@ -103,6 +103,30 @@ TEST_F(ShellTest, AFailedLoadFailsAllWaitersAndAHandleReleasesOnlyItself) {
     EXPECT_EQ(second->Name, "wing");
 }
 
+TEST_F(ShellTest, TheLastHandleReleasesItsTemplateAndCopiesOfItStillClone) {
+    const auto create = [this] {
+        Task<AddressableInstance> load = AddressableInstance::Create("wing");
+        engine.StepFor(0.1);
+        return load.Result();
+    };
+    Assets::Substitute("templates/wing.json", R"({"children": {"Feather": {}, "Quill": {}}})");
+    AddressableInstance first = create();
+    AddressableInstance second = create();
+    SceneObject& copy = first->Instantiate();
+    SceneObject& part = second->Instantiate().Child(1);
+    first.Dispose();
+    second.Dispose();
+
+    Assets::Substitute("templates/wing.json", R"({"children": {"Plume": {}}})");
+    const AddressableInstance reloaded = create();
+    ASSERT_EQ(reloaded->Children.size(), 1u);
+    EXPECT_EQ(reloaded->Children.front().Name, "Plume");
+    const SceneObject& clone = copy.Clone();
+    ASSERT_EQ(clone.ChildCount(), 2);
+    EXPECT_EQ(clone.Child(0).Name(), "Feather");
+    EXPECT_EQ(part.Clone().Name(), "Quill");
+}
+
 TEST_F(ShellTest, PoolableCopiesAreReusedAndThePoolGrows) {
     ComponentRegistry::Get().Add<Poolable>();
     Assets::Substitute("templates/Prefabs/coin.json", R"({"components": {"Poolable": {}}})");

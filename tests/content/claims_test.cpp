@@ -6,6 +6,7 @@
 #include "content/quest_fixture.h"
 #include "content/shop/shop_system.h"
 #include "contracts/save_keys.h"
+#include "data/save/save_utils.h"
 #include "data/tables/quest_tables.h"
 #include "growth/profile/player_info_system.h"
 #include "online/ads/ads_system.h"
@@ -92,6 +93,34 @@ TEST_F(Claims, AMailsProgressAndItsReadingOutliveTheRun) {
     RestartGame(days(1));
     EXPECT_TRUE(Mailbox().GetMail(Key).CanShow());
     EXPECT_FALSE(Mailbox().TryRead(Key));
+}
+
+TEST_F(Claims, TheCopiesToStoreAreMailsAndBooksOfTheirOwn) {
+    constexpr int Key = 202;
+    MakeHunt<MailDataTable>(Key, 10);
+    StartScene();
+    ReactiveMap<int, std::shared_ptr<Mail>> mails;
+    mails.Set(Key, std::make_shared<Mail>(Row<MailDataTable>(Key)));
+    Mail& mail = *mails.At(Key);
+    mail.TryStartCompletion([] {});
+    Kill(2);
+    const auto mailCopies = SaveUtils::CreateTempDictionaryRef(mails);
+    Kill(3);
+    mail.Read();
+    const Mail& copy = **mailCopies.Find(Key);
+    EXPECT_EQ(copy.Key, Key);
+    EXPECT_FALSE(copy.ReadTime.has_value());
+    ASSERT_NE(copy.CompletionChecker(), nullptr);
+    EXPECT_EQ(copy.CompletionChecker()->Value(), 2);
+    EXPECT_FALSE(copy.CompletionChecker()->IsObserve());
+
+    ReactiveMap<int, std::shared_ptr<AttendanceGroup>> books;
+    books.Set(1, std::make_shared<AttendanceGroup>(1));
+    books.Set(2, nullptr);
+    const auto bookCopies = SaveUtils::CreateTempDictionaryRef(books);
+    books.At(1)->StartLoginCount = 4;
+    EXPECT_EQ((*bookCopies.Find(1))->StartLoginCount, AttendanceGroup::NotStarted);
+    EXPECT_EQ(*bookCopies.Find(2), nullptr);
 }
 
 TEST_F(Claims, APackageSendsItsMailForThirtyDays) {

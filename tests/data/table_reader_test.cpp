@@ -105,6 +105,18 @@ TEST(DatabaseManager, AFaultyFileIsAnErrorThatLeavesLaterRunsAlone) {
     EXPECT_THAT([] { Row<ItemDataTable>(-5); }, ThrowsMessage<std::out_of_range>(HasSubstr("ItemDataTable")));
 }
 
+TEST(DatabaseManager, ATableWithoutAFileIsLookedForOnce) {
+    Engine engine;
+    const std::string path = TablePath(ConfigDataTable::Name);
+    const std::string shipped(Assets::Read(path));
+    Assets::Remove(path);
+    EXPECT_EQ(DatabaseManager::Instance().GetTable<ConfigDataTable>(), nullptr);
+    Assets::Substitute(path, shipped);
+    EXPECT_EQ(DatabaseManager::Instance().GetTable<ConfigDataTable>(), nullptr);
+    EXPECT_NE(DatabaseManager::GetTableNoneCached<ConfigDataTable>(), nullptr);
+    EXPECT_THAT([] { Table<ConfigDataTable>(); }, ThrowsMessage<TableError>(HasSubstr("is missing")));
+}
+
 TEST(DatabaseManager, LoadsEveryShippedTable) {
     Engine engine;
     boost::mp11::mp_for_each<AllTables>([]<class T>(const T&) { EXPECT_NO_THROW(Table<T>()) << T::Name; });

@@ -18,6 +18,8 @@ constexpr int NotChosen = 43;
 
 struct State {
     int Language = NotChosen;
+    // Kept once it has been found; until then each use looks for it again.
+    std::shared_ptr<const LocalizationTable> Table;
     // A label that a notification disables still hears that notification: it goes over the list as it began.
     Signal<> Changed{ERemovedDuringEmit::CalledOnce};
 };
@@ -71,7 +73,11 @@ void SetAutoLanguage() {
     SetLanguage(IsOffered(device) ? device : languages::English);
 }
 
-const LocalizationTable* Table() { return DatabaseManager::Instance().GetTable<LocalizationTable>(); }
+const LocalizationTable* Table() {
+    auto& table = PerRun<State>().Table;
+    if (!table) table = DatabaseManager::GetTableNoneCached<LocalizationTable>();
+    return table.get();
+}
 
 bool HasKey(int key) { return Table() && Table()->Fields.contains(key); }
 
@@ -80,7 +86,11 @@ bool CanLocalize(int key, int language) { return HasKey(key) && Table()->Fields.
 const std::string& Localize(int key) { return Localize(key, Language()); }
 
 const std::string& Localize(int key, int language) {
-    const auto& strings = Row<LocalizationTable>(key).Strings;
+    const LocalizationTable* table = Table();
+    if (!table) ThrowMissingTable(LocalizationTable::Name);
+    const LocalizationField* row = table->Fields.Find(key);
+    if (!row) ThrowMissingRow(LocalizationTable::Name, key);
+    const auto& strings = row->Strings;
     const auto text = strings.find(language);
     if (text == strings.end()) throw std::out_of_range(fmt::format("Text {} lacks language {}", key, language));
     return text->second;

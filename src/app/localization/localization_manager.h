@@ -21,7 +21,7 @@ bool HasSave();
 int GetSave();
 void SetAutoLanguage();
 
-// Null when the game has no texts.
+// Null when the game has no texts. Read once a run, not through DatabaseManager::GetTable.
 const LocalizationTable* Table();
 bool HasKey(int key);
 bool CanLocalize(int key, int language);

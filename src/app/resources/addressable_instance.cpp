@@ -7,10 +7,12 @@ namespace lf {
 
 // The load belongs to all holders together, so it goes on when the one who began it is cancelled.
 struct AddressableInstance::Load {
-    explicit Load(const std::string& address) : key(address), task(Templates::Load(address)) {}
+    explicit Load(const std::string& address) : key(address), task(Templates::LoadShared(address)) {}
 
     std::string key;
-    Task<const ObjectTemplate*> task;
+    Task<std::shared_ptr<const ObjectTemplate>> task;
+    // Taken from the task by the first holder that it completes for, and released with the last holder.
+    std::shared_ptr<const ObjectTemplate> asset;
 };
 
 Task<AddressableInstance> AddressableInstance::Create(std::string key) {
@@ -23,7 +25,7 @@ Task<AddressableInstance> AddressableInstance::Create(std::string key) {
 
     auto& task = handle._load->task;
     co_await WaitUntil([&task] { return task.IsDone(); });
-    task.Result();
+    if (!handle._load->asset) handle._load->asset = task.Result();
     co_return handle;
 }
 
@@ -31,7 +33,7 @@ std::string AddressableInstance::Key() const { return _load ? _load->key : "empt
 
 const ObjectTemplate& AddressableInstance::operator*() const {
     if (!_load) throw std::logic_error("이 인스턴스는 이미 Dispose 되었거나 존재하지 않습니다.");
-    return *_load->task.Result();
+    return *_load->asset;
 }
 
 }  // namespace lf

@@ -8,8 +8,8 @@
 
 namespace lf {
 
-// A hold on a template that is loaded by its address. All holders of one address share one load, and the address is
-// forgotten when the last lets go. The copies that a holder makes are its own to destroy.
+// A hold on a template that is loaded by its address. All holders of one address share one load, which is released
+// when the last lets go: a later Create loads it anew. The copies that a holder makes are its own to destroy.
 class AddressableInstance {
 public:
     // A load that fails, fails everyone who waits for it; the next Create tries again.

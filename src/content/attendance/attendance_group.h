@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "data/save/cloneable.h"
 #include "data/tables/event_tables.h"
 #include "engine/core/date_time.h"
 
 namespace lf {
 
 // The progress in one attendance book. A book goes on by login days: a day without a login does not break it.
-class AttendanceGroup {
+class AttendanceGroup : public ICloneable<AttendanceGroup> {
 public:
     static constexpr int NotStarted = -1;
 
@@ -37,6 +38,7 @@ public:
     // Marks the next day as claimed, and gives its row.
     const RewardDailyDataField& CheckOut();
     void Reset() { *this = AttendanceGroup(_groupID); }
+    std::shared_ptr<AttendanceGroup> Clone() const override { return std::make_shared<AttendanceGroup>(*this); }
 
 private:
     int _groupID = 0;

@@ -4,6 +4,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include "data/save/cloneable.h"
 #include "data/tables/completable.h"
 #include "engine/core/reactive.h"
 #include "engine/core/scope.h"
@@ -20,7 +21,7 @@ bool IsKeyCompletion(ECompletionType type);
 // Tracks the progress toward one goal of a quest, mission, pass step or mail. It neither stores nor grants anything:
 // its owner initialises it, lets it observe, claims it and disposes it. A disposed tracker can be used again.
 // The save holds its type, value and goal; one that was read back is idle until StartObserve.
-class CompletionChecker : public std::enable_shared_from_this<CompletionChecker> {
+class CompletionChecker : public std::enable_shared_from_this<CompletionChecker>, public ICloneable<CompletionChecker> {
 public:
     // (reported value, reported goal, whether the goal is reached)
     using ValueChanged = Signal<int, int, bool>;
@@ -59,7 +60,7 @@ public:
     bool Done(int count = 1);
 
     // What the save would hold of this tracker: an idle one with the same type, value and goal.
-    std::shared_ptr<CompletionChecker> Clone() const;
+    std::shared_ptr<CompletionChecker> Clone() const override;
 
     // The key of a level of the dungeon that the type counts.
     static int GetRealDungeonKey(ECompletionType type, int chapter);

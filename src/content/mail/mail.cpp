@@ -24,6 +24,14 @@ bool Mail::CanShow() const {
     return !IsDaily() || row.SendTime() <= DateTime::Now().TimeOfDay();
 }
 
+std::shared_ptr<Mail> Mail::Clone() const {
+    auto clone = std::make_shared<Mail>();
+    clone->Key = Key;
+    clone->ReadTime = ReadTime;
+    if (_completionChecker) clone->_completionChecker = _completionChecker->Clone();
+    return clone;
+}
+
 void Mail::TryStartCompletion(std::function<void()> onProgress) {
     if (!_completionChecker || _completionChecker->IsObserve()) return;
     _completionChecker->Initialize(Peek(), _completionChecker->RealValue());

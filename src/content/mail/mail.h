@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/completion/completion_checker.h"
+#include "data/save/cloneable.h"
 #include "data/tables/mail_table.h"
 #include "engine/core/date_time.h"
 #include "foundation/option.h"
@@ -10,7 +11,7 @@
 namespace lf {
 
 // The mailbox's record of one row of the mail table: when it was read, and the progress toward its condition.
-class Mail {
+class Mail : public ICloneable<Mail> {
 public:
     int Key = 0;
     // The latest reading.
@@ -29,6 +30,9 @@ public:
     bool MeetsCondition() const { return !_completionChecker || _completionChecker->IsGoal().Value(); }
     // Null without a condition, and after the first reading.
     IReadonlyCompletionChecker* CompletionChecker() const { return _completionChecker.get(); }
+
+    // The key, the reading and an idle clone of the tracker.
+    std::shared_ptr<Mail> Clone() const override;
 
     void TryStartCompletion(std::function<void()> onProgress);
     void Read();

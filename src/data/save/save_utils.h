@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/save/cloneable.h"
 #include "data/save/save_manager.h"
 #include "engine/core/reactive.h"
 #include "engine/core/reactive_list.h"
@@ -33,18 +34,12 @@ OrderedMap<Key, Value> CreateTempDictionary(const ReactiveMap<Key, Value>& rxPro
     return copy;
 }
 
-// Each record that can clone itself is stored as its clone; a null stays null.
-template <class Key, class Record>
+// Each record is stored as its clone; a null stays null.
+template <class Key, CloneableRecord Record>
 OrderedMap<Key, Record> CreateTempDictionaryRef(const ReactiveMap<Key, Record>& rxProperty) {
     DebugUtils::StartStopwatch();
     OrderedMap<Key, Record> copy;
-    for (const auto& [key, record] : rxProperty.Entries()) {
-        if constexpr (requires { Record(record->Clone()); }) {
-            copy.try_emplace(key, record == nullptr ? Record() : Record(record->Clone()));
-        } else {
-            copy.try_emplace(key, record);
-        }
-    }
+    for (const auto& [key, record] : rxProperty.Entries()) copy.try_emplace(key, CloneRecord(record));
     detail::LogTempCopy(copy.size(), DebugUtils::Caller::current());
     return copy;
 }
@@ -104,7 +99,7 @@ Subscription OverwriteAndObserve(ReactiveMap<Key, Value>& rxProperty, std::strin
 
 // For a map of records that are changed in place; follow each such change with CallSaveFlag. Only a record's
 // described members are stored, and a null stays null.
-template <class Key, class Record>
+template <class Key, CloneableRecord Record>
 Subscription OverwriteAndObserveRef(ReactiveMap<Key, Record>& rxProperty, std::string name) {
     return detail::OverwriteAndObserve(
         rxProperty, std::move(name), [](const ReactiveMap<Key, Record>& map) { return CreateTempDictionaryRef(map); });

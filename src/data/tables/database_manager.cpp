@@ -43,14 +43,14 @@ const void* DatabaseManager::Find(std::string_view name) {
     // Tables never change, so what one run has parsed serves every later run of the process that has the same files.
     static std::map<std::pair<std::string_view, std::vector<std::size_t>>, std::shared_ptr<const void>> parsed;
     const auto key = std::pair(name, FingerprintOf(name));
-    auto& table = parsed[key];
-    if (!table) table = Load(name);
-    // A table that is not there is not remembered: the next use looks for it again.
-    if (!table) {
-        parsed.erase(key);
-        return nullptr;
+    std::shared_ptr<const void> table;
+    if (const auto found = parsed.find(key); found != parsed.end()) {
+        table = found->second;
+    } else if ((table = Load(name))) {
+        parsed.emplace(key, table);
     }
-    return _tables.emplace(name, table).first->second.get();
+    // A table without a file is remembered as such: later requests answer at once, and none looks for the file again.
+    return _tables.emplace(name, std::move(table)).first->second.get();
 }
 
 std::shared_ptr<const void> DatabaseManager::Load(std::string_view name) {

@@ -21,6 +21,7 @@ using Index = std::map<std::string, std::string_view, std::less<>>;
 
 struct Substitutes {
     std::map<std::string, std::string, std::less<>> files;
+    std::set<std::string, std::less<>> removed;
 };
 
 const Index& Pack() {
@@ -40,8 +41,9 @@ const Index& Pack() {
 }
 
 std::optional<std::string_view> Find(std::string_view path) {
-    const auto& substitutes = PerRun<Substitutes>().files;
-    if (const auto found = substitutes.find(path); found != substitutes.end()) return found->second;
+    const auto& substitutes = PerRun<Substitutes>();
+    if (substitutes.removed.contains(path)) return std::nullopt;
+    if (const auto found = substitutes.files.find(path); found != substitutes.files.end()) return found->second;
     if (const auto found = Pack().find(path); found != Pack().end()) return found->second;
     return std::nullopt;
 }
@@ -68,11 +70,16 @@ std::vector<std::string> Assets::List(std::string_view folder) {
     };
     collect(Pack());
     collect(PerRun<Substitutes>().files);
+    for (const std::string& removed : PerRun<Substitutes>().removed) paths.erase(removed);
     return {paths.begin(), paths.end()};
 }
 
 void Assets::Substitute(std::string path, std::string content) {
-    PerRun<Substitutes>().files.insert_or_assign(std::move(path), std::move(content));
+    auto& substitutes = PerRun<Substitutes>();
+    substitutes.removed.erase(path);
+    substitutes.files.insert_or_assign(std::move(path), std::move(content));
 }
+
+void Assets::Remove(std::string_view path) { PerRun<Substitutes>().removed.emplace(path); }
 
 }  // namespace lf

@@ -17,5 +17,7 @@ std::vector<std::string> List(std::string_view folder);
 
 // For tests: puts a file in, or over a real one, until the run ends.
 void Substitute(std::string path, std::string content);
+// For tests: hides a file until the run ends, or until it is substituted.
+void Remove(std::string_view path);
 
 }  // namespace lf::Assets

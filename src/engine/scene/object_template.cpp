@@ -64,15 +64,19 @@ ObjectTemplate Describe(const std::string& name, const Document& object) {
     return result;
 }
 
-const ObjectTemplate& FromFile(const std::string& file, std::string_view address) {
-    auto& cache = PerRun<TemplateCache>().byFile;
-    if (const auto found = cache.find(file); found != cache.end()) return found->second;
+ObjectTemplate Read(const std::string& file, std::string_view address) {
     try {
         const std::string name(address.substr(address.rfind('/') + 1));
-        return cache.emplace(file, Describe(name, Expand(Document::parse(Assets::Read(file)), 0))).first->second;
+        return Describe(name, Expand(Document::parse(Assets::Read(file)), 0));
     } catch (const std::exception& failure) {
         throw std::runtime_error(fmt::format("{}: {}", file, failure.what()));
     }
+}
+
+const ObjectTemplate& FromFile(const std::string& file, std::string_view address) {
+    auto& cache = PerRun<TemplateCache>().byFile;
+    if (const auto found = cache.find(file); found != cache.end()) return found->second;
+    return cache.emplace(file, Read(file, address)).first->second;
 }
 
 }  // namespace
@@ -90,7 +94,8 @@ SceneObject& ObjectTemplate::InstantiateInactive(SceneObject* parent) const {
     object.LocalPosition = Position;
     object.LocalRotation = FromEulerDegrees(Rotation);
     object.LocalScale = Scale;
-    object.SetRecipe([this](SceneObject* under) -> SceneObject& { return InstantiateInactive(under); });
+    object.SetRecipe(
+        [this, whole = Whole.lock()](SceneObject* under) -> SceneObject& { return InstantiateInactive(under); });
     try {
         InstantiateChildren(object);
         for (const auto& [type, props] : Components) {
@@ -121,6 +126,17 @@ const ObjectTemplate& Templates::Get(std::string_view address) { return FromFile
 Task<const ObjectTemplate*> Templates::Load(std::string address) {
     co_await NextFrame();
     co_return &Get(address);
+}
+
+Task<std::shared_ptr<const ObjectTemplate>> Templates::LoadShared(std::string address) {
+    co_await NextFrame();
+    auto whole = std::make_shared<ObjectTemplate>(Read(FileOf(address), address));
+    const auto lend = [whole](this const auto& self, ObjectTemplate& part) -> void {
+        part.Whole = whole;
+        for (ObjectTemplate& child : part.Children) self(child);
+    };
+    lend(*whole);
+    co_return whole;
 }
 
 const ObjectTemplate& Templates::Scene(std::string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,6 +39,9 @@ struct ObjectTemplate {
     Vec3 Scale{1};
     std::vector<std::pair<std::string, Props>> Components;
     std::vector<ObjectTemplate> Children;
+    // Set in every part of a template that Templates::LoadShared read, to the whole template. Each copy holds the
+    // whole, because a copy is cloned from its template: the template lives as long as its last copy.
+    std::weak_ptr<const ObjectTemplate> Whole;
 };
 
 // The templates of assets/templates/, by address: the path without ".json". One is named after the last part of its
@@ -48,6 +52,8 @@ const ObjectTemplate* Find(std::string_view address);
 const ObjectTemplate& Get(std::string_view address);
 // Get, arriving on a later frame. Never null.
 Task<const ObjectTemplate*> Load(std::string address);
+// A template of its own, read anew and not kept here: it lives as long as those who hold it or a copy of it.
+Task<std::shared_ptr<const ObjectTemplate>> LoadShared(std::string address);
 const ObjectTemplate& Scene(std::string_view name);
 }  // namespace Templates
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/save/cloneable.h"
 #include "data/tables/sanctuary_tables.h"
 #include "engine/core/reactive_map.h"
 #include "engine/scene/singleton.h"
@@ -7,13 +8,14 @@
 namespace lf {
 
 // The level of one altar.
-class AltarPlayData {
+class AltarPlayData : public ICloneable<AltarPlayData> {
 public:
     AltarPlayData() = default;
     explicit AltarPlayData(int key) : _key(key) {}
 
     const AltarDataField& Peek() const;
     int Key() const { return _key; }
+    std::shared_ptr<AltarPlayData> Clone() const override { return std::make_shared<AltarPlayData>(*this); }
     int Level() const { return _level; }
     bool IsMaxLevel() const { return _level >= Peek().MaxLv; }
     int CalcedStat() const { return Peek().LevelUp_Stat * _level; }

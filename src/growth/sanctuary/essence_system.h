@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "data/save/cloneable.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/sanctuary_tables.h"
 #include "engine/core/reactive.h"
@@ -13,13 +14,14 @@
 namespace lf {
 
 // Whether one essence slot is open.
-class EssenceMetadata {
+class EssenceMetadata : public ICloneable<EssenceMetadata> {
 public:
     EssenceMetadata() = default;
     explicit EssenceMetadata(int key) : _key(key) {}
 
     const EessenceDataField& Peek() const;
     int Key() const { return _key; }
+    std::shared_ptr<EssenceMetadata> Clone() const override { return std::make_shared<EssenceMetadata>(*this); }
     bool IsUnlocked() const { return _isUnlocked; }
     // False when it was open already.
     bool Unlock() { return !std::exchange(_isUnlocked, true); }
@@ -31,7 +33,7 @@ private:
 };
 
 // The option that one slot holds in one preset.
-class EssencePlayData {
+class EssencePlayData : public ICloneable<EssencePlayData> {
 public:
     EssencePlayData() = default;
     explicit EssencePlayData(int key, int statKey = 0) : _key(key), _statKey(statKey) {}
@@ -39,6 +41,7 @@ public:
     const EessenceDataField& Peek() const;
     const StatOptionDataField& StatPeek() const;
     int Key() const { return _key; }
+    std::shared_ptr<EssencePlayData> Clone() const override { return std::make_shared<EssencePlayData>(*this); }
     // The key of the stat option; 0 for none.
     int StatKey() const { return _statKey; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/save/cloneable.h"
 #include "data/tables/sanctuary_tables.h"
 #include "engine/core/reactive_map.h"
 #include "engine/scene/singleton.h"
@@ -7,13 +8,14 @@
 namespace lf {
 
 // The level of one slate.
-class SlatePlayData {
+class SlatePlayData : public ICloneable<SlatePlayData> {
 public:
     SlatePlayData() = default;
     explicit SlatePlayData(int key) : _key(key) {}
 
     const SlateDataField& Peek() const;
     int Key() const { return _key; }
+    std::shared_ptr<SlatePlayData> Clone() const override { return std::make_shared<SlatePlayData>(*this); }
     int Level() const { return _level; }
 
 private:

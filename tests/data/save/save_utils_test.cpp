@@ -11,14 +11,16 @@ using testing::ElementsAre;
 using testing::Pair;
 using SaveUtilsTest = SaveFixture;
 
-struct Shrine {
+struct Shrine : ICloneable<Shrine> {
     int Level = 0;
+    std::shared_ptr<Shrine> Clone() const override { return std::make_shared<Shrine>(*this); }
 };
 BOOST_DESCRIBE_STRUCT(Shrine, (), (Level))
 
-struct Altar {
+struct Altar : ICloneable<Altar> {
+    explicit Altar(int level = 0) : Level(level) {}
     int Level = 0;
-    std::shared_ptr<Altar> Clone() const { return std::make_shared<Altar>(*this); }
+    std::shared_ptr<Altar> Clone() const override { return std::make_shared<Altar>(*this); }
 };
 
 std::map<int, int> StoredMap() { return SaveManager::Get<std::map<int, int>>("map").value(); }
@@ -85,7 +87,7 @@ TEST_F(SaveUtilsTest, ARecordChangedInPlaceIsStoredOnlyWhenFlagged) {
 
 TEST_F(SaveUtilsTest, TheCopiesToStoreShareNoRecordAndKeepNulls) {
     ReactiveMap<int, std::shared_ptr<Altar>> altars;
-    altars.Set(1, std::make_shared<Altar>(Altar{.Level = 3}));
+    altars.Set(1, std::make_shared<Altar>(3));
     altars.Set(2, nullptr);
     const auto copy = SaveUtils::CreateTempDictionaryRef(altars);
     ASSERT_EQ(copy.size(), 2u);
