@@ -90,7 +90,7 @@ TEST_F(SummonTab, ContinuousDrawingStopsWhenTheDiamondsRunOutAndItsLevelRewardIs
     EXPECT_FALSE(IsLit("DRAWING_WEAPON_BONUS"));
 }
 
-// The first press in a scene too: a skipped reveal ends inside the press, before the press has paid.
+// The first press in a scene too: a skipped reveal ends inside the press, before the press has set the size to repeat.
 TEST_F(SummonTab, ContinuousDrawingGoesOnFromTheFirstPressWithAndWithoutSkip) {
     for (const bool isSkip : {true, false}) {
         SCOPED_TRACE(isSkip);
@@ -180,14 +180,14 @@ TEST_F(SummonTab, TheResultPopupHasItsSlotsWithinAFewHundredFramesWhenNoFrameHas
     };
     Step();
     Draw();
-    EXPECT_LT(slotsMade(), 10) << "one piece in a frame over its budget";
+    EXPECT_LE(slotsMade(), 2) << "the laid-out slot, and at most one piece in a frame over its budget";
     int frames = 1;
     for (; slotsMade() < 400 && frames < 600; ++frames) {
         Step();
         Draw();
     }
     EXPECT_EQ(slotsMade(), 400);
-    EXPECT_LE(frames, 500);
+    EXPECT_LE(frames, 450);
 }
 
 TEST_F(SummonTab, AResultWhileOpenKeepsTheButtonsOnTheDrawTheyOpenedOn) {

@@ -141,7 +141,7 @@ double LongestFrameOfBigReveal(playtest::Driver& driver) {
 // longest drawn frame while they are made, after the scene's first (`scene_first_frame_ms`), in `preparing_frames`
 // drawn frames with the first, and `playing_ms` the longest of the second of plain play after that.
 void FirstBigReveal(benchmark::State& state) {
-    // Far more than any scene has to make.
+    // Far more drawn frames than any scene needs for its slots.
     constexpr int MostFramesToPrepare = 3000;
     double first = 0;
     double second = 0;
@@ -151,10 +151,15 @@ void FirstBigReveal(benchmark::State& state) {
     double firstDrawn = 0;
     for (auto _ : state) {
         playtest::Driver driver;
-        Time::SetWorkClockReal(true);
         playtest::StartGame(driver);
         // Far enough for the summon tab and every draw size.
         StageRewardSystem::Instance().SetBestStage(105);
+        // The scene has loaded as in the other benchmarks, and nothing has been drawn yet.
+        if (!SpareTime::HasWork()) {
+            state.SkipWithError("no slot was left to make");
+            break;
+        }
+        Time::SetWorkClockReal(true);
         // The scene's first drawn frame draws each of its screens for the first time, which the work does not
         // change: it is counted on its own.
         Frame played = PlayFrame(driver);
@@ -162,7 +167,7 @@ void FirstBigReveal(benchmark::State& state) {
         firstDrawn += played.took;
         double longestPreparing = 0;
         int drawnFrames = 1;
-        for (int frame = 0; SpareTime::HasWork() && frame < MostFramesToPrepare; ++frame) {
+        while (SpareTime::HasWork() && drawnFrames < MostFramesToPrepare) {
             played = PlayFrame(driver);
             if (!played.isDrawn) continue;
             longestPreparing = std::max(longestPreparing, played.took);

@@ -1,6 +1,7 @@
 #include "ui/content/shop/shop_item_slot.h"
 
 #include <string>
+#include <vector>
 
 #include "contracts/item_keys.h"
 #include "contracts/stage_types.h"

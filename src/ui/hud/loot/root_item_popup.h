@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "contracts/hud_events.h"
 #include "ui/framework/screen.h"
 #include "ui/hud/loot/loot_slots.h"
