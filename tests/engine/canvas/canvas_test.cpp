@@ -317,6 +317,11 @@ TEST_F(CanvasTest, KeysReachTheFieldBeingEditedAndAreHeardTooUntilReleased) {
     send(QEvent::KeyRelease, Qt::Key_A, "a");
     EXPECT_FALSE(Input::AnyKeyHeld());
 
+    send(QEvent::KeyPress, Qt::Key_Escape, {});
+    EXPECT_TRUE(Input::AnyKeyHeld()) << "the back key too";
+    send(QEvent::KeyRelease, Qt::Key_Escape, {});
+    EXPECT_FALSE(Input::AnyKeyHeld());
+
     send(QEvent::KeyPress, Qt::Key_B, "b");
     QFocusEvent away(QEvent::FocusOut);
     QCoreApplication::sendEvent(&Stage::Current().Window(), &away);

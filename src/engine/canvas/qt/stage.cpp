@@ -88,11 +88,10 @@ protected:
     }
 
     void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() != Qt::Key_Escape && event->key() != Qt::Key_Back) {
-            // Heard, and still handed on: the text field being edited takes it from here.
-            if (!event->isAutoRepeat()) Input::PressKey(event->key());
-            return QQuickWindow::keyPressEvent(event);
-        }
+        // Every key is heard while it is held, the back key too.
+        if (!event->isAutoRepeat()) Input::PressKey(event->key());
+        // Still handed on: the text field being edited takes it from here.
+        if (event->key() != Qt::Key_Escape && event->key() != Qt::Key_Back) return QQuickWindow::keyPressEvent(event);
         if (!event->isAutoRepeat()) Input::PressBack();
     }
 
