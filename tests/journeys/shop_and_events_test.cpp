@@ -378,8 +378,8 @@ TEST_F(ShopJourney, ABingoRunEndsInOnePopupAndAQuitInItsMiddleLosesNothing) {
     startRun(30);
     Wait(1);
     // The buttons stay usable during a run.
-    EXPECT_TRUE(Find("BingoPopupView/Button_Coin").RequireComponent<CostButton>().Interactable());
-    EXPECT_TRUE(Find("BingoPopupView/Button_Free").RequireComponent<CostButton>().Interactable());
+    EXPECT_TRUE(Find("BingoPopupView/Button_Coin").RequireComponent<CostButton>().AcceptsInteraction());
+    EXPECT_TRUE(Find("BingoPopupView/Button_Free").RequireComponent<CostButton>().AcceptsInteraction());
     WaitUntil([] { return Owned(item_keys::BingoCoin) == 10; }, "the run to pass a full board");
     ASSERT_FALSE(IsVisible(Rewards));
     ComeBackAfter(0);
