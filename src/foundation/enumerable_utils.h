@@ -109,8 +109,9 @@ void Remove(Map& dictionary, const Pairs& values) {
     for (const auto& pair : values) detail::Erase(dictionary, pair.first);
 }
 
+// The source may be a view that is walked only when it is not const, such as a filter.
 template <class Sequence, class Selector = std::identity>
-BigWrapper Sum(const Sequence& source, Selector selector = {}) {
+BigWrapper Sum(Sequence&& source, Selector selector = {}) {
     BigWrapper sum;
     for (const auto& element : source) sum += std::invoke(selector, element);
     return sum;

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/log.h"
@@ -52,6 +54,10 @@ TEST(EnumerableUtilsTest, MergesAmounts) {
     PlusOrAdd(rewards, std::vector<std::pair<int, int>>{{2, 5}, {1, 1}, {2, 3}});
     EXPECT_THAT(rewards.Entries(), ElementsAre(Pair(2, 8), Pair(1, 1)));
     EXPECT_EQ(Sum(rewards, [](const auto& reward) { return reward.second; }), 9);
+    // A filter can be walked only when it is not const.
+    const std::vector<std::pair<int, BigWrapper>> granted{{1, 2}, {2, 5}, {1, 4}};
+    const auto ofFirst = [](const auto& item) { return item.first == 1; };
+    EXPECT_EQ(Sum(granted | std::views::filter(ofFirst), &std::pair<int, BigWrapper>::second), 6);
 
     std::map<int, int> counts{{1, INT32_MAX}};
     PlusOrAdd(counts, 1, 1);

@@ -9,6 +9,7 @@
 #include "contracts/reward_events.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/dungeon_tables.h"
+#include "foundation/enumerable_utils.h"
 #include "foundation/random_utils.h"
 #include "sound_names.h"
 
@@ -38,6 +39,10 @@ Task<> NoticeAfter(float seconds, std::function<void()> notice) {
 }
 
 }  // namespace
+
+int DungeonData::TotalMonsterCount() const {
+    return EnumerableUtils::Sum(Monsters, [](const MonsterGroup& group) { return BigWrapper(group.Count); }).ToI32();
+}
 
 const DungeonDataField& DungeonController::CurrentDungeon() const { return Row<DungeonDataTable>(_currentDungeonKey); }
 

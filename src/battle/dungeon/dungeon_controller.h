@@ -22,7 +22,7 @@ struct DungeonData {
     int ClearCount = 0;
 
     // Without the boss.
-    int TotalMonsterCount() const { return Monsters[0].Count + Monsters[1].Count; }
+    int TotalMonsterCount() const;
 };
 
 // The three waves of a run that comes in turns: the first kind, the second kind, and the boss.

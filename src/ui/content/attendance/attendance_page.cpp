@@ -61,7 +61,7 @@ void AttendancePage::Refresh() {
 
     IReadonlyAttendanceGroup& book = attendance.PeekGroup(_group);
     _elements.Resize(book.PeekLast().LoginDay);
-    for (int i = 0; i < _elements.Count(); ++i) _elements[i].SetDay(book, i + 1);
+    for (auto [index, element] : EnumerableUtils::IterateWithIndex(_elements.Shown())) element->SetDay(book, index + 1);
     _button.SetInteractable(attendance.CanCheckOut(_group));
 }
 

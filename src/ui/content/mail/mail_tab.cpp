@@ -5,6 +5,7 @@
 #include "data/tables/database_manager.h"
 #include "data/tables/item_tables.h"
 #include "engine/core/waits.h"
+#include "foundation/sequences.h"
 
 namespace lf {
 namespace {
@@ -44,13 +45,13 @@ void MailCard::SetIsShowConditionText(bool isShow) {
 }
 
 void MailCard::ShowRewards(const RewardMap& rewards) {
-    auto reward = rewards.begin();
-    for (ShopRewardItemSlot* slot : _rewards) {
-        slot->Hide();
-        if (reward == rewards.end()) continue;
-        const auto& [item, count] = *reward++;
+    for (const auto& [slot, reward] : EnumerableUtils::IterateWith(_rewards, rewards)) {
+        if (!slot) continue;
+        (*slot)->Hide();
+        if (!reward) continue;
+        const auto& [item, count] = *reward;
         if (count > 0 && FindRow<ItemDataTable>(item)) {
-            slot->Configure(item, count, ShopRewardItemSlot::ECountForm::Digits);
+            (*slot)->Configure(item, count, ShopRewardItemSlot::ECountForm::Digits);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "contracts/inventory_events.h"
 #include "contracts/reward_events.h"
 #include "engine/core/event_bus.h"
+#include "foundation/enumerable_utils.h"
 
 namespace lf {
 
@@ -18,14 +19,7 @@ TempItems NewTempItems() {
 void CollectAddedItems(TempItems& into, const std::function<void()>& claim) {
     const Subscription collecting =
         EventBus::Listen<inventory_events::OnAddedItem>([&into](const inventory_events::OnAddedItem& event) {
-            for (const auto& [key, amount] : event.DrawingItems) {
-                const auto entry = std::ranges::find(into, key, &TempItems::value_type::first);
-                if (entry == into.end()) {
-                    into.emplace_back(key, amount.ToI32());
-                } else {
-                    entry->second += amount.ToI32();
-                }
-            }
+            for (const auto& [key, amount] : event.DrawingItems) EnumerableUtils::PlusOrAdd(into, key, amount.ToI32());
         });
     claim();
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/time.h"
+#include "foundation/sequences.h"
 #include "growth/pets/pet_system.h"
 #include "ui/framework/red_dots/red_dot_system.h"
 #include "ui/growth/items/item_display.h"
@@ -104,8 +105,8 @@ bool PetTapPresenter::IsEquipped(const BaseItem& pet) const { return PetSystem::
 
 void PetTapPresenter::RefreshDeckSlots() {
     const ReactiveList<int>& deck = PetSystem::Instance().PetDeck();
-    for (int index = 0; EquipPetSlot * place : View().EquipPetSlots) {
-        const BaseItem* pet = index < deck.Count() ? InventorySystem::Instance().SafeGetItem(deck[index++]) : nullptr;
+    for (auto [index, place] : EnumerableUtils::IterateWithIndex(View().EquipPetSlots)) {
+        const BaseItem* pet = index < deck.Count() ? InventorySystem::Instance().SafeGetItem(deck[index]) : nullptr;
         if (pet) {
             place->Configuration(*pet);
         } else {

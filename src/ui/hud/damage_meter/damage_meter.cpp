@@ -4,6 +4,7 @@
 
 #include "contracts/dungeon_events.h"
 #include "contracts/stage_events.h"
+#include "foundation/enumerable_utils.h"
 #include "growth/skills/skill_system.h"
 
 namespace lf {
@@ -28,12 +29,7 @@ void DamageMeterPresenter::OnInitialize() {
 }
 
 void DamageMeterPresenter::Count(int skillID, const BigWrapper& damage) {
-    const auto total = std::ranges::find(_skillDamageMeters, skillID, &SkillTotal::SkillID);
-    if (total == _skillDamageMeters.end()) {
-        _skillDamageMeters.push_back({skillID, damage});
-    } else {
-        total->Damage += damage;
-    }
+    EnumerableUtils::PlusOrAdd(_skillDamageMeters, skillID, damage);
     Refresh();
 }
 
@@ -45,7 +41,7 @@ void DamageMeterPresenter::Clear() {
 // Hits come by the hundred and the panel is mostly closed, so it ranks only while it can be seen.
 void DamageMeterPresenter::Refresh() {
     if (!IsViewInSight()) return;
-    std::ranges::sort(_skillDamageMeters, [](const SkillTotal& a, const SkillTotal& b) { return a.Damage > b.Damage; });
+    std::ranges::sort(_skillDamageMeters, [](const auto& a, const auto& b) { return a.second > b.second; });
     View().EmptyHint.SetActive(_skillDamageMeters.empty());
     for (std::size_t row = 0; row < View().Slots.size(); ++row) {
         SkillDamageMeterSlot& slot = *View().Slots[row];
@@ -54,7 +50,7 @@ void DamageMeterPresenter::Refresh() {
             continue;
         }
         const auto& [skillID, damage] = _skillDamageMeters[row];
-        const BigWrapper& top = _skillDamageMeters.front().Damage;
+        const BigWrapper& top = _skillDamageMeters.front().second;
         slot.Configure(skillID, damage, top > 0 ? (damage / top).ToF32() : 0);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "contracts/damage_meter_events.h"
@@ -35,18 +36,13 @@ public:
     using OnSetDamageMeterState = damage_meter_events::OnSetDamageMeterState;
 
 private:
-    struct SkillTotal {
-        int SkillID;
-        BigWrapper Damage;
-    };
-
     void OnInitialize() override;
     void Count(int skillID, const BigWrapper& damage);
     void Clear();
     void Refresh();
 
-    // Since the stage or the dungeon run began, in the order the skills first hit.
-    std::vector<SkillTotal> _skillDamageMeters;
+    // Skill key and total damage since the stage or the dungeon run began, in the order the skills first hit.
+    std::vector<std::pair<int, BigWrapper>> _skillDamageMeters;
 };
 
 }  // namespace lf

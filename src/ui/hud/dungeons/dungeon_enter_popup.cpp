@@ -9,6 +9,7 @@
 #include "contracts/dialog_events.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/dungeon_tables.h"
+#include "foundation/sequences.h"
 #include "growth/inventory/inventory_system.h"
 #include "ui/hud/dungeons/dungeon_sweep_popup.h"
 #include "ui/hud/hud_texts.h"
@@ -60,7 +61,7 @@ std::optional<int> DungeonEnterPopupPresenter::GetSwepableDungeonKey(EDungeonTyp
 }
 
 void DungeonEnterPopupPresenter::OnInitialize() {
-    for (int index = 0; index < std::ssize(View().Cards); ++index) SetupDungeonCard(*View().Cards[index], index);
+    for (auto [index, card] : EnumerableUtils::IterateWithIndex(View().Cards)) SetupDungeonCard(*card, index);
     OnShown([this] {
         for (DungeonEnterCard* card : View().Cards) {
             SetStage(*card, GetEnterableDungeonKey(card->Type).value_or(LevelsOf(card->Type).back()));

@@ -5,6 +5,7 @@
 #include "battle/stage/offline_reward_system.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/item_tables.h"
+#include "foundation/sequences.h"
 #include "ui/hud/hud_texts.h"
 
 namespace lf {
@@ -42,11 +43,12 @@ void OfflineRewardView::CreateSlots(int count) {
 void OfflineRewardView::ShowItems(const ItemCounts& rewards) {
     for (int index = 0; index < _currnetSlotIndex; ++index) _slots[index].Hide();
     int shown = 0;
-    for (const auto& [key, count] : rewards) {
-        if (shown == _slots.Capacity()) break;
-        DrawingItemSlot& slot = _slots.GetOrMake(shown++);
-        slot.Configure(key, count);
+    for (const auto& [index, reward] : EnumerableUtils::IterateWithIndex(rewards)) {
+        if (index == _slots.Capacity()) break;
+        DrawingItemSlot& slot = _slots.GetOrMake(index);
+        slot.Configure(reward.first, reward.second);
         slot.Show();
+        shown = index + 1;
     }
     _currnetSlotIndex = shown;
 }

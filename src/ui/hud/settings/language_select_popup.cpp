@@ -1,6 +1,7 @@
 #include "ui/hud/settings/language_select_popup.h"
 
 #include "app/localization/localization_manager.h"
+#include "foundation/enumerable_utils.h"
 
 namespace lf {
 
@@ -17,11 +18,11 @@ void LanguageSelectPopupPresenter::OnInitialize() {
     View().LanguageToggles.at(LocalizationManager::Language())->SetIsOnWithoutNotify(true);
     // A toggle that was off announces the change, so the language in use is stored and shown once more.
     OnShown([this] { View().LanguageToggles.at(LocalizationManager::Language())->SetIsOn(true); });
-    for (const auto& [language, toggle] : View().LanguageToggles) {
+    EnumerableUtils::ForEach(View().LanguageToggles, [this](int language, Toggle* toggle) {
         Observe(toggle->ValueChanged, [language](bool isOn) {
             if (isOn) LocalizationManager::SetLanguage(language);
         });
-    }
+    });
 }
 
 }  // namespace lf
