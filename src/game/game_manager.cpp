@@ -11,6 +11,7 @@
 #include "contracts/application_utils.h"
 #include "data/save/auth_save_file.h"
 #include "data/save/save_manager.h"
+#include "engine/canvas/canvas.h"
 #include "engine/platform/device.h"
 #include "foundation/debug_utils.h"
 #include "game/scene_systems.h"
@@ -69,6 +70,8 @@ Task<> GameManager::StartScene(std::string scene) {
     }
     if (failure) co_return co_await ReportAndQuit(*failure);
 
+    // While the loading screen is still up: the collector's pass would otherwise stop a frame of play.
+    Canvas::Current().CollectGarbage();
     SceneLoadingManager::AllowSceneActivation();
     ReportGameLoaded(true);
     if (!_frameRateReport.IsRunning()) _frameRateReport = Every(FrameRateReportSeconds, ReportFrameRate);

@@ -154,14 +154,17 @@ void FirstBigReveal(benchmark::State& state) {
         playtest::StartGame(driver);
         // Far enough for the summon tab and every draw size.
         StageRewardSystem::Instance().SetBestStage(105);
-        // The scene has loaded as in the other benchmarks, and nothing has been drawn yet.
+        // The scene's own start is left out: its second drawn frame takes two to three times a frame of plain play,
+        // with no work to do in spare time as much as with it. So the first second is played without drawing, and
+        // nothing has been made yet.
+        for (int frame = 0; frame < FramesPerSecond; ++frame) driver.Step();
         if (!SpareTime::HasWork()) {
             state.SkipWithError("no slot was left to make");
             break;
         }
         Time::SetWorkClockReal(true);
-        // The scene's first drawn frame draws each of its screens for the first time, which the work does not
-        // change: it is counted on its own.
+        // The first drawn frame shows the window and draws each of the scene's screens for the first time, which the
+        // work does not change: it is counted on its own.
         Frame played = PlayFrame(driver);
         while (!played.isDrawn) played = PlayFrame(driver);
         firstDrawn += played.took;

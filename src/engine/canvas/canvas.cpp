@@ -38,6 +38,8 @@ void Canvas::LayOut() { _stage->LayOut(_stage->Root()); }
 
 void Canvas::Draw() { _stage->Draw(); }
 
+void Canvas::CollectGarbage() { _stage->CollectGarbage(); }
+
 void Canvas::SaveScreenshot(const std::filesystem::path& file) {
     if (!_stage->Grab().save(QString::fromStdString(file.string()), "PNG")) {
         throw std::runtime_error(fmt::format("Cannot write the screenshot {}", file.string()));

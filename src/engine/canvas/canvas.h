@@ -39,6 +39,10 @@ public:
     void SaveScreenshot(const std::filesystem::path& file);
     // Draws a frame now, exactly as the game's window does, with the spare-time work that follows a drawn frame.
     void Draw();
+    // Frees the script objects of the layouts that nothing holds any more: a pass over every one of them, which takes
+    // tens of milliseconds in a scene. Without it the collector runs when the layouts have grown enough, which can be
+    // in the middle of play, such as while the slots of a list are made in spare time.
+    void CollectGarbage();
 
 private:
     friend class Stage;

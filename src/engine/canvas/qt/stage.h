@@ -50,6 +50,7 @@ public:
     void RequestFrame();
     // Draws a frame now, exactly as the game's window does. The window is shown from then on.
     void Draw();
+    void CollectGarbage() { _qml->collectGarbage(); }
 
     Pictures Art;
     // Apart from the pictures, which a ticking counter would otherwise push out.
