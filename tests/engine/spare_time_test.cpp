@@ -1,5 +1,8 @@
 #include "engine/core/spare_time.h"
 
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/log.h"
@@ -50,6 +53,18 @@ TEST(SpareTime, DoesAPieceAfterEachDrawnFrameAndMoreWhileTheFrameIsWithinItsBudg
     engine.Step();
     SpareTime::Spend();
     EXPECT_EQ(done, "aaaabbbbb");
+}
+
+// A benchmark times the work as the window does while the game's clock stays simulated.
+TEST(SpareTime, TheWorkClockStandsStillInASimulatedRunUnlessItIsAskedToRunForReal) {
+    Engine engine;
+    const double start = Time::WorkSeconds();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(Time::WorkSeconds(), start);
+    Time::SetWorkClockReal(true);
+    const double real = Time::WorkSeconds();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_GT(Time::WorkSeconds(), real);
 }
 
 TEST(SpareTime, APieceThatThrowsIsLoggedAndEndsOnlyItsOwnWork) {

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPointingDevice>
+#include <QQmlEngine>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -446,6 +448,23 @@ TEST_F(CanvasTest, ADecorationLooksLikeItsContentAlsoWhenShownAgain) {
         decorated.SetActive(isShown);
         EXPECT_TRUE(ScreenshotBytes() == (isShown ? expected : empty));
     }
+}
+
+// A scene's start collects, so that the collector's pass does not stop a frame of play later.
+TEST_F(CanvasTest, CollectingGarbageFreesTheScriptObjectsThatNothingHolds) {
+    auto& screen = Load("Item {}");
+    QQmlEngine* qml = qmlEngine(&RectOf(screen).Item());
+    ASSERT_NE(qml, nullptr);
+    QPointer<QObject> loose = new QObject;
+    QQmlEngine::setObjectOwnership(loose, QQmlEngine::JavaScriptOwnership);
+    {
+        const QJSValue wrapper = qml->newQObject(loose);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(loose.isNull()) << "nothing collects it by itself this soon";
+    Canvas::Current().CollectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(loose.isNull());
 }
 
 // A run that draws for nobody, such as the bot, holds what the window would have made in its spare time.
