@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "ui/framework/controls/cost_button.h"
 #include "ui/framework/screen.h"

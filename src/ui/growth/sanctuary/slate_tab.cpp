@@ -1,6 +1,6 @@
 #include "ui/growth/sanctuary/slate_tab.h"
 
-#include <algorithm>
+#include <cstdint>
 
 #include "app/sound/sound_type.h"
 #include "growth/inventory/inventory_system.h"
