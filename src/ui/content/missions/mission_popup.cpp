@@ -1,12 +1,14 @@
 #include "ui/content/missions/mission_popup.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "content/missions/mission_system.h"
 #include "data/tables/database_manager.h"
+#include "foundation/enumerable_utils.h"
 
 namespace lf {
 namespace {
@@ -26,9 +28,11 @@ void MissionPopupView::Initialize() {
     RepeatMissions.CreateCards(EMissionClassification::Repeat);
 }
 
-std::vector<MissionCardEntry> MissionPopupView::GetCards() const {
-    std::vector<MissionCardEntry> cards = GetNormalCards();
-    std::ranges::copy(GetRepeatCards(), std::back_inserter(cards));
+std::vector<MissionPopupView::CardTriple> MissionPopupView::GetCards() const {
+    std::vector<CardTriple> cards;
+    for (const auto& list : {GetNormalCards(), GetRepeatCards()}) {
+        for (const auto& [key, card, type] : list) cards.emplace_back(key, *card, type);
+    }
     return cards;
 }
 
@@ -45,20 +49,21 @@ void MissionPopupPresenter::OnInitialize() {
     MissionPopupView& view = View();
     Listen<MissionSystem::OnMissionProgressChanged>([this](const MissionSystem::OnMissionProgressChanged& event) {
         const EMissionClassification type = Row<MissionDataTable>(event.Key).MissionType;
-        const std::vector<MissionCardEntry> cards = View().GetCards();
-        const auto entry = std::ranges::find_if(
-            cards, [&](const MissionCardEntry& each) { return each.Key == event.Key && each.Type == type; });
-        if (entry != cards.end()) UpdateCard(entry->Key, *entry->Card, entry->Type);
+        const std::vector<MissionPopupView::CardTriple> cards = View().GetCards();
+        const auto triple = std::ranges::find_if(cards, [&](const MissionPopupView::CardTriple& each) {
+            return std::get<int>(each) == event.Key && std::get<EMissionClassification>(each) == type;
+        });
+        if (triple != cards.end()) std::apply(std::bind_front(&MissionPopupPresenter::UpdateCard, this), *triple);
     });
 
-    for (const auto& [key, card, type] : view.GetCards()) SetupMissionCard(key, *card, type);
+    EnumerableUtils::ForEach(view.GetCards(), std::bind_front(&MissionPopupPresenter::SetupMissionCard, this));
     OnClick(view.ReceiveAllButton, [this] { TryAllClearMission(); });
     Observe(MissionSystem::Instance().OnRefreshed(), [this](int key) {
         if (!IsListed(Row<MissionDataTable>(key).MissionType)) return;
         Run(AfterRefreshSettles([this, key] { SetupRedDot(key); }));
     });
     OnShown([this] {
-        for (const auto& [key, card, type] : View().GetCards()) UpdateCard(key, *card, type);
+        EnumerableUtils::ForEach(View().GetCards(), std::bind_front(&MissionPopupPresenter::UpdateCard, this));
         TryEnableReceiveAllButton();
     });
     Observe(view.NormalShownMarker().OnActiveInHierarchyChanged, [this] { TryEnableReceiveAllButton(); });
@@ -121,7 +126,7 @@ void MissionPopupPresenter::TryAllClearMission() {
     });
     if (rewards.empty()) return;
 
-    for (const auto& [key, card, type] : View().GetCards()) UpdateCard(key, *card, type);
+    EnumerableUtils::ForEach(View().GetCards(), std::bind_front(&MissionPopupPresenter::UpdateCard, this));
     View().ReceiveAllButton.SetInteractable(false);
     ShowEachClaim(_tempItems, std::move(rewards));
 }

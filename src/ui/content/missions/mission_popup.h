@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <tuple>
+#include <vector>
 
 #include "ui/content/missions/mission_claims.h"
 #include "ui/content/missions/mission_list.h"
@@ -17,10 +19,13 @@ public:
     // Hides the popup and makes the cards of both lists.
     void Initialize() override;
 
+    // A card with the key and the kind of the mission that it shows.
+    using CardTriple = std::tuple<int, MissionCard&, EMissionClassification>;
+
     std::vector<MissionCardEntry> GetNormalCards() const { return DailyMissions.GetCards(); }
     std::vector<MissionCardEntry> GetRepeatCards() const { return RepeatMissions.GetCards(); }
     // The daily cards, then the repeat ones.
-    std::vector<MissionCardEntry> GetCards() const;
+    std::vector<CardTriple> GetCards() const;
     // Null for a mission without a card here.
     MissionCard* GetCard(int key, EMissionClassification type) const;
 
