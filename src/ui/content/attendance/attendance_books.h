@@ -1,15 +1,20 @@
 #pragma once
 
+#include <map>
+
 #include "ui/content/attendance/attendance_page.h"
 
 namespace lf {
 
 class AttendanceBookTabView : public BasePopupView {
 public:
-    AttendancePage& RepeatingPage = Find<AttendancePage>("Page_Repeat");
-    AttendancePage& NewPlayerPage = Find<AttendancePage>("Page_New");
+    // The pages of the layout, by the book that each shows.
+    const std::map<int, AttendancePage*> PageByGroup = ByGroup(FindAll<AttendancePage>());
     // Leads to the returned player's book.
     Button& EventButton = Find<Button>("Button_Returned");
+
+private:
+    static std::map<int, AttendancePage*> ByGroup(const std::vector<AttendancePage*>& pages);
 };
 
 // The monthly and the new player's book. It opens by itself when a run begins with a day to claim.

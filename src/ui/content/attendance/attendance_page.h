@@ -31,6 +31,9 @@ class AttendancePage : public Widget {
 public:
     explicit AttendancePage(const Props& props) : _group(props.at("book")) {}
 
+    // The book that the page shows.
+    int Group() const { return _group; }
+
     // Puts this red dot on the button. The page works until the handle is gone.
     Subscription Bind(std::string dot, std::string_view parentDot);
 
