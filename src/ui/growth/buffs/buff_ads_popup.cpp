@@ -4,6 +4,7 @@
 
 #include "data/tables/buff_table.h"
 #include "data/tables/database_manager.h"
+#include "foundation/enumerable_utils.h"
 #include "growth/buffs/buff_system.h"
 
 namespace lf {
@@ -14,10 +15,16 @@ constexpr char ButtonRedDot[] = "buff_root";
 
 }  // namespace
 
+std::vector<std::pair<int, BuffAdsCard*>> BuffAdsPopupView::Cards() const {
+    std::vector<std::pair<int, BuffAdsCard*>> cards;
+    for (BuffAdsCard* card : _buffAdsCards) cards.emplace_back(card->Key(), card);
+    return cards;
+}
+
 void BuffAdsPopupPresenter::OnInitialize() {
-    for (const BuffAdsCard* card : View().Cards) {
-        OnClick(card->ButtonAds, [key = card->Key()] { TriggerEvent(BuffSystem::OnRequestActiveBuff{key}); });
-    }
+    EnumerableUtils::ForEach(View().Cards(), [this](int key, const BuffAdsCard* card) {
+        OnClick(card->ButtonAds, [key] { TriggerEvent(BuffSystem::OnRequestActiveBuff{key}); });
+    });
     SetRedDot(ButtonRedDot, _canWatchCount > 0);
     Refresh();
 
@@ -27,7 +34,7 @@ void BuffAdsPopupPresenter::OnInitialize() {
 }
 
 void BuffAdsPopupPresenter::Refresh() {
-    for (const BuffAdsCard* card : View().Cards) RefreshCard(*card);
+    EnumerableUtils::ForEach(View().Cards(), [this](int, const BuffAdsCard* card) { RefreshCard(*card); });
 }
 
 void BuffAdsPopupPresenter::RefreshCard(const BuffAdsCard& card) {
@@ -45,13 +52,14 @@ void BuffAdsPopupPresenter::RefreshCard(const BuffAdsCard& card) {
 }
 
 void BuffAdsPopupPresenter::OnBuffDeActived(int buffID) {
+    const auto cards = View().Cards();
+    const auto card = std::ranges::find(cards, buffID, &std::pair<int, BuffAdsCard*>::first);
     if (IsViewInSight()) {
-        const auto card = std::ranges::find(View().Cards, buffID, &BuffAdsCard::Key);
-        if (card != View().Cards.end()) RefreshCard(**card);
+        if (card != cards.end()) RefreshCard(*card->second);
         return;
     }
     // A hot-time buff has no bit.
-    if (std::ranges::none_of(View().Cards, [buffID](const BuffAdsCard* card) { return card->Key() == buffID; })) return;
+    if (card == cards.end()) return;
     SetWatchable(buffID, BuffSystem::Instance().GetRemainAdCount(buffID) > 0);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "ui/framework/screen.h"
@@ -28,7 +29,11 @@ private:
 
 class BuffAdsPopupView : public BasePopupView {
 public:
-    const std::vector<BuffAdsCard*> Cards = FindAll<BuffAdsCard>();
+    // The pairs (buff key, card), in the order of the layout.
+    std::vector<std::pair<int, BuffAdsCard*>> Cards() const;
+
+private:
+    const std::vector<BuffAdsCard*> _buffAdsCards = FindAll<BuffAdsCard>();
 };
 
 // Offers the buffs that an advertisement starts, and lights a red dot while one of them can be had.

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/time.h"
-#include "foundation/sequences.h"
+#include "foundation/enumerable_utils.h"
 #include "growth/pets/pet_system.h"
 #include "ui/framework/red_dots/red_dot_system.h"
 #include "ui/growth/items/item_display.h"
@@ -18,6 +18,14 @@ constexpr char TabDot[] = "pet";
 std::string SlotDot(int petKey) { return fmt::format("pet_slot{}", petKey); }
 
 }  // namespace
+
+std::vector<std::pair<int, PetSlot*>> PetTapView::Slots() const {
+    std::vector<std::pair<int, PetSlot*>> slots;
+    if (const ItemPage* page = GetPage(EItemTypes::Pet)) {
+        for (PetSlot* slot : page->Slots.Shown()) slots.emplace_back(slot->ItemKey(), slot);
+    }
+    return slots;
+}
 
 void EquipPetSlot::Configuration(const BaseItem& pet) {
     item_display::ShowItem(Pet, pet);
@@ -34,10 +42,12 @@ void PetTapPresenter::OnInitialize() {
     ShowStock("Chip_OriginStone", item_keys::OriginStone);
     PetSystem& pets = PetSystem::Instance();
 
-    for (BaseItem* pet : InventorySystem::Instance().GetItemList(EItemTypes::Pet)) {
-        CreateRedDot(View().GetSlot(pet->Key())->Button, SlotDot(pet->Key()), TabDot);
+    EnumerableUtils::ForEach(View().Slots(), [this](int key, PetSlot* slot) {
+        BaseItem* pet = InventorySystem::Instance().SafeGetItem(key);
+        if (!pet) return;
+        CreateRedDot(slot->Button, SlotDot(key), TabDot);
         Observe(pet->Level().Changed(), [this] { RefreshDeckSlots(); });
-    }
+    });
     Observe(pets.PetDeck().OnChanged, [this] { _onPetDeckUpdated.Emit(); });
     Observe(_onPetDeckUpdated, [this] { RefreshRedDots(); });
     RefreshRedDots();

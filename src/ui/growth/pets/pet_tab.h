@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "ui/growth/items/item_tab.h"
 
 namespace lf {
@@ -21,6 +24,9 @@ public:
 class PetTapView : public ItemTabView {
 public:
     const std::vector<EquipPetSlot*> EquipPetSlots = FindAll<EquipPetSlot>();
+
+    // The pairs (pet key, slot) of the pet list, in its order.
+    std::vector<std::pair<int, PetSlot*>> Slots() const;
 };
 
 // Edits the pending pet deck, and confirms it when the tab closes.

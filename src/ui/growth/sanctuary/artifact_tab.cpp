@@ -6,6 +6,7 @@
 #include "contracts/application_utils.h"
 #include "contracts/item_keys.h"
 #include "contracts/reward_events.h"
+#include "foundation/enumerable_utils.h"
 #include "growth/sanctuary/artifact_system.h"
 #include "ui/growth/items/item_notices.h"
 
@@ -75,20 +76,19 @@ void ArtifactCard::PlayResult(bool isSuccess) {
 }
 
 void SanctuaryArtifactTapPresenter::OnInitialize() {
-    for (const ArtifactItem* artifact : Artifacts().ArtifactItemList()) SetupCard(*artifact);
+    for (const ArtifactItem* artifact : Artifacts().ArtifactItemList()) {
+        _cardByKey.try_emplace(artifact->Key(), &View().ArtifactCards.Take());
+    }
+    EnumerableUtils::ForEach(_cardByKey, [this](int key, ArtifactCard* card) { SetupCard(key, *card); });
 
-    OnShown([this] {
-        for (const auto& [key, card] : _cardByKey) RefreshCard(key);
-    });
+    OnShown([this] { EnumerableUtils::ForEach(_cardByKey, [this](int key, ArtifactCard*) { RefreshCard(key); }); });
     Listen<ArtifactSystem::OnUpdatedArtifact>([this](const auto& event) { RefreshCard(event.Key); });
     Listen<ArtifactSystem::OnLevelupArtifact>(
         [this](const auto& event) { _cardByKey.at(event.Key)->PlayResult(event.IsLevelUped); });
 }
 
-void SanctuaryArtifactTapPresenter::SetupCard(const ArtifactItem& artifact) {
-    const int key = artifact.Key();
-    ArtifactCard& card = View().ArtifactCards.Take();
-    _cardByKey[key] = &card;
+void SanctuaryArtifactTapPresenter::SetupCard(int key, ArtifactCard& card) {
+    const ArtifactItem& artifact = *Artifacts().GetArtifact(key);
     card.Object().SetName(fmt::format("Artifact_{}", key));
     Element<Image>(card.LevelUpButton, "Price/Image").SetPicture(artifact.Icon());
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <map>
-
+#include "engine/core/ordered_map.h"
 #include "ui/framework/controls/cost_button.h"
 #include "ui/framework/screen.h"
 
@@ -39,10 +38,11 @@ public:
 // The artifact page: a copy buys one attempt at the next level, and copies beyond the last level are sold.
 class SanctuaryArtifactTapPresenter : public Presenter<SanctuaryArtifactTapView> {
     void OnInitialize() override;
-    void SetupCard(const ArtifactItem& artifact);
+    void SetupCard(int key, ArtifactCard& card);
     void RefreshCard(int key) const;
 
-    std::map<int, ArtifactCard*> _cardByKey;
+    // A card for each artifact, in the order of the artifacts.
+    OrderedMap<int, ArtifactCard*> _cardByKey;
 };
 
 }  // namespace lf
