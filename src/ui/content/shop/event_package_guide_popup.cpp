@@ -1,13 +1,14 @@
 #include "ui/content/shop/event_package_guide_popup.h"
 
 #include "content/shop/shop_system.h"
+#include "foundation/enumerable_utils.h"
 #include "ui/content/events/daily_popup.h"
 #include "ui/content/shop/shop_slot_binding.h"
 
 namespace lf {
 
-std::vector<KeyedShopSlot> EventPackageGuidePopupView::GetEventPackageSlots() const {
-    return KeyedSlots(EventPackageSlots, EShopItemType::Event);
+std::vector<std::pair<int, ShopItemSlot*>> EventPackageGuidePopupView::GetEventPackageSlots() const {
+    return ProductSlots(EventPackageSlots);
 }
 
 ShopItemSlot* EventPackageGuidePopupView::GetEventPackageSlotByIndex(int index) const {
@@ -23,7 +24,8 @@ void EventPackageGuidePopupPresenter::CheckAndShowDailyPopup() {
 }
 
 void EventPackageGuidePopupPresenter::OnInitialize() {
-    for (const auto& [key, slot, kind] : View().GetEventPackageSlots()) InitializeEventPackageSlot(key, *slot);
+    EnumerableUtils::ForEach(View().GetEventPackageSlots(),
+                             [this](int key, ShopItemSlot* slot) { InitializeEventPackageSlot(key, *slot); });
     OnClick(View().Button_Left, [this] { PreviousPage(); });
     OnClick(View().Button_Right, [this] { NextPage(); });
     Listen<ShopSystem::OnUpdateShopProduct>(

@@ -12,7 +12,8 @@ public:
     Button& Button_Right = Find<Button>("Button_Right");
     LocalizationTextHelper& Text_PageNumber = FindText("Text_PageNumber");
 
-    std::vector<KeyedShopSlot> GetEventPackageSlots() const;
+    // The pairs (product key, slot), in the order of the layout.
+    std::vector<std::pair<int, ShopItemSlot*>> GetEventPackageSlots() const;
     // None past the last slot.
     ShopItemSlot* GetEventPackageSlotByIndex(int index) const;
     // The first slot that names the product, if any.

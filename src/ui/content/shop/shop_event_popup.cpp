@@ -4,6 +4,7 @@
 
 #include "data/tables/database_manager.h"
 #include "engine/core/waits.h"
+#include "foundation/enumerable_utils.h"
 #include "ui/content/shop/shop_slot_binding.h"
 
 namespace lf {
@@ -23,8 +24,8 @@ void SetProductDot(const ShopProduct& product) {
 
 }  // namespace
 
-std::vector<KeyedShopSlot> ShopEventPopupView::GetEventPackageSlots() const {
-    return KeyedSlots(EventPackageSlots, EShopItemType::Event);
+std::vector<std::pair<int, ShopItemSlot*>> ShopEventPopupView::GetEventPackageSlots() const {
+    return ProductSlots(EventPackageSlots);
 }
 
 ShopItemSlot* ShopEventPopupView::GetEventPackageSlot(int key) const { return SlotOfProduct(EventPackageSlots, key); }
@@ -37,15 +38,16 @@ void ShopEventPopupPresenter::OnInitialize() {
             RefreshProductDot(update.ShopItemID);
         }
     });
-    for (const auto& [key, slot, kind] : View().GetEventPackageSlots()) {
+    EnumerableUtils::ForEach(View().GetEventPackageSlots(), [this](int key, ShopItemSlot* slot) {
         const ShopDataField* row = FindRow<ShopDataTable>(key);
         if (row && row->TabID == EShopItemType::Event && row->Price_Goods01 == EShopGoodsType::None) {
             CreateRedDot(slot->ButtonBuy, DotOf(key), ParentDot);
         }
         FillSlot(key, *slot);
-    }
+    });
     OnShown([this] {
-        for (const auto& [key, slot, kind] : View().GetEventPackageSlots()) FillSlot(key, *slot);
+        EnumerableUtils::ForEach(View().GetEventPackageSlots(),
+                                 [this](int key, ShopItemSlot* slot) { FillSlot(key, *slot); });
     });
 }
 

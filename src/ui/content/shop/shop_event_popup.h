@@ -10,7 +10,8 @@ class ShopEventPopupView : public BasePopupView {
 public:
     std::vector<ShopItemSlot*> EventPackageSlots = FindAll<ShopItemSlot>();
 
-    std::vector<KeyedShopSlot> GetEventPackageSlots() const;
+    // The pairs (product key, slot), in the order of the layout.
+    std::vector<std::pair<int, ShopItemSlot*>> GetEventPackageSlots() const;
     // The first slot that names the product, if any.
     ShopItemSlot* GetEventPackageSlot(int key) const;
 };

@@ -33,6 +33,12 @@ std::vector<KeyedShopSlot> KeyedSlots(const std::vector<ShopItemSlot*>& slots, E
     return keyed;
 }
 
+std::vector<std::pair<int, ShopItemSlot*>> ProductSlots(const std::vector<ShopItemSlot*>& slots) {
+    std::vector<std::pair<int, ShopItemSlot*>> keyed;
+    for (ShopItemSlot* slot : slots) keyed.emplace_back(slot->ShopItemKey(), slot);
+    return keyed;
+}
+
 ShopItemSlot* SlotOfProduct(const std::vector<ShopItemSlot*>& slots, int productKey) {
     const auto slot = std::ranges::find(slots, productKey, &ShopItemSlot::ShopItemKey);
     return slot == slots.end() ? nullptr : *slot;

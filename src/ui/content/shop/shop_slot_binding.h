@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/content/shop/shop_item_slot.h"
@@ -16,6 +17,8 @@ struct KeyedShopSlot {
 
 // Each slot, with the product key that it names, as a slot of a list of this kind.
 std::vector<KeyedShopSlot> KeyedSlots(const std::vector<ShopItemSlot*>& slots, EShopItemType kind);
+// Each slot, with the product key that it names.
+std::vector<std::pair<int, ShopItemSlot*>> ProductSlots(const std::vector<ShopItemSlot*>& slots);
 // The slot that names the product, else null.
 ShopItemSlot* SlotOfProduct(const std::vector<ShopItemSlot*>& slots, int productKey);
 
