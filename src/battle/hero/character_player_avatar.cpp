@@ -2,6 +2,7 @@
 
 #include "engine/core/waits.h"
 #include "engine/world/figure.h"
+#include "foundation/sequences.h"
 #include "growth/cosmetics/character_adorn_system.h"
 #include "kit/feedbacks.h"
 
@@ -63,7 +64,7 @@ void CharacterPlayerAvatar::Wear() {
 }
 
 void CharacterPlayerAvatar::FlickerAvatar() const {
-    for (Figure* figure : _avatarContainer.GetComponentsInChildren<Figure>()) {
+    for (auto [index, figure] : EnumerableUtils::IterateWithIndex(_avatarContainer.GetComponentsInChildren<Figure>())) {
         figure->Flash(_flickerColor, _flickerTimes * static_cast<float>(2 * _flickerCount), _flickerCount);
     }
 }
