@@ -77,7 +77,7 @@ void EventMissionPopupPresenter::TryAllClearMission() {
     const std::vector<MissionCardEntry> cards = View().Missions.GetCards();
     std::vector<ItemCounts> rewards;
     CollectAddedItems(_tempItems, [&] {
-        for (const MissionCardEntry& entry : cards) KeepClaim(rewards, entry.Key);
+        for (const MissionCardEntry& entry : cards) ClaimAndKeepReward(rewards, entry.Key);
     });
     if (rewards.empty()) return;
 
