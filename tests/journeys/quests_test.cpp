@@ -400,6 +400,31 @@ TEST_F(QuestJourney, AnEventMissionPaysAndPutsItsDotsOut) {
     EXPECT_FALSE(RedDotSystem::Instance().IsDisplay("mission_event"));
 }
 
+// The daily restart of a finished event mission that was not claimed leaves nothing to claim: the receive-all button
+// and its dot go out with it, though the page stays open.
+TEST_F(QuestJourney, TheDailyRestartOfAnUnclaimedEventMissionPutsTheReceiveAllButtonOut) {
+    const RedDotSystem& dots = RedDotSystem::Instance();
+    Wait(2);
+    Kill(200);
+    Tap("Button_Events");
+    Tap("EventPopupView/Toggle_Missions");
+    const Button& receiveAll = *Find("EventMissionPopupView/ButtonReceiveAll").GetComponent<Button>();
+    ASSERT_TRUE(receiveAll.Interactable());
+    ASSERT_TRUE(dots.IsDisplay("mission_event_all"));
+
+    ShiftClock(24 * 3600);
+    Wait(2);
+    ASSERT_TRUE(IsVisible("EventMissionPopupView"));
+    for (const auto& [key, mission] : Table<MissionDataTable>().Fields) {
+        if (mission.MissionType == EMissionClassification::Event) {
+            ASSERT_FALSE(MissionSystem::Instance().CanReceive(key)) << key;
+        }
+    }
+    EXPECT_FALSE(receiveAll.Interactable());
+    EXPECT_FALSE(dots.IsDisplay("mission_event_all"));
+    EXPECT_FALSE(dots.IsDisplay("mission_event"));
+}
+
 // The popup shows what came in while the claim ran, a grant that the claim set off included; a claim of nothing shows
 // an empty popup.
 TEST_F(QuestJourney, AMissionClaimShowsEverythingThatCameInWhileItRan) {

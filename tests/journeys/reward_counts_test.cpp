@@ -8,7 +8,9 @@
 #include "contracts/inventory_events.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/quest_tables.h"
+#include "engine/canvas/elements.h"
 #include "engine/canvas/inspector.h"
+#include "engine/canvas/label.h"
 #include "engine/platform/preferences.h"
 #include "growth/stats/growth_stat_system.h"
 #include "journeys/battle_journey.h"
@@ -67,6 +69,8 @@ TEST_F(RewardCounts, EachScreenWritesItsRewardCountsInItsOwnForm) {
         const char* Card;
         const char* Shown;
         const char* Instead;
+        // A task card, whose amount is on a label of its own and not on its reward slot's count.
+        bool IsTaskCard = false;
     } cases[] = {
         {"shop tab",
          [this] {
@@ -98,21 +102,25 @@ TEST_F(RewardCounts, EachScreenWritesItsRewardCountsInItsOwnForm) {
         {"milestone card", [&] { openFromMenu("Button_Milestones"); }, "RankingPopupView", "Milestone[7]", "1100",
          "1.1 K"},
         {"daily mission card", [this] { Tap("Button_Missions"); }, "MissionPopupView", "List_Daily/MissionCard[0]",
-         "1500", "1.5 K"},
+         "1500", "1.5 K", true},
         {"event mission card",
          [this] {
              Tap("Button_Events");
              Tap("EventPopupView/Toggle_Missions");
          },
-         "EventPopupView", "List_Event/MissionCard[0]", "2500", "2.5 K"},
+         "EventPopupView", "List_Event/MissionCard[0]", "2500", "2.5 K", true},
         {"guide quest card", [this] { Tap("Button_Guide"); }, "GqNewbie1TabView", "List_Day1/MissionCard[0]", "3500",
-         "3.5 K"},
+         "3.5 K", true},
     };
-    for (const auto& [screen, open, window, card, shown, instead] : cases) {
+    for (const auto& [screen, open, window, card, shown, instead, isTaskCard] : cases) {
         open();
         const std::vector<std::string> labels = LabelsIn(Find(card));
         EXPECT_THAT(labels, Contains(shown)) << screen;
         EXPECT_THAT(labels, Not(Contains(instead))) << screen;
+        if (isTaskCard) {
+            EXPECT_NE(Element<Label>(Find(card), "Left/Text_Count").Text(), shown) << screen;
+            EXPECT_EQ(TextOf(fmt::format("{}/Left/Text_Reward_Count", card)), shown) << screen;
+        }
         const auto isClosed = [this, window] { return !IsVisible(window); };
         for (int i = 0; i < 3 && !isClosed(); ++i) {
             Back();

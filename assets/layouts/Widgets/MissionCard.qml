@@ -8,7 +8,15 @@ Card {
 
     Attach { type: "MissionCard" }
 
-    RewardSlot { objectName: "Left"; x: 18; y: 16; size: 126 }
+    RewardSlot {
+        objectName: "Left"
+        x: 18
+        y: 16
+        size: 126
+
+        // The reward's amount, which the card writes; the slot's own count stays hidden.
+        SlotText { objectName: "Text_Reward_Count"; textKey: 10001 }
+    }
 
     Item {
         objectName: "Middle"

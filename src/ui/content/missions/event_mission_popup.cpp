@@ -23,6 +23,8 @@ void EventMissionPopupPresenter::OnInitialize() {
 
     CreateRedDot(View().ReceiveAllButton, ReceiveAllDot, EventDot);
     OnClick(View().ReceiveAllButton, [this] { TryAllClearMission(); });
+    // A mission that starts over may have had its claim ready: without this, the receive-all button and its dot would
+    // stay lit for it until the page is shown again.
     Observe(MissionSystem::Instance().OnRefreshed(), [this] { TryEnableReceiveAllButton(); });
     Observe(MissionSystem::Instance().OnRefreshed(), [this](int key) {
         if (View().Missions.GetCard(key)) Run(AfterRefreshSettles([this, key] { SetupRedDot(key); }));
@@ -75,7 +77,7 @@ void EventMissionPopupPresenter::TryAllClearMission() {
     const std::vector<MissionCardEntry> cards = View().Missions.GetCards();
     std::vector<ItemCounts> rewards;
     CollectAddedItems(_tempItems, [&] {
-        for (const MissionCardEntry& entry : cards) KeepClaim(rewards, entry.Key);
+        for (const MissionCardEntry& entry : cards) ClaimAndKeepReward(rewards, entry.Key);
     });
     if (rewards.empty()) return;
 

@@ -1,7 +1,6 @@
 #include "ui/content/missions/mission_card.h"
 
 #include <algorithm>
-#include <string>
 
 #include "content/completion/goal_title.h"
 #include "ui/framework/screen.h"
@@ -12,8 +11,7 @@ void MissionCard::SetTitle(int textKey, CompletionGoal goal) { _textTitle.Apply(
 
 void MissionCard::SetReward(int itemKey, int count) {
     _reward.Configure(itemKey);
-    _rewardCount.SetText(std::to_string(count));
-    _rewardCount.Object().SetActive(count > 0);
+    _textRewardCount.SetFormat(count);
 }
 
 void MissionCard::SetProgress(int value, int goal) {

@@ -2,7 +2,6 @@
 
 #include "content/completion/completion_checker.h"
 #include "engine/canvas/button.h"
-#include "engine/canvas/label.h"
 #include "engine/canvas/slider.h"
 #include "ui/framework/screens/widget.h"
 #include "ui/growth/slots/drawing_item_slot.h"
@@ -18,7 +17,8 @@ public:
     Button& ButtonReceive = Find<Button>("Right/Button_Receive");
 
     void SetTitle(int textKey, CompletionGoal goal);
-    // The count in plain digits, as every list of tasks writes it.
+    // The item's picture in the slot, and the count, in plain digits as every list of tasks writes it, on the card's
+    // own label: the slot's count stays the slot's.
     void SetReward(int itemKey, int count);
     void SetProgress(int value, int goal);
 
@@ -32,7 +32,7 @@ public:
 
 private:
     DrawingItemSlot& _reward = Find<DrawingItemSlot>("Left");
-    Label& _rewardCount = Find<Label>("Left/Text_Count");
+    LocalizationTextHelper& _textRewardCount = FindText("Left/Text_Reward_Count");
     LocalizationTextHelper& _textTitle = FindText("Middle/Text_Title");
     Slider& _progressBar = Find<Slider>("Middle/ProgressBar_Progress");
     LocalizationTextHelper& _textProgressCount = FindText("ProgressBar_Progress/Text");

@@ -24,7 +24,7 @@ void CollectAddedItems(TempItems& into, const std::function<void()>& claim) {
     claim();
 }
 
-void KeepClaim(std::vector<ItemCounts>& rewards, int key) {
+void ClaimAndKeepReward(std::vector<ItemCounts>& rewards, int key) {
     ItemCounts reward = MissionSystem::Instance().TryClearMissionRepeat(key);
     if (!reward.empty()) rewards.push_back(std::move(reward));
 }

@@ -19,8 +19,8 @@ TempItems NewTempItems();
 // Adds to `into` every item that the inventory announces as added while `claim` runs.
 void CollectAddedItems(TempItems& into, const std::function<void()>& claim);
 
-// Claims the mission, and keeps what it granted, if it granted anything.
-void KeepClaim(std::vector<ItemCounts>& rewards, int key);
+// Claims the mission, and adds what it granted to `rewards`, if it granted anything.
+void ClaimAndKeepReward(std::vector<ItemCounts>& rewards, int key);
 
 // Shows the items in one reward popup, then forgets them.
 void ShowClaim(TempItems& items);

@@ -118,10 +118,10 @@ void MissionPopupPresenter::TryAllClearMission() {
     CollectAddedItems(_tempItems, [&] {
         // A mission that counts claims goes last, so that those of this very tap count for it.
         for (const MissionCardEntry& entry : shown) {
-            if (!countsClaims(entry)) KeepClaim(rewards, entry.Key);
+            if (!countsClaims(entry)) ClaimAndKeepReward(rewards, entry.Key);
         }
         for (const MissionCardEntry& entry : shown) {
-            if (countsClaims(entry)) KeepClaim(rewards, entry.Key);
+            if (countsClaims(entry)) ClaimAndKeepReward(rewards, entry.Key);
         }
     });
     if (rewards.empty()) return;
