@@ -310,6 +310,29 @@ TEST_F(CanvasTest, KeysReachTheFieldBeingEditedAndAreHeardTooUntilReleased) {
     ASSERT_TRUE(chat.IsEditing());
     EXPECT_FALSE(Input::AnyKeyHeld());
 
+    // An input method keeps the keys, and Qt hands what it makes of them to the window's focus object.
+    QObject* editor = Stage::Current().Window().focusObject();
+    ASSERT_EQ(editor, Stage::Current().Editor.data());
+    const auto compose = [this, editor](const QString& composing, const QString& committed) {
+        QInputMethodEvent event(composing, {});
+        event.setCommitString(committed);
+        QCoreApplication::sendEvent(editor, &event);
+        engine.Step();
+        return Input::AnyKeyHeld();
+    };
+    EXPECT_TRUE(compose("ㅎ", {})) << "a key that the input method keeps changes what it composes";
+    engine.Step();
+    EXPECT_FALSE(Input::AnyKeyHeld()) << "and is let go at once";
+    EXPECT_TRUE(compose("하", {}));
+    EXPECT_FALSE(compose("하", {})) << "nothing new composed";
+    EXPECT_EQ(chat.Text(), "");
+    EXPECT_TRUE(compose({}, "한")) << "for the frame of the commit";
+    engine.Step();
+    EXPECT_FALSE(Input::AnyKeyHeld());
+    EXPECT_TRUE(compose({}, "국")) << "a commit alone";
+    EXPECT_EQ(chat.Text(), "한국");
+    chat.SetText("");
+
     send(QEvent::KeyPress, Qt::Key_A, "a");
     send(QEvent::KeyPress, Qt::Key_A, "a", true);
     EXPECT_EQ(chat.Text(), "aa");
@@ -329,14 +352,6 @@ TEST_F(CanvasTest, KeysReachTheFieldBeingEditedAndAreHeardTooUntilReleased) {
     QCoreApplication::sendEvent(&Stage::Current().Window(), &away);
     engine.Step();
     EXPECT_FALSE(Input::AnyKeyHeld()) << "a key let go in another window";
-
-    QInputMethodEvent commit;
-    commit.setCommitString(QString::fromUtf8("한"));
-    QCoreApplication::sendEvent(&Stage::Current().Window(), &commit);
-    engine.Step();
-    EXPECT_TRUE(Input::AnyKeyHeld()) << "for the frame of an input method's commit";
-    engine.Step();
-    EXPECT_FALSE(Input::AnyKeyHeld());
 
     Input::TurnWheel({500, 50}, 1);
     engine.Step();
