@@ -38,6 +38,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
 
 class CanvasTest : public testing::Test {
@@ -368,15 +369,29 @@ TEST_F(CanvasTest, TheWindowAndTheDesktopTakeTheScreenSettings) {
     screen.NeverSleep = true;
     screen.VerticalSyncCount = 0;
     GameWindow::ApplyScreen();
-    GameWindow::ApplyScreen();
-    EXPECT_THAT(keptAwake, ElementsAre(true));
+    EXPECT_THAT(keptAwake, IsEmpty()) << "while the window is not shown yet";
     EXPECT_EQ(window.requestedFormat().swapInterval(), 0);
 
     Stage::Current().Draw();
+    GameWindow::ApplyScreen();
+    GameWindow::ApplyScreen();
+    EXPECT_THAT(keptAwake, ElementsAre(true));
+    window.showMinimized();
+    GameWindow::ApplyScreen();
+    EXPECT_THAT(keptAwake, ElementsAre(true, false)) << "let go while minimized";
+    window.showNormal();
+    GameWindow::ApplyScreen();
+    EXPECT_THAT(keptAwake, ElementsAre(true, false, true)) << "and taken back";
+    window.hide();
+    GameWindow::ApplyScreen();
+    window.show();
+    GameWindow::ApplyScreen();
+    EXPECT_THAT(keptAwake, ElementsAre(true, false, true, false, true)) << "the same for a window hidden and shown";
+
     screen.VerticalSyncCount = 1;
     screen.NeverSleep = false;
     GameWindow::ApplyScreen();
-    EXPECT_THAT(keptAwake, ElementsAre(true, false));
+    EXPECT_THAT(keptAwake, ElementsAre(true, false, true, false, true, false));
     EXPECT_EQ(window.format().swapInterval(), 1) << "on the window that is already shown";
     EXPECT_TRUE(window.isVisible());
 }
