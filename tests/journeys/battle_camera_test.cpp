@@ -141,6 +141,20 @@ TEST_F(BattleCamera, AHeldKeyOrATurningWheelKeepsPowerSaveAway) {
     EXPECT_EQ(requests.size(), 1);
 }
 
+TEST_F(BattleCamera, TypingInTheChatKeepsPowerSaveAway) {
+    Script("tap Button_Chat\nuntil ChatPopupView\ntap ChatPopupView/InputField\n");
+    const EventLog<hud_events::OnRequestShowSaveModePopup> requests;
+    Scenes::FindFirst<StageController>()->PowerSaveTimeout = 2;
+    for (int letter = 0; letter < 5; ++letter) {
+        Type("a");
+        Wait(1);
+    }
+    EXPECT_EQ(TextOf("ChatPopupView/InputField"), "aaaaa");
+    EXPECT_THAT(requests, testing::IsEmpty());
+    Wait(2.5);
+    EXPECT_EQ(requests.size(), 1);
+}
+
 TEST_F(BattleCamera, AnEntranceTakesTheCameraAndAllowsNoSecond) {
     KillAllMonsters();
     KillAllMonsters();

@@ -63,9 +63,12 @@ void ChooseRenderer() {
 
 void ApplyScreen() {
     const Application::ScreenSettings& screen = Application::Screen();
-    Device::Get().KeepScreenAwake(screen.NeverSleep);
-
     QQuickWindow& window = Stage::Current().Window();
+    // As on a phone, where the game keeps the screen awake only while it is in front: minimized or hidden, it leaves
+    // the desktop free to dim the screen and lock it.
+    const bool isInSight = window.isVisible() && window.visibility() != QWindow::Minimized;
+    Device::Get().KeepScreenAwake(screen.NeverSleep && isInSight);
+
     QSurfaceFormat format = window.requestedFormat();
     if (format.swapInterval() == screen.VerticalSyncCount) return;
     format.setSwapInterval(screen.VerticalSyncCount);

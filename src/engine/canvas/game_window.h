@@ -14,8 +14,9 @@ bool HasDisplay();
 void ChooseRenderer();
 
 // Gives the desktop and the window what the game wishes of the screen (Application::Screen()): the screen saver held
-// off while the screen must never sleep, and the swap interval. Run calls it at every frame, and changes only what
-// differs; Run itself keeps to the frame rate, and the window follows one finger alone unless multi-touch is on.
+// off while the screen must never sleep and the window is shown and not minimized, and the swap interval. Run calls it
+// at every frame, and changes only what differs; Run itself keeps to the frame rate, and the window follows one finger
+// alone unless multi-touch is on.
 void ApplyScreen();
 
 // Shows the canvas and calls `step` with each frame's length, until the player closes the window or the game asks to

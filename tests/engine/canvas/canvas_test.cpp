@@ -38,6 +38,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
 
 class CanvasTest : public testing::Test {
@@ -310,6 +311,29 @@ TEST_F(CanvasTest, KeysReachTheFieldBeingEditedAndAreHeardTooUntilReleased) {
     ASSERT_TRUE(chat.IsEditing());
     EXPECT_FALSE(Input::AnyKeyHeld());
 
+    // An input method keeps the keys, and Qt hands what it makes of them to the window's focus object.
+    QObject* editor = Stage::Current().Window().focusObject();
+    ASSERT_EQ(editor, Stage::Current().Editor.data());
+    const auto compose = [this, editor](const QString& composing, const QString& committed) {
+        QInputMethodEvent event(composing, {});
+        event.setCommitString(committed);
+        QCoreApplication::sendEvent(editor, &event);
+        engine.Step();
+        return Input::AnyKeyHeld();
+    };
+    EXPECT_TRUE(compose("ㅎ", {})) << "a key that the input method keeps changes what it composes";
+    engine.Step();
+    EXPECT_FALSE(Input::AnyKeyHeld()) << "and is let go at once";
+    EXPECT_TRUE(compose("하", {}));
+    EXPECT_FALSE(compose("하", {})) << "nothing new composed";
+    EXPECT_EQ(chat.Text(), "");
+    EXPECT_TRUE(compose({}, "한")) << "for the frame of the commit";
+    engine.Step();
+    EXPECT_FALSE(Input::AnyKeyHeld());
+    EXPECT_TRUE(compose({}, "국")) << "a commit alone";
+    EXPECT_EQ(chat.Text(), "한국");
+    chat.SetText("");
+
     send(QEvent::KeyPress, Qt::Key_A, "a");
     send(QEvent::KeyPress, Qt::Key_A, "a", true);
     EXPECT_EQ(chat.Text(), "aa");
@@ -330,14 +354,6 @@ TEST_F(CanvasTest, KeysReachTheFieldBeingEditedAndAreHeardTooUntilReleased) {
     engine.Step();
     EXPECT_FALSE(Input::AnyKeyHeld()) << "a key let go in another window";
 
-    QInputMethodEvent commit;
-    commit.setCommitString(QString::fromUtf8("한"));
-    QCoreApplication::sendEvent(&Stage::Current().Window(), &commit);
-    engine.Step();
-    EXPECT_TRUE(Input::AnyKeyHeld()) << "for the frame of an input method's commit";
-    engine.Step();
-    EXPECT_FALSE(Input::AnyKeyHeld());
-
     Input::TurnWheel({500, 50}, 1);
     engine.Step();
     EXPECT_TRUE(Input::WheelTurned());
@@ -353,15 +369,29 @@ TEST_F(CanvasTest, TheWindowAndTheDesktopTakeTheScreenSettings) {
     screen.NeverSleep = true;
     screen.VerticalSyncCount = 0;
     GameWindow::ApplyScreen();
-    GameWindow::ApplyScreen();
-    EXPECT_THAT(keptAwake, ElementsAre(true));
+    EXPECT_THAT(keptAwake, IsEmpty()) << "while the window is not shown yet";
     EXPECT_EQ(window.requestedFormat().swapInterval(), 0);
 
     Stage::Current().Draw();
+    GameWindow::ApplyScreen();
+    GameWindow::ApplyScreen();
+    EXPECT_THAT(keptAwake, ElementsAre(true));
+    window.showMinimized();
+    GameWindow::ApplyScreen();
+    EXPECT_THAT(keptAwake, ElementsAre(true, false)) << "let go while minimized";
+    window.showNormal();
+    GameWindow::ApplyScreen();
+    EXPECT_THAT(keptAwake, ElementsAre(true, false, true)) << "and taken back";
+    window.hide();
+    GameWindow::ApplyScreen();
+    window.show();
+    GameWindow::ApplyScreen();
+    EXPECT_THAT(keptAwake, ElementsAre(true, false, true, false, true)) << "the same for a window hidden and shown";
+
     screen.VerticalSyncCount = 1;
     screen.NeverSleep = false;
     GameWindow::ApplyScreen();
-    EXPECT_THAT(keptAwake, ElementsAre(true, false));
+    EXPECT_THAT(keptAwake, ElementsAre(true, false, true, false, true, false));
     EXPECT_EQ(window.format().swapInterval(), 1) << "on the window that is already shown";
     EXPECT_TRUE(window.isVisible());
 }

@@ -28,7 +28,8 @@ constexpr double SecondsBetweenHeapTrims = 45;
 // Hands the mouse to our own hit-testing. Keys go Qt's way, to the text field being edited.
 class StageWindow : public QQuickWindow {
 public:
-    explicit StageWindow(Stage& stage) : _stage(stage) {}
+    explicit StageWindow(Stage& stage) : _stage(stage) { QCoreApplication::instance()->installEventFilter(this); }
+    ~StageWindow() override { QCoreApplication::instance()->removeEventFilter(this); }
 
     void RequestFrame() {
         _isFrameRequested = true;
@@ -60,13 +61,6 @@ protected:
                 Input::TurnWheel(PointOf(*event), FromQt(turn / QWheelEvent::DefaultDeltasPerStep)[turn.y() != 0]);
                 return true;
             }
-            case QEvent::InputMethod:
-                // A syllable or a word that an input method has put together from keys that it kept to itself.
-                if (!static_cast<QInputMethodEvent*>(event)->commitString().isEmpty()) {
-                    Input::PressKey(Qt::Key_unknown);
-                    Input::ReleaseKey(Qt::Key_unknown);
-                }
-                return QQuickWindow::event(event);
             case QEvent::TouchBegin:
             case QEvent::TouchUpdate:
             case QEvent::TouchEnd:
@@ -85,6 +79,24 @@ protected:
             default:
                 return QQuickWindow::event(event);
         }
+    }
+
+    // An input method keeps the keys to itself, and Qt hands what it makes of them to the item being edited, past the
+    // window: so they are heard on their way there. The event goes on to the item.
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() != QEvent::InputMethod) return false;
+        const auto* item = qobject_cast<const QQuickItem*>(receiver);
+        if (item && item->window() == this) HearInputMethod(static_cast<const QInputMethodEvent&>(*event));
+        return false;
+    }
+
+    // A syllable or a word put together, or the text being composed changed by a key: either is a key, pressed and let
+    // go at once.
+    void HearInputMethod(const QInputMethodEvent& event) {
+        const bool isComposing = std::exchange(_composing, event.preeditString()) != event.preeditString();
+        if (event.commitString().isEmpty() && !isComposing) return;
+        Input::PressKey(Qt::Key_unknown);
+        Input::ReleaseKey(Qt::Key_unknown);
     }
 
     void keyPressEvent(QKeyEvent* event) override {
@@ -140,6 +152,7 @@ private:
     Stage& _stage;
     bool _isFrameRequested = false;
     std::optional<int> _touch;
+    QString _composing;
 };
 
 // One pass, children first. Returns a digest of the resulting geometry.
