@@ -15,6 +15,36 @@ namespace {
 
 struct Notes : std::string {};
 
+using Handle = AddressableInstance<ObjectTemplate>;
+
+// An asset whose load ends when the test lets it, named after its key and the number of its load.
+struct Sketch {
+    std::string Name;
+};
+struct SketchLoads {
+    int started = 0;
+    bool mayEnd = false;
+    bool fails = false;
+};
+
+}  // namespace
+
+template <>
+struct AddressableLoader<Sketch> {
+    static Task<std::shared_ptr<const Sketch>> Load(std::string key) {
+        auto& loads = PerRun<SketchLoads>();
+        const int number = ++loads.started;
+        co_await NextFrame();
+        co_await WaitUntil([&loads] { return loads.mayEnd; });
+        if (loads.fails) throw std::runtime_error("no sketch " + key);
+        co_return std::make_shared<const Sketch>(key + std::to_string(number));
+    }
+};
+
+namespace {
+
+using SketchHandle = AddressableInstance<Sketch>;
+
 struct FakeView : Component, IView {
     struct Presenter : IPresenter {
         explicit Presenter(FakeView& owner) : View(owner) {}
@@ -87,7 +117,7 @@ TEST_F(ShellTest, APersistentSystemKeepsItsPreloadedAssetFromSetToSet) {
 
 TEST_F(ShellTest, AFailedLoadFailsAllWaitersAndAHandleReleasesOnlyItself) {
     const auto createTwo = [this] {
-        std::array both{AddressableInstance::Create("wing"), AddressableInstance::Create("wing")};
+        std::array both{Handle::Create("wing"), Handle::Create("wing")};
         engine.StepFor(0.1);
         return both;
     };
@@ -95,36 +125,117 @@ TEST_F(ShellTest, AFailedLoadFailsAllWaitersAndAHandleReleasesOnlyItself) {
 
     Assets::Substitute("templates/wing.json", "{}");
     auto both = createTwo();
-    AddressableInstance first = both[0].Result();
-    const AddressableInstance second = both[1].Result();
+    Handle first = both[0].Result();
+    Handle second = both[1].Result();
+    const Handle copy = second;
     first.Dispose();
     first.Dispose();
+    EXPECT_EQ(first.Key(), "wing") << "a holder that is not the last keeps its key and asset";
+    EXPECT_EQ(first->Name, "wing");
+    EXPECT_EQ(second->Name, "wing") << "the second Dispose of one handle let go of nothing more";
+
+    second.Dispose();
+    EXPECT_TRUE(second.IsEmpty());
+    EXPECT_EQ(second.Key(), "empty");
     EXPECT_THROW(*first, std::logic_error);
-    EXPECT_EQ(second->Name, "wing");
+    EXPECT_THROW(*copy, std::logic_error) << "a copy of a handle is no holder of its own";
 }
 
 TEST_F(ShellTest, TheLastHandleReleasesItsTemplateAndCopiesOfItStillClone) {
     const auto create = [this] {
-        Task<AddressableInstance> load = AddressableInstance::Create("wing");
+        Task<Handle> load = Handle::Create("wing");
         engine.StepFor(0.1);
         return load.Result();
     };
     Assets::Substitute("templates/wing.json", R"({"children": {"Feather": {}, "Quill": {}}})");
-    AddressableInstance first = create();
-    AddressableInstance second = create();
+    Handle first = create();
+    Handle second = create();
     SceneObject& copy = first->Instantiate();
     SceneObject& part = second->Instantiate().Child(1);
     first.Dispose();
     second.Dispose();
 
     Assets::Substitute("templates/wing.json", R"({"children": {"Plume": {}}})");
-    const AddressableInstance reloaded = create();
+    const Handle reloaded = create();
     ASSERT_EQ(reloaded->Children.size(), 1u);
     EXPECT_EQ(reloaded->Children.front().Name, "Plume");
     const SceneObject& clone = copy.Clone();
     ASSERT_EQ(clone.ChildCount(), 2);
     EXPECT_EQ(clone.Child(0).Name(), "Feather");
     EXPECT_EQ(part.Clone().Name(), "Quill");
+}
+
+Task<> TakeAndLetGo(std::string key) {
+    Handle taken = co_await Handle::Create(key);
+    taken.Dispose();
+}
+
+TEST_F(ShellTest, ACallerWhoseLoadIsLetGoBeforeItLooksLoadsTheAssetAnew) {
+    Assets::Substitute("templates/wing.json", "{}");
+    const Task<> letGo = TakeAndLetGo("wing");
+    Task<Handle> late = Handle::Create("wing");
+    engine.StepFor(0.1);
+    ASSERT_TRUE(letGo.IsDone());
+    EXPECT_EQ(late.Result()->Name, "wing");
+}
+
+TEST_F(ShellTest, CallersThatComeWhileALoadRunsWaitForItFrameByFrameAndAllButTheFirstAreCounted) {
+    auto& loads = PerRun<SketchLoads>();
+    Task<SketchHandle> first = SketchHandle::Create("a");
+    engine.Step();
+    Task<SketchHandle> second = SketchHandle::Create("a");
+    for (int frame = 0; frame < 3; ++frame) engine.Step();
+    EXPECT_TRUE(first.IsRunning() && second.IsRunning());
+
+    loads.mayEnd = true;
+    engine.Step();
+    ASSERT_TRUE(first.IsDone() && second.IsDone());
+    SketchHandle one = first.Result();
+    SketchHandle two = second.Result();
+    EXPECT_EQ(two->Name, "a1");
+    one.Dispose();
+    EXPECT_EQ(two->Name, "a1");
+    two.Dispose();
+    EXPECT_TRUE(two.IsEmpty());
+
+    Task<SketchHandle> again = SketchHandle::Create("a");
+    engine.Step();
+    EXPECT_EQ(again.Result()->Name, "a2");
+    EXPECT_EQ(loads.started, 2);
+}
+
+TEST_F(ShellTest, ALoadGoesOnWhenItsFirstCallerIsCancelledAndItsFailureReachesEveryoneWaiting) {
+    auto& loads = PerRun<SketchLoads>();
+    loads.mayEnd = true;
+    Task<SketchHandle> cancelled = SketchHandle::Create("a");
+    Task<SketchHandle> waiting = SketchHandle::Create("a");
+    cancelled.Cancel();
+    engine.Step();
+    SketchHandle held = waiting.Result();
+    EXPECT_EQ(held->Name, "a1");
+    held.Dispose();
+    EXPECT_TRUE(held.IsEmpty()) << "the caller who came second is the first holder";
+
+    loads.fails = true;
+    std::array failing{SketchHandle::Create("b"), SketchHandle::Create("b"), SketchHandle::Create("b")};
+    engine.Step();
+    for (auto& failed : failing) EXPECT_THROW(failed.Result(), std::runtime_error);
+    loads.fails = false;
+    Task<SketchHandle> retried = SketchHandle::Create("b");
+    engine.Step();
+    EXPECT_EQ(retried.Result()->Name, "b3") << "one load for the three who failed, and one more";
+}
+
+TEST(AddressableInstanceWrapperTest, CountsAboveZeroOnly) {
+    AddressableInstanceWrapper wrapper = AddressableInstanceWrapper::Empty();
+    EXPECT_TRUE(wrapper.IsEmpty());
+    EXPECT_FALSE(wrapper.TryDiscounting());
+    wrapper.Counting();
+    wrapper.Counting();
+    EXPECT_TRUE(wrapper.TryDiscounting());
+    EXPECT_TRUE(wrapper.TryDiscounting());
+    EXPECT_FALSE(wrapper.TryDiscounting());
+    EXPECT_FALSE(AddressableInstanceWrapper(std::make_unique<Handle>()).IsEmpty());
 }
 
 TEST_F(ShellTest, PoolableCopiesAreReusedAndThePoolGrows) {

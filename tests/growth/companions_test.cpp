@@ -74,6 +74,11 @@ TEST_F(CosmeticsTest, TheLatestCosmeticIsHeldForTheNextHero) {
     EXPECT_EQ(wing->Name(), "b");
     EXPECT_EQ(Await(adorns.SwapAdornAsync(EAdornType::Wing, next, "wings/b")), wing) << "no second copy";
     EXPECT_EQ(adorns.GetName(EAdornType::Avatar), std::nullopt);
+
+    Assets::Substitute("templates/wings/a.json", R"({"children": {"Feather": {}}})");
+    Task<AddressableInstance<ObjectTemplate>> reread = AddressableInstance<ObjectTemplate>::Create("wings/a");
+    engine->StepFor(0.1);
+    EXPECT_EQ(reread.Result()->Children.size(), 1u) << "the wing swapped away was let go";
 }
 
 TEST_F(CosmeticsTest, OnlyTheNamesAreKeptOverTheLoadingScreenAndTheNextSceneLoadsThemAgain) {

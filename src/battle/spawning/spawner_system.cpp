@@ -32,6 +32,7 @@ void SpawnerSystem::Awake() {
 }
 
 void SpawnerSystem::OnDisable() {
+    for (auto& [id, model] : _monsterPoolDictionary) model.Dispose();
     _monsterPoolDictionary.clear();
     ForgetMonsters();
 }
@@ -94,9 +95,14 @@ Task<> SpawnerSystem::LoadMonsters(std::vector<int> mobIDs) {
 
 // Or a scene in which the stages are climbed would keep a full pool of every monster met since it was opened.
 void SpawnerSystem::ReleaseModelsOtherThan(const std::vector<std::string>& ids) {
-    std::erase_if(_monsterPoolDictionary, [&](const auto& model) {
-        return std::ranges::find(ids, model.first) == ids.end() && MonsterPool().RemovePool(*model.second);
-    });
+    for (auto model = _monsterPoolDictionary.begin(); model != _monsterPoolDictionary.end();) {
+        if (std::ranges::find(ids, model->first) != ids.end() || !MonsterPool().RemovePool(*model->second)) {
+            ++model;
+            continue;
+        }
+        model->second.Dispose();
+        model = _monsterPoolDictionary.erase(model);
+    }
     std::erase_if(_observeTargets, [](const SceneObject* object) { return object->IsDestroyed(); });
 }
 
@@ -109,8 +115,13 @@ Task<> SpawnerSystem::LoadAssetAndPooling(std::vector<std::string> ids) {
 
 Task<> SpawnerSystem::RegisterMonster(std::string id) {
     if (id == NoModel || _monsterPoolDictionary.contains(id)) co_return;
-    const AddressableInstance model = co_await AddressableInstance::Create(id);
-    if (_monsterPoolDictionary.try_emplace(id, model).second) MonsterPool().AddPool(*model, PoolSize);
+    AddressableInstance<ObjectTemplate> model = co_await AddressableInstance<ObjectTemplate>::Create(id);
+    if (_monsterPoolDictionary.try_emplace(id, model).second) {
+        MonsterPool().AddPool(*model, PoolSize);
+    } else {
+        // Loaded twice at once: the entry made first is the one kept.
+        model.Dispose();
+    }
 }
 
 Task<> SpawnerSystem::WaitForLoad() const {

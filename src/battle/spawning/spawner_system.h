@@ -61,7 +61,7 @@ private:
 
     ISpawnInspector* _spawnInspector = nullptr;
     Ref<MonsterMulitplePooller> _monsterPool;
-    std::map<std::string, AddressableInstance> _monsterPoolDictionary;
+    std::map<std::string, AddressableInstance<ObjectTemplate>> _monsterPoolDictionary;
     int _lastId = 0;
 
     std::map<int, MonsterController*> _monsters;

@@ -23,6 +23,12 @@ void Replace(Ref<SceneObject>& placed, SceneObject& next) {
     placed = next;
 }
 
+// The new model is held before the old is let go, so that one kept across the change is not loaded again.
+void Hold(AddressableInstance<ObjectTemplate>& held, const AddressableInstance<ObjectTemplate>& next) {
+    held.Dispose();
+    held = next;
+}
+
 }  // namespace
 
 void TerrainSystem::Awake() {
@@ -70,7 +76,7 @@ Task<> TerrainSystem::WaitForLoad() const {
 
 Task<> TerrainSystem::LoadTerrain(std::string name) {
     if (name == _currentTerrainName) co_return;
-    _terrainInstance = co_await AddressableInstance::Create(name);
+    Hold(_terrainInstance, co_await AddressableInstance<ObjectTemplate>::Create(name));
     _currentTerrainName = name;
     if (!_terrainInstance->HasComponent(TypeName<Terrain>())) co_return;
 
@@ -80,7 +86,7 @@ Task<> TerrainSystem::LoadTerrain(std::string name) {
 
 Task<> TerrainSystem::LoadBoundary(std::string name) {
     if (name == _currentBoundaryName) co_return;
-    _boundaryInstance = co_await AddressableInstance::Create(name);
+    Hold(_boundaryInstance, co_await AddressableInstance<ObjectTemplate>::Create(name));
     _currentBoundaryName = name;
     Replace(_boundary, _boundaryInstance->Instantiate(&_mapSpawnPoint->Object()));
 }

@@ -30,8 +30,8 @@ private:
     // The placed copies in use, the handles of their loaded models, and the address keys they were loaded by.
     Ref<SceneObject> _terrain;
     Ref<SceneObject> _boundary;
-    AddressableInstance _terrainInstance;
-    AddressableInstance _boundaryInstance;
+    AddressableInstance<ObjectTemplate> _terrainInstance;
+    AddressableInstance<ObjectTemplate> _boundaryInstance;
     std::string _currentTerrainName;
     std::string _currentBoundaryName;
     Task<> _loading;

@@ -10,14 +10,27 @@ void CharacterAdornSystem::Awake() {
     Life().Observe(Scenes::OnActiveChanged(), [this](const std::string& scene) { OnActiveSceneChanged(scene); });
 }
 
+void CharacterAdornSystem::OnDestroy() {
+    for (auto& [type, adorn] : _currentAdorns) adorn.asset.Dispose();
+    _currentAdorns.clear();
+}
+
+void CharacterAdornSystem::Release(EAdornType type) {
+    if (const auto held = _currentAdorns.find(type); held != _currentAdorns.end()) {
+        held->second.asset.Dispose();
+        _currentAdorns.erase(held);
+    }
+}
+
 // The copies go with the old scene; only the names are kept over the loading screen.
 void CharacterAdornSystem::OnActiveSceneChanged(const std::string& scene) {
     if (scene == SceneLoadingManager::LoadingScreenSceneName) {
         _tempKeyNames.emplace();
         for (const EAdornType type : {EAdornType::Wing, EAdornType::Avatar}) {
-            _tempKeyNames->emplace_back(type, GetName(type).value_or(AddressableInstance::Empty().Key()));
+            _tempKeyNames->emplace_back(type,
+                                        GetName(type).value_or(AddressableInstance<ObjectTemplate>::Empty().Key()));
         }
-        _currentAdorns.clear();
+        for (const EAdornType type : {EAdornType::Wing, EAdornType::Avatar}) Release(type);
         return;
     }
     Life().Run(ReloadAdorns());
@@ -28,8 +41,9 @@ Task<> CharacterAdornSystem::ReloadAdorns() {
     if (!_tempKeyNames) co_return;
     bool isAnyLoaded = false;
     for (const auto& [type, key] : *_tempKeyNames) {
-        if (key == AddressableInstance::Empty().Key()) continue;
-        AddressableInstance asset = co_await AddressableInstance::Create(key);
+        if (key == AddressableInstance<ObjectTemplate>::Empty().Key()) continue;
+        AddressableInstance<ObjectTemplate> asset = co_await AddressableInstance<ObjectTemplate>::Create(key);
+        Release(type);
         _currentAdorns[type] = {std::move(asset)};
         isAnyLoaded = true;
     }
@@ -54,8 +68,9 @@ SceneObject* CharacterAdornSystem::ReattachAdorns(EAdornType type, SceneObject& 
 
 Task<SceneObject*> CharacterAdornSystem::SwapAdornAsync(EAdornType type, Ref<SceneObject> parent, std::string name) {
     if (GetName(type) != name) {
-        _currentAdorns.erase(type);
-        AddressableInstance asset = co_await AddressableInstance::Create(name);
+        Release(type);
+        AddressableInstance<ObjectTemplate> asset = co_await AddressableInstance<ObjectTemplate>::Create(name);
+        Release(type);
         _currentAdorns[type] = {std::move(asset)};
     }
     if (!parent) co_return nullptr;

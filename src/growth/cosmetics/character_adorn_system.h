@@ -45,11 +45,14 @@ public:
 
 private:
     void Awake() override;
+    void OnDestroy() override;
     void OnActiveSceneChanged(const std::string& scene);
     Task<> ReloadAdorns();
+    // Lets go of the kind's cosmetic, if one is held.
+    void Release(EAdornType type);
 
     struct Adorn {
-        AddressableInstance asset;
+        AddressableInstance<ObjectTemplate> asset;
         Ref<SceneObject> lastCopy;
     };
 
