@@ -105,6 +105,29 @@ TEST_F(SummonTab, ContinuousDrawingGoesOnFromTheFirstPressWithAndWithoutSkip) {
     }
 }
 
+// Each reveal sets every button up afresh: a press runs that size's draw once, and nothing else that listened before.
+TEST_F(SummonTab, EachRevealLeavesADrawButtonWithOneHandler) {
+    SetOwned(item_keys::Diamond, 100'000);
+    const Button& button = Scenes::FindFirst<DrawingResultPopupView>()->ButtonOf(EDrawingCountType::Gacha_10);
+    int strayClicks = 0;
+    const Subscription stray = button.Clicked.Subscribe([&strayClicks] { ++strayClicks; });
+    Tap("Card_Weapon/Button_Drawing10");
+    Tap("Toggle_Skip");
+    for (std::size_t press = 1; press <= 3; ++press) {
+        SCOPED_TRACE(press);
+        DrawAgain("Button_Gacha_10");
+        WaitUntil([&] { return draws.size() > press; }, "the draw", 1);
+        EXPECT_EQ(button.Clicked.Count(), 1u);
+    }
+    Wait(1);
+    EXPECT_EQ(draws.size(), 4u);
+    EXPECT_EQ(strayClicks, 0);
+    EXPECT_EQ(Owned(item_keys::Diamond), 100'000 - 4 * 300) << "a draw of ten for each press";
+    // Below its drawing level, the weapon draw of a hundred is not on offer.
+    EXPECT_TRUE(IsVisible("DrawingResultPopupView/Button_Gacha_30"));
+    EXPECT_FALSE(IsVisible("DrawingResultPopupView/Button_Gacha_100"));
+}
+
 TEST_F(SummonTab, ClosingEndsContinuousDrawingAtOnce) {
     SetOwned(item_keys::Diamond, 100'000);
     Tap("Card_Weapon/Button_Drawing10");

@@ -406,6 +406,32 @@ TEST_F(ShopJourney, ADailyOrCoinBingoPlayPaysAtOnceAndLeavesTheButtonsAlone) {
     }
 }
 
+// The buttons are grey while the advertisement plays; its end pays at once and gives them back.
+TEST_F(ShopJourney, AnAdvertisementBingoPlayHoldsTheButtonsOnlyWhileTheAdvertisementPlays) {
+    const EventLog<reward_events::OnRequestShow> popups;
+    const EventLog<ads_events::OnAdsWatched> watched;
+    const auto usableButtons = [this] {
+        int usable = 0;
+        for (const char* button : {"Button_Ads", "Button_Free", "Button_Coin"}) {
+            usable += Find(std::string("BingoPopupView/") + button).RequireComponent<CostButton>().AcceptsInteraction();
+        }
+        return usable;
+    };
+    Tap("Button_Events");
+    Tap("Toggle_Bingo");
+    ASSERT_EQ(usableButtons(), 3);
+    Tap("BingoPopupView/Button_Ads");
+    WaitFor("AdCardView", Patience);
+    EXPECT_EQ(usableButtons(), 0);
+    EXPECT_TRUE(popups.empty());
+
+    WaitUntil([&] { return !watched.empty(); }, "the advertisement's end", 10);
+    EXPECT_EQ(popups.size(), 1u);
+    EXPECT_EQ(usableButtons(), 3);
+    CloseRewards();
+    EXPECT_EQ(BingoEventSystem::Instance().LeftAdBingoCount().Value(), 2);
+}
+
 TEST_F(ShopJourney, ABingoPrizeThatTheItemTableLacksLeavesItsSlotAsItWasAndThePageWorks) {
     constexpr int UnknownItem = 999999;
     auto cells = Table<EventBingoDataTable>().Fields;

@@ -62,12 +62,8 @@ void ShopEventPopupPresenter::RefreshProductDot(int key) {
 
 Task<> ShopEventPopupPresenter::OnUpdateShopProduct(ShopSystem::OnUpdateShopProduct update) {
     ShopItemSlot* slot = View().GetEventPackageSlot(update.ShopItemID);
-    if (!slot) co_return;
-    const ShopProduct* product = FindShopProduct(update.ShopItemID);
-    if (!product) {
-        slot->Hide();
-        co_return;
-    }
+    const ShopProduct* product = FindShopProductOrHide(slot, update.ShopItemID);
+    if (!product) co_return;
     SetProductDot(*product);
     co_await NextFrame();
     RewriteEventPackageSlot(*slot, *product);

@@ -48,17 +48,21 @@ const ShopProduct* FindShopProduct(int productKey) {
     return FindRow<ShopDataTable>(productKey) ? ShopSystem::Instance().SafeGetShopProduct(productKey) : nullptr;
 }
 
+const ShopProduct* FindShopProductOrHide(ShopItemSlot* slot, int productKey) {
+    if (!slot) return nullptr;
+    const ShopProduct* product = FindShopProduct(productKey);
+    if (!product) slot->Hide();
+    return product;
+}
+
 void RewriteEventPackageSlot(ShopItemSlot& slot, const ShopProduct& product) {
     slot.SetLockState(product, ShopItemSlot::EStageCaption::StageFirst);
     slot.SetSlot(product, ShopItemSlot::EFreeCaption::BelowOne);
 }
 
 const ShopProduct* FillEventPackageSlot(ShopItemSlot& slot, int productKey) {
-    const ShopProduct* product = FindShopProduct(productKey);
-    if (!product) {
-        slot.Hide();
-        return nullptr;
-    }
+    const ShopProduct* product = FindShopProductOrHide(&slot, productKey);
+    if (!product) return nullptr;
     RewriteEventPackageSlot(slot, *product);
     slot.SetEventFlag(product->Peek().EventFlag);
     slot.SetRewardItemSlot(product->Peek(), ShopRewardItemSlot::ECountForm::Digits);

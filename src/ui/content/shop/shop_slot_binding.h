@@ -31,6 +31,9 @@ void SetBuyRequest(ShopItemSlot& slot, EShopItemType kind, int productKey);
 
 // The product of a key that both the shop table and the shop know, else null.
 const ShopProduct* FindShopProduct(int productKey);
+// The product that a slot shows, for a slot that may be missing: null without a slot, and null with the slot hidden
+// when the shop table or the shop lacks the key.
+const ShopProduct* FindShopProductOrHide(ShopItemSlot* slot, int productKey);
 
 // An event package's cover and texts again, which a purchase changes; its badges and rewards stay.
 void RewriteEventPackageSlot(ShopItemSlot& slot, const ShopProduct& product);

@@ -184,12 +184,8 @@ void ShopTapPresenter::FillSlot(const KeyedShopSlot& entry) {
 
 Task<> ShopTapPresenter::OnUpdateShopProduct(ShopSystem::OnUpdateShopProduct update) {
     ShopItemSlot* slot = View().GetShopSlot(update.ShopItemID, update.ShopItemType);
-    if (!slot) co_return;
-    const ShopProduct* product = FindShopProduct(update.ShopItemID);
-    if (!product) {
-        slot->Hide();
-        co_return;
-    }
+    const ShopProduct* product = FindShopProductOrHide(slot, update.ShopItemID);
+    if (!product) co_return;
     co_await NextFrame();
     slot->SetSlot(*product);
 }

@@ -40,9 +40,12 @@ void DrawingResultPopupView::SetButtonTitle(EDrawingCountType countType, EDrawin
     TextOf(Element(ButtonOf(countType), "Text")).SetLocalizeID(DrawingUtils::GetLocalizationID(itemTypes, countType));
 }
 
-void DrawingResultPopupView::SetButtonDetails(EDrawingCountType countType, int goods, int price, bool isActive) const {
+void DrawingResultPopupView::SetButtonDetails(EDrawingCountType countType, int goods, int price, bool isActive,
+                                              std::function<void()> action) {
     CostButton& button = ButtonOf(countType);
     button.Object().SetActive(isActive);
+    button.Clicked.RemoveAll();
+    _drawingButtonActions[countType] = button.Clicked.Subscribe(std::move(action));
     button.SetupCostWithoutCount(goods, price);
 }
 
@@ -113,10 +116,12 @@ void DrawingResultPopupPresenter::OnInitialize() {
     View().CreateDrawingSlots(PooledSlots);
     AddTo(Subscription([this] { _whileOpen.Clear(); }), this);
     Listen<DrawingSystem::OnDrawn>([this](const auto& drawn) { _whileOpen.Run(Reveal(drawn)); });
-    for (const EDrawingCountType countType : CountTypes) {
-        OnClick(View().ButtonOf(countType),
-                [this, countType] { DrawAgain(countType, CurrentOffer().Data().DrawingList); });
-    }
+    // The buttons' handlers, which each reveal installs, call this presenter: none may outlive it.
+    AddTo(Subscription([view = Ref(View())] {
+              if (!view) return;
+              for (const EDrawingCountType countType : CountTypes) view->ButtonOf(countType).Clicked.RemoveAll();
+          }),
+          this);
     // At the tap already: a draw during the closing motion would be paid for and never seen.
     OnClick(*View().CloseButton(), [this] { StopDrawing(); });
     OnHidden([this] { Clear(); });
@@ -140,12 +145,13 @@ void DrawingResultPopupPresenter::Open(EDrawingItemTypes type, EAltarGrade altar
     View().Show();
 }
 
-void DrawingResultPopupPresenter::SetupButtons() const {
+void DrawingResultPopupPresenter::SetupButtons() {
     const DrawingDataField& row = CurrentOffer().Data();
     for (const EDrawingCountType countType : CountTypes) {
         View().SetButtonTitle(countType, row.DrawingList);
         View().SetButtonDetails(countType, row.UseGoods, GetPrice(_currentDrawingType, countType),
-                                DrawingSystem::Instance().CanUnLockDrawingButton(_currentDrawingType, countType));
+                                DrawingSystem::Instance().CanUnLockDrawingButton(_currentDrawingType, countType),
+                                [this, countType, spentFor = row.DrawingList] { DrawAgain(countType, spentFor); });
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <map>
+
 #include "growth/drawing/drawing_events.h"
 #include "ui/framework/controls/cost_button.h"
 #include "ui/framework/screen.h"
@@ -22,8 +25,10 @@ public:
     // scene shows, so that a reveal only configures, shows and hides them; a larger result adds more.
     void CreateDrawingSlots(int count);
     void SetButtonTitle(EDrawingCountType countType, EDrawingItemTypes itemTypes) const;
-    // Shown only while it can be bought, at the price in `goods`.
-    void SetButtonDetails(EDrawingCountType countType, int goods, int price, bool isActive) const;
+    // Shown only while it can be bought, at the price in `goods`. A press runs `action` and nothing else: whatever
+    // listened to the button before is dropped.
+    void SetButtonDetails(EDrawingCountType countType, int goods, int price, bool isActive,
+                          std::function<void()> action);
 
     // Reveals the result slot by slot, in place of the last one.
     Task<> ShowEffect(EDrawingItemTypes type, ItemCounts result, bool isSkip);
@@ -50,6 +55,8 @@ private:
     ElementPool<DrawingItemSlot> _slots{Find<DrawingItemSlot>("Slot"),
                                         ElementPool<DrawingItemSlot>::EOriginal::FirstPlace};
     EGrade _bestGrade = EGrade::None;
+    // The one click handler of each draw button.
+    std::map<EDrawingCountType, Subscription> _drawingButtonActions;
     // The entries of the last reveal, which size the grid.
     int _lastShowCount = 0;
 };
@@ -64,7 +71,7 @@ private:
     bool IsOpen() const { return _currentDrawingType != EDrawingItemTypes::None; }
     // The draw that the buttons sell.
     DrawOffer CurrentOffer() const { return {_currentDrawingType, _currentAltarGrade}; }
-    void SetupButtons() const;
+    void SetupButtons();
     // In the goods of the open draw's row.
     int GetPrice(EDrawingItemTypes type, EDrawingCountType countType) const;
     Task<> Reveal(drawing_events::OnDrawn drawn);
