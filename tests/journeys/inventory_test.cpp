@@ -4,6 +4,7 @@
 #include "data/tables/database_manager.h"
 #include "data/tables/item_tables.h"
 #include "engine/canvas/slider.h"
+#include "engine/scene/scenes.h"
 #include "growth/inventory/item_level_buff_system.h"
 #include "growth/pets/pet_system.h"
 #include "journeys/battle_journey.h"
@@ -428,6 +429,47 @@ TEST_F(ShortNecklace, AtItsTopLevelTheGradeButtonStaysAndSaysSo) {
     WaitFor("WindowOkNoView");
     EXPECT_THAT(TextOf("WindowOkNoView"), HasSubstr("maximum level"));
     EXPECT_EQ(necklace.Level().Value().ToI32(), 11);
+}
+
+// A necklace whose first gate asks for an item that the game does not know, and for enchant stones.
+class GatedNecklace : public Journey {
+protected:
+    static constexpr int Necklace = 401;
+    static constexpr int Unlisted = 999'999;
+
+    GatedNecklace()
+        : Journey({.OnLaunch = [] {
+              auto rows = Table<ItemDataTable>().Fields;
+              rows.at(Necklace).LevelUpLocks = {{1, {{Unlisted, 1}, {EnchantStone, 2}}}};
+              DatabaseManager::Instance().Substitute<ItemDataTable>(rows);
+          }}) {
+        StartGame(*this);
+    }
+
+    // The item key of each shown material slot, 0 for a hidden one.
+    std::vector<int> Materials(UpgradePopupPresneter::EUpgradeType mode) {
+        TriggerEvent(UpgradePopupPresneter::OnRequestOpenUpgradePopup{Necklace, mode});
+        Wait(0.5);
+        std::vector<int> keys;
+        for (const InventoryItemSlot* slot : Scenes::FindFirst<UpgradePopupView>()->NeedItemSlots.Shown()) {
+            keys.push_back(slot->Object().IsActive() ? slot->ItemKey() : 0);
+        }
+        Back();
+        Wait(0.5);
+        return keys;
+    }
+};
+
+// Own copies first, then origin stones, then the gate; a material without a record keeps its place, hidden.
+TEST_F(GatedNecklace, MaterialIGoesIntoSlotI) {
+    using enum UpgradePopupPresneter::EUpgradeType;
+    TriggerEvent(InventorySystem::OnRequestAddItem{Necklace, 1, "test"});
+    BaseItem& necklace = InventorySystem::Instance().GetItem(Necklace);
+    while (necklace.Level().Value() < 1) necklace.LevelUpItem();
+    EXPECT_THAT(Materials(Grade), ElementsAre(Necklace, 0, EnchantStone));
+
+    while (!necklace.IsOverEncahnt()) necklace.LevelUpItem();
+    EXPECT_THAT(Materials(BigLevel), ElementsAre(Necklace, OriginStone, 0, EnchantStone));
 }
 
 // Promotion ends at half the levels, where transcending goes on; only the true top says MAX.

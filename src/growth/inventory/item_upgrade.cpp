@@ -1,5 +1,8 @@
 #include "growth/inventory/item_upgrade.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <fmt/format.h>
 
 #include "growth/inventory/inventory_system.h"
@@ -18,10 +21,16 @@ ItemCounts Pieces(const BaseItem& item) {
 
 ItemCounts Materials(const BaseItem& item) {
     ItemCounts materials = Pieces(item);
-    if (InventorySystem::Instance().IsUnLock(item.Key())) {
-        for (const auto& [key, count] : item.GetCurrentLevelUnLockItems()) materials.emplace_back(key, count);
-    }
+    std::ranges::move(UnlockCosts(item), std::back_inserter(materials));
     return materials;
+}
+
+ItemCounts UnlockCosts(const BaseItem& item) {
+    ItemCounts costs;
+    if (InventorySystem::Instance().IsUnLock(item.Key())) {
+        for (const auto& [key, count] : item.GetCurrentLevelUnLockItems()) costs.emplace_back(key, count);
+    }
+    return costs;
 }
 
 EUpgradeRefusal Check(const BaseItem& item) {

@@ -14,6 +14,8 @@ namespace item_upgrade {
 // What the next level costs besides enchant stones: the item's own copies, origin stones, then the items of the gate
 // at which it stands.
 ItemCounts Materials(const BaseItem& item);
+// The items of the gate at which it stands, if any.
+ItemCounts UnlockCosts(const BaseItem& item);
 
 // Tests the summed price, so that an item which is both gate and material has to cover both.
 EUpgradeRefusal Check(const BaseItem& item);

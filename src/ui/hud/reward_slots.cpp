@@ -5,15 +5,28 @@
 
 namespace lf {
 
+bool RewardSlots::TakesSlot(int key, const BigWrapper& count) {
+    return count != 0 && FindRow<ItemDataTable>(key) != nullptr;
+}
+
 void RewardSlots::Show(const ItemCounts& rewards) {
     int shown = 0;
     for (const auto& [key, count] : rewards) {
         if (shown == _capacity) break;
-        if (count == 0 || !FindRow<ItemDataTable>(key)) continue;
-        if (shown == _slots.Count()) _slots.Take();
-        _slots[shown++].Configure(key, count);
+        if (!TakesSlot(key, count)) continue;
+        ShowSlot(shown).Configure(key, count);
+        ++shown;
     }
-    _slots.Resize(shown);
+    HideFrom(shown);
+}
+
+DrawingItemSlot& RewardSlots::ShowSlot(int index) {
+    while (_slots.Count() <= index) _slots.Take();
+    return _slots[index];
+}
+
+void RewardSlots::HideFrom(int count) {
+    if (count < _slots.Count()) _slots.Resize(count);
 }
 
 }  // namespace lf

@@ -9,6 +9,7 @@
 #include "contracts/reward_events.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/quest_tables.h"
+#include "foundation/sequences.h"
 
 namespace lf {
 namespace {
@@ -63,8 +64,10 @@ void RankingPopupPresenter::OnInitialize() {
 // Each claim's popup replaces the one before, so a last one shows them all.
 void RankingPopupPresenter::ReceiveAll() {
     ItemCounts paid;
-    for (const auto& [key, row] : Table<RankingStageRewardDataTable>().Fields) {
+    for (const auto& [index, card] : EnumerableUtils::IterateWithIndex(View().Cards.Shown())) {
+        const int key = index + 1;
         if (RankingStageRewardSystem::Instance().TryClearMission(key)) {
+            const RankingStageRewardDataField& row = Row<RankingStageRewardDataTable>(key);
             paid.emplace_back(row.RewardGoodsItemID01, row.RewardGoodsItemCount01);
         }
     }

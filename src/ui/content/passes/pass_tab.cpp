@@ -13,6 +13,7 @@
 #include "contracts/reward_events.h"
 #include "data/tables/database_manager.h"
 #include "foundation/enumerable_utils.h"
+#include "foundation/sequences.h"
 
 namespace lf {
 namespace {
@@ -164,9 +165,12 @@ void BasePassPresenter::ClearAll() {
     const auto [first, last] = PassSystem::KeysOf(_currentPassType, *_currentGroup);
     {
         const Subscription collecting = CollectRewards();
+        // Card i stands for the group's step i; a group not shown yet has its cards made here.
         auto& cards = View().PassCards;
-        for (int i = 0; i < cards.Capacity() && first + i <= last; ++i) {
-            if (PassSystem::Instance().TryClearMission(first + i)) UpdateCard(cards.GetOrMake(i), first + i);
+        cards.GetOrMake(std::min(last - first, cards.Capacity() - 1));
+        for (auto [index, card] : EnumerableUtils::IterateWithIndex(cards.Made())) {
+            if (first + index > last) break;
+            if (PassSystem::Instance().TryClearMission(first + index)) UpdateCard(*card, first + index);
         }
     }
     if (_temp.empty()) return;

@@ -6,6 +6,7 @@
 #include "contracts/item_keys.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/drawing_tables.h"
+#include "foundation/sequences.h"
 #include "growth/drawing/drawing_system.h"
 #include "growth/inventory/inventory_system.h"
 #include "growth/sanctuary/artifact_system.h"
@@ -78,12 +79,14 @@ void DrawingResultPopupView::BeginReveal(int count, bool isSkip) {
 
 Task<> DrawingResultPopupView::ShowDrawingItem(ItemCounts result, bool isSkip) {
     BeginReveal(static_cast<int>(result.size()), isSkip);
-    for (const auto& [key, count] : result) {
+    // Reward i in slot i: the reveal began with none shown.
+    for (const auto& [index, reward] : EnumerableUtils::IterateWithIndex(result)) {
+        const auto& [key, count] = reward;
         const EGrade grade = Row<ItemDataTable>(key).Grade;
         DrawingItemSlot& slot = _slots.Take();
         slot.Configure(key, count);
         RaiseLight(grade);
-        if (_slots.Count() > SlotsWithEffect) continue;
+        if (index >= SlotsWithEffect) continue;
         slot.StartEffect(grade, isSkip);
         if (!isSkip) co_await Delay(delayTime / 1000.0);
     }

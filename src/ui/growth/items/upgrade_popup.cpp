@@ -4,6 +4,7 @@
 
 #include "app/sound/sound_type.h"
 #include "contracts/application_utils.h"
+#include "foundation/sequences.h"
 #include "growth/inventory/inventory_system.h"
 #include "growth/inventory/item_level_buff_system.h"
 #include "growth/inventory/item_upgrade.h"
@@ -124,16 +125,42 @@ void UpgradePopupPresneter::ShowButtons() {
     View().ButtonRight.SetInteractable(!inventory.IsLastItem(_item->Key()));
 }
 
-void UpgradePopupPresneter::ShowMaterials() {
+template <class Needs>
+bool UpgradePopupPresneter::ShowNeedItems(const Needs& needs) {
     ElementPool<InventoryItemSlot>& slots = View().NeedItemSlots;
-    slots.Clear();
-    for (const auto& [key, need] : IsAtEndOfMode() ? ItemCounts{} : item_upgrade::Materials(*_item)) {
-        if (const BaseItem* material = InventorySystem::Instance().SafeGetItem(key)) {
-            item_display::ShowMaterial(slots.Take(), *material, need);
+    bool isShown = false;
+    for (const auto& [index, need] : EnumerableUtils::IterateWithIndex(needs)) {
+        slots.Resize(index + 1);
+        InventoryItemSlot& slot = slots[index];
+        if (const BaseItem* material = InventorySystem::Instance().SafeGetItem(need.first)) {
+            item_display::ShowMaterial(slot, *material, need.second);
+            isShown = true;
+        } else {
+            slot.Hide();
         }
     }
-    SetShow(View().NeedItemGuide, slots.Count() > 0);
-    SetShow(View().Description, slots.Count() == 0);
+    return isShown;
+}
+
+// The item's own pieces first, then origin stones, then the items of the gate at which it stands.
+void UpgradePopupPresneter::ShowMaterials() {
+    using EnumerableUtils::AppendFirst;
+    View().NeedItemSlots.Clear();
+    bool isShown = false;
+    if (!IsAtEndOfMode()) {
+        const ItemCounts gate = item_upgrade::UnlockCosts(*_item);
+        const std::pair<int, BigWrapper> ownPieces{_item->Key(), _item->PieceCost()};
+        const std::pair<int, BigWrapper> originStones{item_keys::OriginStone, _item->OriginPieceCost()};
+        if (_item->IsOverEncahnt()) {
+            isShown = ShowNeedItems(AppendFirst(AppendFirst(gate, originStones), ownPieces));
+        } else if (_item->IsAccessorie() || _item->IsPet()) {
+            isShown = ShowNeedItems(AppendFirst(gate, ownPieces));
+        } else {
+            isShown = ShowNeedItems(gate);
+        }
+    }
+    SetShow(View().NeedItemGuide, isShown);
+    SetShow(View().Description, !isShown);
 }
 
 bool UpgradePopupPresneter::IsAtEndOfMode() const {

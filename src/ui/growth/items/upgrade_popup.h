@@ -51,6 +51,9 @@ private:
     void Refresh();
     void ShowButtons();
     void ShowMaterials();
+    // Material i in slot i; the slot of a material without an inventory record stays hidden. True when one was shown.
+    template <class Needs>
+    bool ShowNeedItems(const Needs& needs);
     bool IsAtEndOfMode() const;
 
     BaseItem* _item = nullptr;

@@ -28,16 +28,22 @@ DrawingItemSlot::DrawingItemSlot(const Props& props)
     Life().Add(Subscription([this] { _reveal.Cancel(); }));
 }
 
-void DrawingItemSlot::Configure(int key, const BigWrapper& count) {
+ItemPicture ItemPicture::Of(int key) {
     const auto& row = Row<ItemDataTable>(key);
-    ShowPicture(row.Grade, row.Icon);
+    return {.Icon = row.Icon, .Grade = row.Grade, .Quality = row.Quality};
+}
+
+void DrawingItemSlot::Configure(int key, const BigWrapper& count) { Configure(ItemPicture::Of(key), count); }
+
+void DrawingItemSlot::Configure(const ItemPicture& picture, const BigWrapper& count) {
+    ShowPicture(picture.Grade, picture.Icon);
     if (_textCount) {
         _textCount->SetText(count.ToUnitString());
         _textCount->Object().SetActive(count > 0);
     }
     if (_textQuility) {
-        _textQuility->SetFormat(row.Quality);
-        _textQuility->Object().SetActive(row.Quality != 0);
+        _textQuility->SetFormat(picture.Quality);
+        _textQuility->Object().SetActive(picture.Quality != 0);
     }
     if (_dustUIParticles) _dustUIParticles->Object().Show();
     for (UiParticles* effect : _normalUIParticles) effect->Object().Hide();

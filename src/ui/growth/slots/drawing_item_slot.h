@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "contracts/item_types.h"
@@ -14,6 +15,15 @@ namespace lf {
 class ArtifactItem;
 class BaseItem;
 
+// How a slot draws an item of the item table: its icon, the frame in its grade's colour and its quality.
+struct ItemPicture {
+    std::string Icon;
+    EGrade Grade = EGrade::None;
+    int Quality = 0;
+
+    static ItemPicture Of(int key);
+};
+
 // Shows a granted or drawn item, and on request reveals it with the fanfare that its grade deserves.
 class DrawingItemSlot : public Widget {
 public:
@@ -21,6 +31,7 @@ public:
 
     // A row of the item table. A count of 0 is not shown. It hides the effects of an earlier reveal.
     void Configure(int key, const BigWrapper& count = 0);
+    void Configure(const ItemPicture& picture, const BigWrapper& count);
     void Configure(const BaseItem& item, const BigWrapper& count);
     // An artifact always shows its count, and never a quality.
     void Configure(const ArtifactItem& artifact, const BigWrapper& count);

@@ -36,6 +36,14 @@ void UpdateSweepButton(DungeonEnterCard& card) {
     }
 }
 
+// The rewards that take a slot, as the slots draw them.
+template <class Rewards>
+DungeonEnterCard::PictureCounts PicturesOf(const Rewards& rewards) {
+    DungeonEnterCard::PictureCounts pictures;
+    for (const auto& [key, count] : RewardSlots::Fitting(rewards)) pictures.emplace_back(ItemPicture::Of(key), count);
+    return pictures;
+}
+
 void Enter(DungeonEnterCard& card) {
     card.EnterButton.SetInteractable(false);
     card.SweepButton.SetInteractable(false);
@@ -43,6 +51,17 @@ void Enter(DungeonEnterCard& card) {
 }
 
 }  // namespace
+
+void DungeonEnterCard::FillSlots(RewardSlots& slots, const PictureCounts& rewards) {
+    int shown = 0;
+    for (const auto& [index, reward] : EnumerableUtils::IterateWithIndex(rewards)) {
+        if (index == slots.Capacity()) break;
+        const auto& [picture, count] = reward;
+        slots.ShowSlot(index).Configure(picture, count);
+        shown = index + 1;
+    }
+    slots.HideFrom(shown);
+}
 
 void DungeonEnterPopupView::ShowKind(EDungeonType type) {
     Show();
@@ -92,8 +111,8 @@ void DungeonEnterPopupPresenter::UpdateUI(DungeonEnterCard& card) {
     card.StageNumber.SetFormat(reward.Chapter);
     card.ClearedMark.SetActive(IsCleared(key));
     card.Advised.Show({dungeon.Penetration, dungeon.Hit});
-    card.SetRewardSlot(ToItemCounts(reward.RewardItems));
-    card.SetSweepSlot(ToItemCounts(reward.SweepRewardItems));
+    card.SetRewardSlot(PicturesOf(reward.RewardItems));
+    card.SetSweepSlot(PicturesOf(reward.SweepRewardItems));
     card.LeftButton.SetInteractable(!isFirst);
     card.RightButton.SetInteractable(key != LevelsOf(card.Type).back());
     card.EnterButton.SetInteractable(!IsCleared(key) && (isFirst || IsCleared(key - 1)));

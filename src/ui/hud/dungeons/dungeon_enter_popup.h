@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "contracts/dungeon_types.h"
@@ -37,9 +38,16 @@ public:
     Button& EquipSkillButton = Find<Button>("Button_SkillSetting");
     Toggle& AutoEnterToggle = Find<Toggle>("Toggle_CheckBox");
 
-    // What a clear of the shown level pays, and what each sweep of it pays.
-    void SetRewardSlot(const ItemCounts& rewards) { Rewards.Show(rewards); }
-    void SetSweepSlot(const ItemCounts& rewards) { SweepRewards.Show(rewards); }
+    // Pictures of items, each with its count.
+    using PictureCounts = std::vector<std::tuple<ItemPicture, BigWrapper>>;
+
+    // What a clear of the shown level pays, and what each sweep of it pays: reward i in slot i, as far as there are
+    // slots, and the slots after the last hidden.
+    void SetRewardSlot(const PictureCounts& rewards) { FillSlots(Rewards, rewards); }
+    void SetSweepSlot(const PictureCounts& rewards) { FillSlots(SweepRewards, rewards); }
+
+private:
+    static void FillSlots(RewardSlots& slots, const PictureCounts& rewards);
 };
 
 class DungeonEnterPopupView : public BasePopupView {

@@ -5,6 +5,7 @@
 #include "battle/dungeon/dungeon_reward_system.h"
 #include "data/tables/database_manager.h"
 #include "data/tables/dungeon_tables.h"
+#include "foundation/sequences.h"
 #include "growth/inventory/inventory_system.h"
 
 namespace lf {
@@ -15,6 +16,23 @@ constexpr int ManyTickets = 1000;
 constexpr int MaxSweeps = 999;
 
 }  // namespace
+
+template <class Pairs>
+void DungeonSweepRewardPopupView::FillSlots(const Pairs& rewards) {
+    int shown = 0;
+    for (const auto& [index, reward] : EnumerableUtils::IterateWithIndex(rewards)) {
+        if (index == Rewards.Capacity()) break;
+        Rewards.ShowSlot(index).Configure(reward.first, BigWrapper(reward.second));
+        shown = index + 1;
+    }
+    Rewards.HideFrom(shown);
+}
+
+void DungeonSweepRewardPopupView::SetSlots(const std::vector<std::pair<int, std::int64_t>>& rewards) {
+    FillSlots(rewards);
+}
+
+void DungeonSweepRewardPopupView::SetSlots(const ItemCounts& rewards) { FillSlots(rewards); }
 
 void DungeonSweepRewardPopupPresenter::OnInitialize() {
     Listen(&DungeonSweepRewardPopupPresenter::Open);
@@ -38,9 +56,14 @@ void DungeonSweepRewardPopupPresenter::Open(const OnRequestShow& request) {
 }
 
 void DungeonSweepRewardPopupPresenter::ShowOffer(int count) {
-    ItemCounts rewards = ToItemCounts(Row<DungeonRewardDataTable>(_dungeonKey).SweepRewardItems);
-    for (auto& [key, amount] : rewards) amount *= std::max(1, count);
-    View().SetSlots(rewards);
+    const auto& perSweep = Row<DungeonRewardDataTable>(_dungeonKey).SweepRewardItems;
+    if (count <= 1) {
+        View().SetSlots(RewardSlots::Fitting(perSweep));
+    } else {
+        ItemCounts rewards = ToItemCounts(perSweep);
+        for (auto& [key, amount] : rewards) amount *= count;
+        View().SetSlots(RewardSlots::Fitting(rewards));
+    }
     View().SweepButton.SetupCost(_ticketKey, BigWrapper(count));
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "ui/framework/controls/cost_button.h"
 #include "ui/framework/controls/stepper.h"
 #include "ui/framework/screen.h"
@@ -17,8 +21,14 @@ public:
     CostButton& SweepButton = Find<CostButton>("Button_Sweep");
 
     void CreateSlots() { Rewards.CreateSlots(); }
-    // Each reward in its slot, in order; the slots after the last are hidden.
-    void SetSlots(const ItemCounts& rewards) { Rewards.Show(rewards); }
+    // Reward i in slot i, as far as there are slots; the slots after the last are hidden. The rewards are those that
+    // take a slot, with the table's whole counts or with big ones.
+    void SetSlots(const std::vector<std::pair<int, std::int64_t>>& rewards);
+    void SetSlots(const ItemCounts& rewards);
+
+private:
+    template <class Pairs>
+    void FillSlots(const Pairs& rewards);
 };
 
 // Asks how many tickets to spend on a cleared dungeon level, and shows what they will bring.
