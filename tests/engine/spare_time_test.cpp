@@ -12,9 +12,10 @@
 namespace lf {
 namespace {
 
-// Each piece pretends to take 3 ms of an 8 ms frame.
+// Each piece pretends to take 3 ms of an 8 ms frame. The count of pieces done follows them.
 TEST(SpareTime, DoesAPieceAfterEachDrawnFrameAndMoreWhileTheFrameIsWithinItsBudget) {
     Engine engine;
+    EXPECT_EQ(SpareTime::PiecesDone(), 0);
     std::string done;
     const auto piece = [&done](char name, int& left) {
         return [&done, name, &left] {
@@ -30,15 +31,19 @@ TEST(SpareTime, DoesAPieceAfterEachDrawnFrameAndMoreWhileTheFrameIsWithinItsBudg
 
     engine.Step();
     EXPECT_EQ(done, "") << "a frame that is not drawn does none";
+    EXPECT_EQ(SpareTime::PiecesDone(), 0);
     SpareTime::Spend();
     EXPECT_EQ(done, "aaa") << "started at 0, 3 and 6 ms";
+    EXPECT_EQ(SpareTime::PiecesDone(), 3);
     engine.Step();
     SpareTime::Spend();
     EXPECT_EQ(done, "aaaabb") << "the next work follows in the same frame";
+    EXPECT_EQ(SpareTime::PiecesDone(), 6) << "the pieces of both works";
 
     engine.Step();
     SpareTime::Spend(SpareTime::FrameBudgetSeconds * 3);
     EXPECT_EQ(done, "aaaabbb") << "a frame far over its budget still does one";
+    EXPECT_EQ(SpareTime::PiecesDone(), 7);
 
     SpareTime::BeginStep();
     Time::PretendWork(0.001);
@@ -47,12 +52,25 @@ TEST(SpareTime, DoesAPieceAfterEachDrawnFrameAndMoreWhileTheFrameIsWithinItsBudg
     SpareTime::Spend(0.001);
     EXPECT_EQ(done, "aaaabbbbb")
         << "a 1 ms step and 1 ms of drawing leave 6 ms, and the wait of 5 ms between them is not counted";
+    EXPECT_EQ(SpareTime::PiecesDone(), 9);
 
     b.Dispose();
     EXPECT_FALSE(SpareTime::HasWork());
     engine.Step();
     SpareTime::Spend();
     EXPECT_EQ(done, "aaaabbbbb");
+    EXPECT_EQ(SpareTime::PiecesDone(), 9) << "no work, no piece";
+}
+
+TEST(SpareTime, ARunCountsOnlyItsOwnPieces) {
+    {
+        Engine engine;
+        const Subscription work = SpareTime::Add([] { return false; });
+        SpareTime::Spend();
+        EXPECT_EQ(SpareTime::PiecesDone(), 1);
+    }
+    Engine engine;
+    EXPECT_EQ(SpareTime::PiecesDone(), 0);
 }
 
 // A benchmark times the work as the window does while the game's clock stays simulated.
@@ -76,6 +94,7 @@ TEST(SpareTime, APieceThatThrowsIsLoggedAndEndsOnlyItsOwnWork) {
     SpareTime::Spend();
     EXPECT_EQ(Log::ErrorCount(), errors + 1);
     EXPECT_EQ(others, 2);
+    EXPECT_EQ(SpareTime::PiecesDone(), 3) << "the piece that threw took its time too";
     EXPECT_FALSE(SpareTime::HasWork());
 }
 

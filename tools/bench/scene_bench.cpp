@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <string>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "app/scenes/startup_state.h"
 #include "battle/dungeon/dungeon_system.h"
@@ -73,13 +76,23 @@ struct Frame {
     // Milliseconds.
     double took = 0;
     bool isDrawn = false;
+    // The pieces of spare-time work done in the frame.
+    std::int64_t pieces = 0;
 };
+
+// The most pieces of spare-time work that a frame played here has done since it was last set to 0.
+std::int64_t mostPiecesInAFrame = 0;
+
 Frame PlayFrame(playtest::Driver& driver) {
+    const std::int64_t piecesBefore = SpareTime::PiecesDone();
     const auto start = std::chrono::steady_clock::now();
     driver.Step();
     const bool isDrawn = Time::FrameCount() % Application::Screen().DrawInterval == 0;
     if (isDrawn) Stage::Current().Draw();
-    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(), isDrawn};
+    const double took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const std::int64_t pieces = SpareTime::PiecesDone() - piecesBefore;
+    mostPiecesInAFrame = std::max(mostPiecesInAFrame, pieces);
+    return {took, isDrawn, pieces};
 }
 double PlayOneFrame(playtest::Driver& driver) { return PlayFrame(driver).took; }
 
@@ -139,7 +152,10 @@ double LongestFrameOfBigReveal(playtest::Driver& driver) {
 // can reach a draw, so the first is not slower for making them. They are made in the spare time of drawn frames, which
 // is timed as the window times it, on the real clock, while the game's clock stays simulated: `preparing_ms` is the
 // longest drawn frame while they are made, after the scene's first (`scene_first_frame_ms`), in `preparing_frames`
-// drawn frames with the first, and `playing_ms` the longest of the second of plain play after that.
+// drawn frames with the first, and `playing_ms` the longest of the second of plain play after that. The scene's first
+// drawn frame takes well over the budget, so its spare time does one piece, `first_frame_pieces`: a run in which it
+// does more is refused, since `preparing_ms` would not see slots made there. `most_pieces_in_a_frame` is the most that
+// any drawn frame did from the load on, of any work, in any run.
 void FirstBigReveal(benchmark::State& state) {
     // Far more drawn frames than any scene needs for its slots.
     constexpr int MostFramesToPrepare = 3000;
@@ -149,7 +165,12 @@ void FirstBigReveal(benchmark::State& state) {
     double playing = 0;
     double preparingFrames = 0;
     double firstDrawn = 0;
+    double firstFramePieces = 0;
+    std::int64_t mostPieces = 0;
+    // The benchmark reports the reason for a refused run after the loop.
+    std::string refusal;
     for (auto _ : state) {
+        mostPiecesInAFrame = 0;
         playtest::Driver driver;
         playtest::StartGame(driver);
         // Far enough for the summon tab and every draw size.
@@ -167,7 +188,14 @@ void FirstBigReveal(benchmark::State& state) {
         // work does not change: it is counted on its own.
         Frame played = PlayFrame(driver);
         while (!played.isDrawn) played = PlayFrame(driver);
+        if (played.pieces != 1) {
+            refusal = fmt::format("the scene's first drawn frame did {} pieces of spare-time work in {:.1f} ms",
+                                  played.pieces, played.took);
+            state.SkipWithError(refusal.c_str());
+            break;
+        }
         firstDrawn += played.took;
+        firstFramePieces += static_cast<double>(played.pieces);
         double longestPreparing = 0;
         int drawnFrames = 1;
         while (SpareTime::HasWork() && drawnFrames < MostFramesToPrepare) {
@@ -186,6 +214,7 @@ void FirstBigReveal(benchmark::State& state) {
         SkipReveals(driver);
         first += LongestFrameOfBigReveal(driver);
         second += LongestFrameOfBigReveal(driver);
+        mostPieces = std::max(mostPieces, mostPiecesInAFrame);
     }
     const auto average = [](double sum) { return benchmark::Counter(sum, benchmark::Counter::kAvgIterations); };
     state.counters["first_ms"] = average(first);
@@ -194,6 +223,8 @@ void FirstBigReveal(benchmark::State& state) {
     state.counters["playing_ms"] = average(playing);
     state.counters["preparing_frames"] = average(preparingFrames);
     state.counters["scene_first_frame_ms"] = average(firstDrawn);
+    state.counters["first_frame_pieces"] = average(firstFramePieces);
+    state.counters["most_pieces_in_a_frame"] = static_cast<double>(mostPieces);
 }
 BENCHMARK(FirstBigReveal)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -18,6 +18,7 @@ struct Work {
 struct SpareTimeState {
     std::vector<Work> waiting;
     int lastId = 0;
+    std::int64_t piecesDone = 0;
     double stepStart = 0;
     double stepSeconds = 0;
 };
@@ -38,6 +39,8 @@ Subscription SpareTime::Add(std::function<bool()> piece) {
 
 bool SpareTime::HasWork() { return !State().waiting.empty(); }
 
+std::int64_t SpareTime::PiecesDone() { return State().piecesDone; }
+
 void SpareTime::BeginStep() { State().stepStart = Time::WorkSeconds(); }
 
 void SpareTime::EndStep() { State().stepSeconds = Time::WorkSeconds() - State().stepStart; }
@@ -50,6 +53,7 @@ void SpareTime::Spend(double drawingSeconds) {
         // A piece may add or end work, its own too, so the work is found again by its id after each.
         const Work first = state.waiting.front();
         bool isLeft = false;
+        ++state.piecesDone;
         Log::Guard("Work in spare time", [&] { isLeft = first.piece(); });
         if (!isLeft) Remove(first.id);
     }

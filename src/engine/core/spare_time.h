@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/subscription.h"
@@ -26,6 +27,9 @@ inline constexpr double FrameBudgetSeconds = 0.008;
 Subscription Add(std::function<bool()> piece);
 // Whether any work is waiting.
 bool HasWork();
+// How many pieces this run has done, of any work, those that threw too. Read around a frame, it tells what that frame
+// did.
+std::int64_t PiecesDone();
 
 // The frame loop marks the start and the end of each frame's step.
 void BeginStep();

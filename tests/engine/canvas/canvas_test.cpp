@@ -26,6 +26,7 @@
 #include "engine/canvas/toggle.h"
 #include "engine/core/log.h"
 #include "engine/core/spare_time.h"
+#include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/platform/application.h"
 #include "engine/platform/assets.h"
@@ -543,6 +544,26 @@ TEST_F(CanvasTest, TheWindowDrawsOnlyTheFramesItIsAskedFor) {
     Stage::Current().RequestFrame();
     letQtRun();
     EXPECT_EQ(paintings, 2);
+}
+
+// The window's first showing draws every screen for the first time, so that frame leaves no time for spare work.
+TEST_F(CanvasTest, TheFirstDrawnFrameCountsTheShowingOfTheWindowAgainstItsBudget) {
+    int paintings = 0;
+    scope.Add(Canvas::Current().SetFieldPainter([&paintings](QPainter&) {
+        if (++paintings == 1) Time::PretendWork(SpareTime::FrameBudgetSeconds * 2);
+    }));
+    // Each piece pretends to take 1 ms.
+    int pieces = 0;
+    const Subscription work = SpareTime::Add([&pieces] {
+        ++pieces;
+        Time::PretendWork(0.001);
+        return true;
+    });
+    Stage::Current().Draw();
+    ASSERT_GE(paintings, 1);
+    EXPECT_EQ(pieces, 1) << "the one piece that follows any drawn frame";
+    Stage::Current().Draw();
+    EXPECT_EQ(pieces, 1 + 8) << "a frame that costs nothing leaves its whole budget";
 }
 
 }  // namespace

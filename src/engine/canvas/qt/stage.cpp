@@ -36,13 +36,22 @@ public:
         update();
     }
 
+    // Draws a frame now, with its drawing timed from `drawingStart`.
+    void DrawSince(double drawingStart) {
+        _drawingStart = drawingStart;
+        RequestFrame();
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(this, &request);
+        _drawingStart.reset();
+    }
+
 protected:
     bool event(QEvent* event) override {
         switch (event->type()) {
             case QEvent::UpdateRequest: {
                 // Making a frame changes items, and each change asks Qt for yet another frame, at once.
                 if (!std::exchange(_isFrameRequested, false)) return true;
-                const double drawingStart = Time::WorkSeconds();
+                const double drawingStart = _drawingStart.value_or(Time::WorkSeconds());
                 const bool isHandled = QQuickWindow::event(event);
                 SpareTime::Spend(Time::WorkSeconds() - drawingStart);
                 return isHandled;
@@ -151,6 +160,8 @@ private:
 
     Stage& _stage;
     bool _isFrameRequested = false;
+    // Set while Stage::Draw draws, which times the frame from before the window was shown.
+    std::optional<double> _drawingStart;
     std::optional<int> _touch;
     QString _composing;
 };
@@ -287,13 +298,13 @@ QImage Stage::Grab() {
 }
 
 void Stage::Draw() {
+    // The window's first showing draws every screen, and belongs to this frame's drawing.
+    const double start = Time::WorkSeconds();
     if (!_window->isExposed()) {
         _window->show();
         QCoreApplication::processEvents();
     }
-    RequestFrame();
-    QEvent request(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(_window.get(), &request);
+    static_cast<StageWindow&>(*_window).DrawSince(start);
 }
 
 void Stage::RequestFrame() { static_cast<StageWindow&>(*_window).RequestFrame(); }
