@@ -1,9 +1,16 @@
+#include <QCoreApplication>
+#include <QJSEngine>
+#include <QPointer>
+#include <QQuickItem>
+
 #include <nlohmann/json.hpp>
 
 #include "app/scenes/scene_loading_manager.h"
 #include "app/scenes/startup_state.h"
 #include "data/save/save_file.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/elements.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/platform/application.h"
 #include "engine/platform/assets.h"
 #include "journeys/journey.h"
@@ -18,6 +25,14 @@ using testing::Not;
 
 using StartUp = Journey;
 
+// A script object that nothing holds, so that only a pass of the collector frees it.
+QPointer<QObject> LooseScriptObject(QJSEngine& engine) {
+    auto* loose = new QObject;
+    QJSEngine::setObjectOwnership(loose, QJSEngine::JavaScriptOwnership);
+    (void)engine.newQObject(loose);
+    return loose;
+}
+
 TEST_F(StartUp, SceneChangesLeaveOneFrameRateReport) {
     Script("start");
     for (int trip = 0; trip < 2; ++trip) {
@@ -30,6 +45,27 @@ TEST_F(StartUp, SceneChangesLeaveOneFrameRateReport) {
         [&](EReportKind, const Report& report) { reports += report.Name == "fps"; });
     Wait(30);
     EXPECT_EQ(reports, 3);
+}
+
+// The collector's pass over a scene's objects stops the frame that it falls in: it is spent behind the loading screen.
+TEST_F(StartUp, ASceneStartCollectsTheScriptGarbageWhileTheLoadingScreenIsStillUp) {
+    Script("start");
+    SceneLoadingManager::LoadScene(scene_names::Stage);
+    WaitFor("LoadingProgressBar");
+    QJSEngine* engine = qjsEngine(&RectOf(Find("LoadingProgressBar")).Item());
+    ASSERT_NE(engine, nullptr);
+    // Each one made just before a frame, so that only a pass within that frame frees it: the loads before may set the
+    // collector off by themselves.
+    QPointer<QObject> loose;
+    int frames = 0;
+    while (!StartupState::IsLoadCompleted()) {
+        ASSERT_LT(++frames, 60 / Engine::FrameTime) << "the scene has not started within a minute";
+        loose = LooseScriptObject(*engine);
+        Step();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(IsVisible("LoadingProgressBar"));
+    EXPECT_TRUE(loose.isNull()) << "the frame in which the scene started collected nothing";
 }
 
 TEST(FailedStartUp, SaysSoAboveTheLoadingScreenAndQuitsOnlyOnOk) {
