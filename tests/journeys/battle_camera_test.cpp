@@ -126,6 +126,20 @@ TEST_F(BattleCamera, IdlingAsksOnceForPowerSaveWhichSilencesAndSlowsTheDrawing) 
     }
 }
 
+TEST_F(BattleCamera, ATouchEndsPowerSaveAndStartsTheCountAgain) {
+    const EventLog<hud_events::OnRequestShowSaveModePopup> requests;
+    Scenes::FindFirst<StageController>()->PowerSaveTimeout = 2;
+    Wait(2.5);
+    ASSERT_EQ(requests.size(), 1);
+    Input::PressPointer({540, 960});
+    Wait(1);
+    Input::ReleasePointer({540, 960});
+    Wait(1.5);
+    EXPECT_EQ(requests.size(), 1) << "the count starts again when the finger lifts";
+    Wait(1);
+    EXPECT_EQ(requests.size(), 2) << "and the mode is off, so it asks again";
+}
+
 TEST_F(BattleCamera, AHeldKeyOrATurningWheelKeepsPowerSaveAway) {
     const EventLog<hud_events::OnRequestShowSaveModePopup> requests;
     Scenes::FindFirst<StageController>()->PowerSaveTimeout = 2;

@@ -27,7 +27,7 @@ Task<> ShowAfterTeleport(Ref<SceneObject> object) {
 void SpawnerSystem::Awake() {
     const SceneObject* spawnPoints = Scenes::FindWithTag(ISpawnInspector::Tag);
     if (!spawnPoints) throw std::logic_error("The scene " + Scenes::ActiveName() + " has no spawn points");
-    _spawnInspector = &spawnPoints->RequireComponent<ISpawnInspector>();
+    _waveSpawnInspector = &spawnPoints->RequireComponent<ISpawnInspector>();
     _monsterPool = Scenes::FindFirst<MonsterMulitplePooller>();
 }
 
@@ -42,7 +42,7 @@ int SpawnerSystem::Spawn(const Vec3& position, int mobID, bool isBoss) {
     SceneObject* object = MonsterPool().GetPooledGameObjectOfType(row.ResourceId);
     if (!object) throw std::logic_error("The model " + row.ResourceId + " has not been loaded");
 
-    const int id = ++_lastId;
+    const int id = ++_id;
     auto& monster = object->RequireComponent<MonsterController>();
     object->SetPosition(position);
     object->SetRotation(NoRotation);
@@ -129,7 +129,7 @@ Task<> SpawnerSystem::WaitForLoad() const {
 }
 
 void SpawnerSystem::MoveToStartWhenBossWave(Character& hero) {
-    const SceneObject& point = _spawnInspector->PlayerSpawnPointWhenBossWave();
+    const SceneObject& point = _waveSpawnInspector->PlayerSpawnPointWhenBossWave();
     Teleport(hero.Object(), point.Position(), point.Rotation());
     if (SceneObject* model = hero.Model()) model->SetRotation(point.Rotation());
 }

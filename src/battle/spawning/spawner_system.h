@@ -59,10 +59,10 @@ private:
     void ReleaseModelsOtherThan(const std::vector<std::string>& ids);
     void Teleport(SceneObject& object, const Vec3& position, const Quat& rotation);
 
-    ISpawnInspector* _spawnInspector = nullptr;
+    ISpawnInspector* _waveSpawnInspector = nullptr;
     Ref<MonsterMulitplePooller> _monsterPool;
     std::map<std::string, AddressableInstance<ObjectTemplate>> _monsterPoolDictionary;
-    int _lastId = 0;
+    int _id = 0;  // the last spawn id given out
 
     std::map<int, MonsterController*> _monsters;
     std::map<int, Subscription> _deathWatches;
