@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <csignal>
 
+#include "engine/canvas/frame_schedule.h"
 #include "engine/canvas/qt/stage.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
@@ -23,10 +24,7 @@ constexpr char Icon[] = "ui/lantern";
 // A signal handler can reach nothing but a global.
 volatile std::sig_atomic_t wasInterrupted = 0;
 
-std::chrono::milliseconds FramePeriod() {
-    const int rate = Application::Screen().TargetFrameRate;
-    return std::chrono::milliseconds(1000 / (rate > 0 ? rate : 60));
-}
+FrameSchedule::Time Now() { return std::chrono::steady_clock::now().time_since_epoch(); }
 
 void Show(QQuickWindow& window, const std::string& title) {
     const int tallest = qRound(window.screen()->availableSize().height() * MostOfScreenHeight);
@@ -85,7 +83,9 @@ void Run(const std::string& title, const std::function<void(float)>& step) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { wasInterrupted = 1; });
 
     QTimer frames;
+    frames.setSingleShot(true);
     QElapsedTimer sinceLastFrame;
+    FrameSchedule schedule(Now());
     QObject::connect(&frames, &QTimer::timeout, [&] {
         const float seconds = static_cast<float>(sinceLastFrame.nsecsElapsed()) / 1e9f;
         sinceLastFrame.start();
@@ -95,7 +95,7 @@ void Run(const std::string& title, const std::function<void(float)>& step) {
         ApplyScreen();
 
         if (Time::FrameCount() % std::max(1, Application::Screen().DrawInterval) == 0) Stage::Current().RequestFrame();
-        if (frames.intervalAsDuration() != FramePeriod()) frames.setInterval(FramePeriod());
+        frames.start(schedule.WaitAfter(Now(), Application::Screen().TargetFrameRate));
         if (Application::IsQuitRequested() || wasInterrupted) QCoreApplication::exit();
     });
 
@@ -103,7 +103,7 @@ void Run(const std::string& title, const std::function<void(float)>& step) {
     Show(window, title);
     sinceLastFrame.start();
     frames.setTimerType(Qt::PreciseTimer);
-    frames.start(FramePeriod());
+    frames.start(schedule.WaitAfter(Now(), Application::Screen().TargetFrameRate));
     QGuiApplication::exec();
 }
 
