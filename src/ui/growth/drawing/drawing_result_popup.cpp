@@ -169,10 +169,12 @@ void DrawingResultPopupPresenter::Open(EDrawingItemTypes type, EAltarGrade altar
 void DrawingResultPopupPresenter::SetupButtons() {
     const DrawingDataField& row = CurrentOffer().Data();
     for (const EDrawingCountType countType : CountTypes) {
-        View().SetButtonTitle(countType, row.DrawingList);
-        View().SetButtonDetails(countType, row.UseGoods, GetPrice(_currentDrawingType, countType),
-                                DrawingSystem::Instance().CanUnLockDrawingButton(_currentDrawingType, countType),
-                                [this, countType, spentFor = row.DrawingList] { DrawAgain(countType, spentFor); });
+        const int price = GetPrice(_currentDrawingType, countType);
+        const EDrawingItemTypes itemTypes = row.DrawingList;
+        const bool isActive = DrawingSystem::Instance().CanUnLockDrawingButton(_currentDrawingType, countType);
+        View().SetButtonTitle(countType, itemTypes);
+        View().SetButtonDetails(countType, row.UseGoods, price, isActive,
+                                [this, countType, itemTypes] { DrawAgain(countType, itemTypes); });
     }
 }
 
