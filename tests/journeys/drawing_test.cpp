@@ -108,7 +108,8 @@ TEST_F(SummonTab, ContinuousDrawingGoesOnFromTheFirstPressWithAndWithoutSkip) {
 // Each reveal sets every button up afresh: a press runs that size's draw once, and nothing else that listened before.
 TEST_F(SummonTab, EachRevealLeavesADrawButtonWithOneHandler) {
     SetOwned(item_keys::Diamond, 100'000);
-    const Button& button = Scenes::FindFirst<DrawingResultPopupView>()->ButtonOf(EDrawingCountType::Gacha_10);
+    const DrawingResultPopupView& popup = *Scenes::FindFirst<DrawingResultPopupView>();
+    const Button& button = *popup.DrawingButtons().at(EDrawingCountType::Gacha_10);
     int strayClicks = 0;
     const Subscription stray = button.Clicked.Subscribe([&strayClicks] { ++strayClicks; });
     Tap("Card_Weapon/Button_Drawing10");
@@ -122,6 +123,10 @@ TEST_F(SummonTab, EachRevealLeavesADrawButtonWithOneHandler) {
     Wait(1);
     EXPECT_EQ(draws.size(), 4u);
     EXPECT_EQ(strayClicks, 0);
+    EXPECT_EQ(popup.DrawingButtons().size(), 5u);
+    for (const auto& [countType, sizeButton] : popup.DrawingButtons()) {
+        EXPECT_EQ(sizeButton->Clicked.Count(), 1u) << ToText(countType);
+    }
     EXPECT_EQ(Owned(item_keys::Diamond), 100'000 - 4 * 300) << "a draw of ten for each press";
     // Below its drawing level, the weapon draw of a hundred is not on offer.
     EXPECT_TRUE(IsVisible("DrawingResultPopupView/Button_Gacha_30"));

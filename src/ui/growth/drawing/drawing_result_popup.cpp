@@ -7,6 +7,7 @@
 #include "data/tables/database_manager.h"
 #include "data/tables/drawing_tables.h"
 #include "foundation/sequences.h"
+#include "foundation/to_text.h"
 #include "growth/drawing/drawing_system.h"
 #include "growth/inventory/inventory_system.h"
 #include "growth/sanctuary/artifact_system.h"
@@ -30,15 +31,32 @@ Task<> NoReveal() { co_return; }
 
 }  // namespace
 
-void DrawingResultPopupView::SetIntractableDrawingButtons(bool canInteract) const {
-    // As plain buttons, which keep their prices in view while they are off.
-    for (const EDrawingCountType countType : CountTypes) ButtonOf(countType).Button::SetInteractable(canInteract);
+std::map<EDrawingCountType, CostButton*> DrawingResultPopupView::FindDrawingButtons() const {
+    std::map<EDrawingCountType, CostButton*> buttons;
+    for (const EDrawingCountType countType : CountTypes) {
+        buttons.emplace(countType, &Find<CostButton>("Button_" + ToText(countType)));
+    }
+    return buttons;
 }
 
-void DrawingResultPopupView::CreateDrawingSlots(int count) { _slots.DestroyAllAndReserveInSpareTime(count); }
+std::map<EDrawingCountType, LocalizationTextHelper*> DrawingResultPopupView::FindDrawingButtonTitles() const {
+    std::map<EDrawingCountType, LocalizationTextHelper*> titles;
+    for (const auto& [countType, button] : _drawingButtons)
+        titles.emplace(countType, &TextOf(Element(*button, "Text")));
+    return titles;
+}
+
+void DrawingResultPopupView::SetIntractableDrawingButtons(bool canInteract) const {
+    // As plain buttons, which keep their prices in view while they are off.
+    for (const auto& [countType, button] : _drawingButtons) button->Button::SetInteractable(canInteract);
+}
+
+void DrawingResultPopupView::CreateDrawingSlots(int count) {
+    _drawingItemSlotPool.DestroyAllAndReserveInSpareTime(count);
+}
 
 void DrawingResultPopupView::SetButtonTitle(EDrawingCountType countType, EDrawingItemTypes itemTypes) const {
-    TextOf(Element(ButtonOf(countType), "Text")).SetLocalizeID(DrawingUtils::GetLocalizationID(itemTypes, countType));
+    _drawingButtonTitles.at(countType)->SetLocalizeID(DrawingUtils::GetLocalizationID(itemTypes, countType));
 }
 
 void DrawingResultPopupView::SetButtonDetails(EDrawingCountType countType, int goods, int price, bool isActive,
@@ -72,7 +90,7 @@ void DrawingResultPopupView::BeginReveal(int count, bool isSkip) {
     _lastShowCount = count;
     // The grid takes its columns and its slots' size from the count before the first slot shows.
     RectOf(*this).SetProperty("slotCount", _lastShowCount);
-    Find<ScrollArea>("Grid").SetOffset({});
+    _slotsContainer.SetOffset({});
     Find<UiParticles>("SummonEffect").Play();
     if (isSkip) SoundTypeUtils::TryPlay(ESoundType::Draw);
 }
@@ -83,7 +101,7 @@ Task<> DrawingResultPopupView::ShowDrawingItem(ItemCounts result, bool isSkip) {
     for (const auto& [index, reward] : EnumerableUtils::IterateWithIndex(result)) {
         const auto& [key, count] = reward;
         const EGrade grade = Row<ItemDataTable>(key).Grade;
-        DrawingItemSlot& slot = _slots.Take();
+        lf::DrawingItemSlot& slot = _drawingItemSlotPool.Take();
         slot.Configure(key, count);
         RaiseLight(grade);
         if (index >= SlotsWithEffect) continue;
@@ -91,7 +109,7 @@ Task<> DrawingResultPopupView::ShowDrawingItem(ItemCounts result, bool isSkip) {
         if (!isSkip) co_await Delay(delayTime / 1000.0);
     }
     if (_bestGrade < EGrade::Legend) co_return;
-    if (!isSkip && _slots.Count() < SlotsWithEffect) co_await Delay(RareRevealSeconds);
+    if (!isSkip && _drawingItemSlotPool.Count() < SlotsWithEffect) co_await Delay(RareRevealSeconds);
     auto& celebration = Find<UiParticles>("RareEffect");
     celebration.SetStartColor(GradeUtils::GetColor(_bestGrade));
     celebration.Play();
@@ -102,7 +120,7 @@ Task<> DrawingResultPopupView::ShowDrawingArtifact(ItemCounts result, bool isSki
     for (const auto& [key, count] : result) {
         const ArtifactItem* artifact = ArtifactSystem::Instance().GetArtifact(key);
         if (!artifact) co_return;
-        DrawingItemSlot& slot = _slots.Take();
+        lf::DrawingItemSlot& slot = _drawingItemSlotPool.Take();
         slot.Configure(*artifact, count);
         slot.StartEffect(EGrade::Normal);
         RaiseLight(artifact->Peek().Grade);
@@ -122,7 +140,7 @@ void DrawingResultPopupPresenter::OnInitialize() {
     // The buttons' handlers, which each reveal installs, call this presenter: none may outlive it.
     AddTo(Subscription([view = Ref(View())] {
               if (!view) return;
-              for (const EDrawingCountType countType : CountTypes) view->ButtonOf(countType).Clicked.RemoveAll();
+              for (const auto& [countType, button] : view->DrawingButtons()) button->Clicked.RemoveAll();
           }),
           this);
     // At the tap already: a draw during the closing motion would be paid for and never seen.
@@ -144,17 +162,19 @@ void DrawingResultPopupPresenter::Open(EDrawingItemTypes type, EAltarGrade altar
     View().Title.SetLocalizeID(row.Name);
     View().GoodsIcon.SetPicture(Row<ItemDataTable>(row.UseGoods).Icon);
     const auto& goods = InventorySystem::Instance().GetItem(row.UseGoods).Quantity();
-    _whileOpen.Add(SubscribeToTextWithComma(goods, View().GoodsText));
+    _whileOpen.Add(SubscribeToTextWithComma(goods, View().Cash_Value));
     View().Show();
 }
 
 void DrawingResultPopupPresenter::SetupButtons() {
     const DrawingDataField& row = CurrentOffer().Data();
     for (const EDrawingCountType countType : CountTypes) {
-        View().SetButtonTitle(countType, row.DrawingList);
-        View().SetButtonDetails(countType, row.UseGoods, GetPrice(_currentDrawingType, countType),
-                                DrawingSystem::Instance().CanUnLockDrawingButton(_currentDrawingType, countType),
-                                [this, countType, spentFor = row.DrawingList] { DrawAgain(countType, spentFor); });
+        const int price = GetPrice(_currentDrawingType, countType);
+        const EDrawingItemTypes itemTypes = row.DrawingList;
+        const bool isActive = DrawingSystem::Instance().CanUnLockDrawingButton(_currentDrawingType, countType);
+        View().SetButtonTitle(countType, itemTypes);
+        View().SetButtonDetails(countType, row.UseGoods, price, isActive,
+                                [this, countType, itemTypes] { DrawAgain(countType, itemTypes); });
     }
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/canvas/scroll_area.h"
 #include "growth/drawing/drawing_events.h"
 #include "ui/framework/controls/cost_button.h"
 #include "ui/framework/screen.h"
@@ -15,11 +16,16 @@ class DrawingResultPopupView : public BasePopupView {
 public:
     LocalizationTextHelper& Title = FindText("Title");
     Image& GoodsIcon = Find<Image>("Goods/Icon");
-    Label& GoodsText = Find<Label>("Goods/Text");
+    // What the player holds of the goods that the open draw takes, with thousands separators: diamonds for most.
+    Label& Cash_Value = Find<Label>("Goods/Text");
     Toggle& Toggle_SkipEffect = Find<Toggle>("Toggle_Skip");
     Toggle& Toggle_Continouos = Find<Toggle>("Toggle_Continuous");
+    // The laid-out slot: the first of the pool, and the template of the others.
+    lf::DrawingItemSlot& DrawingItemSlot = Find<lf::DrawingItemSlot>("Slot");
 
-    CostButton& ButtonOf(EDrawingCountType countType) const { return Find<CostButton>("Button_" + ToText(countType)); }
+    // One for each draw size.
+    const std::map<EDrawingCountType, CostButton*>& DrawingButtons() const { return _drawingButtons; }
+    CostButton& ButtonOf(EDrawingCountType countType) const { return *_drawingButtons.at(countType); }
     void SetIntractableDrawingButtons(bool canInteract) const;
     // Empties the pool and reserves `count` hidden slots, which are made in the spare time of the frames after the
     // scene shows, so that a reveal only configures, shows and hides them; a larger result adds more.
@@ -37,13 +43,16 @@ public:
 
     // Hides the slots of the last reveal.
     void Clear() {
-        _slots.Clear();
+        _drawingItemSlotPool.Clear();
         _lastShowCount = 0;
     }
     // Hides every slot of the pool; a pooled slot is shown only by a reveal.
     void ClearAll() { Clear(); }
 
 private:
+    std::map<EDrawingCountType, CostButton*> FindDrawingButtons() const;
+    std::map<EDrawingCountType, LocalizationTextHelper*> FindDrawingButtonTitles() const;
+
     // The count, the light, the burst and, when skipping, the one sound of a reveal.
     void BeginReveal(int count, bool isSkip);
     Task<> ShowDrawingItem(ItemCounts result, bool isSkip);
@@ -51,9 +60,12 @@ private:
     // The light behind the slots takes the colour of the best grade so far.
     void RaiseLight(EGrade grade);
 
-    // The laid-out slot is the first.
-    ElementPool<DrawingItemSlot> _slots{Find<DrawingItemSlot>("Slot"),
-                                        ElementPool<DrawingItemSlot>::EOriginal::FirstPlace};
+    std::map<EDrawingCountType, CostButton*> _drawingButtons = FindDrawingButtons();
+    std::map<EDrawingCountType, LocalizationTextHelper*> _drawingButtonTitles = FindDrawingButtonTitles();
+    // Its rows scroll when the result is long.
+    ScrollArea& _slotsContainer = Find<ScrollArea>("Grid");
+    ElementPool<lf::DrawingItemSlot> _drawingItemSlotPool{DrawingItemSlot,
+                                                          ElementPool<lf::DrawingItemSlot>::EOriginal::FirstPlace};
     EGrade _bestGrade = EGrade::None;
     // The one click handler of each draw button.
     std::map<EDrawingCountType, Subscription> _drawingButtonActions;
