@@ -1,7 +1,9 @@
 #include "ui/content/missions/mission_card.h"
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "app/localization/localization_manager.h"
@@ -31,6 +33,34 @@ TEST_F(ScreenTest, AMissionCardWritesItsRewardAmountOnItsOwnLabel) {
         EXPECT_TRUE(amount.Object().IsActiveInHierarchy());
         EXPECT_NE(slotCount.Text(), std::to_string(count));
         EXPECT_FALSE(slotCount.Object().IsActiveInHierarchy());
+    }
+}
+
+// Each state shows one of the three right-hand elements; None, or a value outside the states, leaves them as they
+// were, whatever came before.
+TEST_F(ScreenTest, AMissionCardShowsOneRightHandElementForEachState) {
+    using enum MissionCard::EState;
+    auto& card = Layouts::Load("Widgets/MissionCard").RequireComponent<MissionCard>();
+    engine.Step();
+    const SceneObject& progress = Element(card, "Right/Text_Progress");
+    const SceneObject& receive = Element(card, "Right/Button_Receive");
+    const SceneObject& complete = Element(card, "Right/Text_Complete");
+    const auto shown = [&] { return std::array{progress.IsActive(), receive.IsActive(), complete.IsActive()}; };
+    const auto outside = static_cast<MissionCard::EState>(4);
+
+    const std::tuple<MissionCard::EState, MissionCard::EState, std::array<bool, 3>> cases[] = {
+        {None, Progressed, {true, false, false}},      {Progressed, Completed, {false, true, false}},
+        {Completed, Received, {false, false, true}},   {Received, Completed, {false, true, false}},
+        {Completed, Progressed, {true, false, false}}, {Received, None, {false, false, true}},
+        {Completed, None, {false, true, false}},       {Progressed, outside, {true, false, false}},
+        {Received, outside, {false, false, true}},
+    };
+    for (const auto& [before, state, expected] : cases) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(before) << " then " << static_cast<int>(state));
+        card.SetState(before);
+        card.SetState(state);
+        EXPECT_EQ(card.State(), state);
+        EXPECT_EQ(shown(), expected);
     }
 }
 

@@ -22,7 +22,7 @@ void MissionCard::SetProgress(int value, int goal) {
 
 void MissionCard::SetState(EState state) {
     _state = state;
-    if (state == EState::None) return;
+    if (state != EState::Progressed && state != EState::Completed && state != EState::Received) return;
 
     SceneObjectUtils::SetShow(*_textProgress, state == EState::Progressed);
     SceneObjectUtils::SetShow(*_buttonReceive, state == EState::Completed);

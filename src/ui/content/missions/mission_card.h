@@ -33,7 +33,7 @@ public:
     void SetProgress(int value, int goal);
 
     EState State() const { return _state; }
-    // None leaves the card as it looks.
+    // None, or any value that is not a state, leaves the card as it looks.
     void SetState(EState state);
 
     // State and progress from a tracker, which is null once the task has been claimed. A count above the goal shows
