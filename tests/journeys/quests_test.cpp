@@ -450,7 +450,7 @@ TEST_F(QuestJourney, AMissionClaimShowsEverythingThatCameInWhileItRan) {
     EXPECT_EQ(shown[0], (ItemCounts{{item_keys::BingoCoin, 1}, {item_keys::Gold, 7}}));
 
     Back();
-    Find("EventMissionPopupView/List_Event/MissionCard[0]").GetComponent<MissionCard>()->ButtonReceive.Clicked.Emit();
+    Find("EventMissionPopupView/List_Event/MissionCard[0]").GetComponent<MissionCard>()->ButtonReceive().Clicked.Emit();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[1].empty());
 }

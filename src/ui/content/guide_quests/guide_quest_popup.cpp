@@ -101,8 +101,8 @@ void GuideQuestPopupPresenter::SetupMissionCard(MissionCard& card, int index) {
 
     card.SetTitle(quest.Name, quest.Completion());
     card.SetReward(item, count);
-    CreateRedDot(card.ButtonReceive, CardDot(key), fmt::format("GQ_{}_DAY_{:02}", _redDotName, quest.GroupOrder));
-    OnClick(card.ButtonReceive, [key, day = quest.GroupOrder] {
+    CreateRedDot(card.ButtonReceive(), CardDot(key), fmt::format("GQ_{}_DAY_{:02}", _redDotName, quest.GroupOrder));
+    OnClick(card.ButtonReceive(), [key, day = quest.GroupOrder] {
         if (RequireOpen(day)) GuideQuestSystem::Instance().TryClearMission(key);
     });
 }

@@ -41,7 +41,7 @@ void EventMissionPopupPresenter::OnRelease() { _dotFollowers.clear(); }
 
 void EventMissionPopupPresenter::SetupMissionCard(int key, MissionCard& card) {
     FillMissionCard(card, Row<MissionDataTable>(key));
-    OnClick(card.ButtonReceive, [this, key, &card] { TryMissionClear(key, card); });
+    OnClick(card.ButtonReceive(), [this, key, &card] { TryMissionClear(key, card); });
     SetupRedDot(key);
     UpdateCard(key, card);
 }
@@ -54,7 +54,7 @@ void EventMissionPopupPresenter::SetupRedDot(int key) {
     MissionCard* card = View().Missions.GetCard(key);
     IReadonlyCompletionChecker* checker = MissionSystem::Instance().GetChecker(key);
     if (!card || !checker) return;
-    FollowGoalWithDot(_dotFollowers[key], *checker, fmt::format("{}_{:02}", EventDot, key), card->ButtonReceive,
+    FollowGoalWithDot(_dotFollowers[key], *checker, fmt::format("{}_{:02}", EventDot, key), card->ButtonReceive(),
                       EventDot);
 }
 

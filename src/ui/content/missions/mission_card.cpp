@@ -3,29 +3,30 @@
 #include <algorithm>
 
 #include "content/completion/goal_title.h"
+#include "engine/scene/scene_object_utils.h"
 #include "ui/framework/screen.h"
 
 namespace lf {
 
-void MissionCard::SetTitle(int textKey, CompletionGoal goal) { _textTitle.Apply(GoalTitle(textKey, goal)); }
+void MissionCard::SetTitle(int textKey, CompletionGoal goal) { _textTitle->Apply(GoalTitle(textKey, goal)); }
 
 void MissionCard::SetReward(int itemKey, int count) {
-    _reward.Configure(itemKey);
-    _textRewardCount.SetFormat(count);
+    _icon->Configure(itemKey);
+    _textRewardCount->SetFormat(count);
 }
 
 void MissionCard::SetProgress(int value, int goal) {
-    _progressBar.SetValue(goal > 0 ? static_cast<float>(value) / static_cast<float>(goal) : 1);
-    _textProgressCount.SetFormat(value, goal);
+    _progressBar->SetValue(goal > 0 ? static_cast<float>(value) / static_cast<float>(goal) : 1);
+    _textProgressCount->SetFormat(value, goal);
 }
 
 void MissionCard::SetState(EState state) {
     _state = state;
-    if (state == EState::None) return;
+    if (state != EState::Progressed && state != EState::Completed && state != EState::Received) return;
 
-    SceneObjectUtils::SetShow(_textProgress, state == EState::Progressed);
-    SceneObjectUtils::SetShow(ButtonReceive, state == EState::Completed);
-    SceneObjectUtils::SetShow(_textComplete, state == EState::Received);
+    SceneObjectUtils::SetShow(*_textProgress, state == EState::Progressed);
+    SceneObjectUtils::SetShow(*_buttonReceive, state == EState::Completed);
+    SceneObjectUtils::SetShow(*_textComplete, state == EState::Received);
     RectOf(*this).SetProperty("highlighted", state == EState::Completed);
 }
 
@@ -39,6 +40,17 @@ void MissionCard::ShowProgress(IReadonlyCompletionChecker* checker, CompletionGo
     }
     SetState(checker->Value() < checker->Goal() ? EState::Progressed : EState::Completed);
     SetProgress(showsSurplus ? checker->Value() : std::min(checker->Value(), checker->Goal()), checker->Goal());
+}
+
+void MissionCard::SetGUIElemenet() {
+    SceneObjectUtils::Find(*this, IconPath, _icon);
+    SceneObjectUtils::Find(*this, TextRewardCountPath, _textRewardCount);
+    SceneObjectUtils::Find(*this, TextTitlePath, _textTitle);
+    SceneObjectUtils::Find(*this, ProgressBarPath, _progressBar);
+    SceneObjectUtils::Find(*this, TextProgressCountPath, _textProgressCount);
+    SceneObjectUtils::Find(*this, TextProgressPath, _textProgress);
+    if (SceneObject* complete = Object().Find(TextCompletePath)) _textComplete = complete;
+    SceneObjectUtils::Find(*this, ButtonReceivePath, _buttonReceive);
 }
 
 }  // namespace lf

@@ -74,7 +74,7 @@ void MissionPopupPresenter::OnRelease() { _dotFollowers.clear(); }
 
 void MissionPopupPresenter::SetupMissionCard(int key, MissionCard& card, EMissionClassification type) {
     FillMissionCard(card, Row<MissionDataTable>(key));
-    OnClick(card.ButtonReceive, [this, key, &card, type] { TryMissionClear(key, type, card); });
+    OnClick(card.ButtonReceive(), [this, key, &card, type] { TryMissionClear(key, type, card); });
     SetupRedDot(key);
     UpdateCard(key, card, type);
 }
@@ -93,7 +93,8 @@ void MissionPopupPresenter::SetupRedDot(int key) {
     if (!card) return;
 
     const char* parent = type == EMissionClassification::Daily ? DailyDot : RepeatDot;
-    FollowGoalWithDot(_dotFollowers[key], *checker, fmt::format("{}_{:02}", parent, key), card->ButtonReceive, parent);
+    FollowGoalWithDot(_dotFollowers[key], *checker, fmt::format("{}_{:02}", parent, key), card->ButtonReceive(),
+                      parent);
 }
 
 bool MissionPopupPresenter::TryEnableReceiveAllButton() {
