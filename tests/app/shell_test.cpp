@@ -25,6 +25,7 @@ struct SketchLoads {
     int started = 0;
     bool mayEnd = false;
     bool fails = false;
+    std::weak_ptr<const Sketch> last;
 };
 
 }  // namespace
@@ -37,7 +38,9 @@ struct AddressableLoader<Sketch> {
         co_await NextFrame();
         co_await WaitUntil([&loads] { return loads.mayEnd; });
         if (loads.fails) throw std::runtime_error("no sketch " + key);
-        co_return std::make_shared<const Sketch>(key + std::to_string(number));
+        auto sketch = std::make_shared<const Sketch>(key + std::to_string(number));
+        loads.last = sketch;
+        co_return sketch;
     }
 };
 
@@ -224,6 +227,23 @@ TEST_F(ShellTest, ALoadGoesOnWhenItsFirstCallerIsCancelledAndItsFailureReachesEv
     Task<SketchHandle> retried = SketchHandle::Create("b");
     engine.Step();
     EXPECT_EQ(retried.Result()->Name, "b3") << "one load for the three who failed, and one more";
+}
+
+TEST_F(ShellTest, ALoadThatEveryCallerLeftIsLetGoWhenItEnds) {
+    auto& loads = PerRun<SketchLoads>();
+    Task<SketchHandle> left = SketchHandle::Create("a");
+    engine.Step();
+    left.Cancel();
+    loads.mayEnd = true;
+    engine.Step();
+    EXPECT_TRUE(loads.last.expired()) << "nobody holds the sketch, so nothing keeps it";
+
+    Task<SketchHandle> again = SketchHandle::Create("a");
+    engine.Step();
+    SketchHandle held = again.Result();
+    EXPECT_EQ(held->Name, "a2");
+    held.Dispose();
+    EXPECT_TRUE(held.IsEmpty()) << "the one who came later is its only holder";
 }
 
 TEST(AddressableInstanceWrapperTest, CountsAboveZeroOnly) {

@@ -81,6 +81,21 @@ TEST_F(CosmeticsTest, TheLatestCosmeticIsHeldForTheNextHero) {
     EXPECT_EQ(reread.Result()->Children.size(), 1u) << "the wing swapped away was let go";
 }
 
+TEST_F(CosmeticsTest, ASwapCutShortByTheHerosSceneLetsGoOfTheWingItWasLoading) {
+    Assets::Substitute("templates/wings/a.json", "{}");
+    auto& adorns = CreateSystem<CharacterAdornSystem>();
+    SceneObject& hero = SceneObject::Create("Hero");
+    Task<SceneObject*> swap = adorns.SwapAdornAsync(EAdornType::Wing, hero, "wings/a");
+    swap.Cancel();
+    engine->StepFor(0.1);
+    EXPECT_EQ(adorns.GetName(EAdornType::Wing), std::nullopt);
+
+    Assets::Substitute("templates/wings/a.json", R"({"children": {"Feather": {}}})");
+    Task<AddressableInstance<ObjectTemplate>> reread = AddressableInstance<ObjectTemplate>::Create("wings/a");
+    engine->StepFor(0.1);
+    EXPECT_EQ(reread.Result()->Children.size(), 1u) << "the wing that nobody came for was let go";
+}
+
 TEST_F(CosmeticsTest, OnlyTheNamesAreKeptOverTheLoadingScreenAndTheNextSceneLoadsThemAgain) {
     Assets::Substitute("templates/wings/a.json", "{}");
     auto& adorns = CreateSystem<CharacterAdornSystem>();

@@ -63,8 +63,10 @@ private:
     // Of a load that failed: everyone who waits for it gets this.
     std::exception_ptr _failure;
     // Whether the first holder, who is not counted, has its handle. That is the caller who began the load unless it
-    // was cancelled: then it is the first caller to come for the finished load.
+    // was cancelled: then it is the first of the others who wait for it.
     bool _isHeld = false;
+    // The callers waiting for the load. A load that nobody holds is let go once it has ended and none of them is left.
+    int _waiting = 0;
 };
 
 // A hold on an asset that is loaded by its address. All holders of one address share one load, which is released
@@ -102,6 +104,25 @@ private:
     // Every address of this type that is loaded or being loaded.
     static InstanceMap& s_instanceMap() { return PerRun<InstanceMap>(); }
     static Task<> Load(std::string key, AddressableInstanceWrapper& wrapper);
+    // Takes the wrapper's finished load out of the map when nobody holds it or waits for it any longer.
+    static void ReleaseUnclaimed(const std::string& key, AddressableInstanceWrapper& wrapper);
+
+    // One caller of Create waiting for the load of its key, from before the load begins until it has its handle or
+    // has left, cancelled or failed.
+    struct Waiter {
+        Waiter(std::string key, std::shared_ptr<AddressableInstanceWrapper> waitedFor)
+            : key(std::move(key)), wrapper(std::move(waitedFor)) {
+            ++wrapper->_waiting;
+        }
+        Waiter(const Waiter&) = delete;
+        Waiter& operator=(const Waiter&) = delete;
+        ~Waiter() {
+            --wrapper->_waiting;
+            ReleaseUnclaimed(key, *wrapper);
+        }
+        std::string key;
+        std::shared_ptr<AddressableInstanceWrapper> wrapper;
+    };
 
     std::string _key = EmptyKey;
     std::shared_ptr<const T> _object;
@@ -112,29 +133,30 @@ private:
 template <class T>
 Task<AddressableInstance<T>> AddressableInstance<T>::Create(std::string key) {
     while (true) {
-        std::shared_ptr<AddressableInstanceWrapper> wrapper;
-        if (const auto found = s_instanceMap().find(key); found != s_instanceMap().end()) {
-            wrapper = found->second;
-        } else {
-            // In the map at once, so that those who come while it loads wait for this load.
-            wrapper =
-                s_instanceMap()
-                    .emplace(key, std::make_shared<AddressableInstanceWrapper>(AddressableInstanceWrapper::Empty()))
-                    .first->second;
-            wrapper->_load = Load(key, *wrapper);
-        }
-        co_await WaitUntil([&wrapper] { return !wrapper->IsEmpty() || wrapper->_failure; });
-        if (wrapper->_failure) std::rethrow_exception(wrapper->_failure);
+        const auto found = s_instanceMap().find(key);
+        const bool isNew = found == s_instanceMap().end();
+        // In the map at once, so that those who come while it loads wait for this load; and counted as waiting
+        // before the load begins, so that a load that ends at once is not let go under its caller.
+        const Waiter waiter(
+            key,
+            isNew ? s_instanceMap()
+                        .emplace(key, std::make_shared<AddressableInstanceWrapper>(AddressableInstanceWrapper::Empty()))
+                        .first->second
+                  : found->second);
+        AddressableInstanceWrapper& wrapper = *waiter.wrapper;
+        if (isNew) wrapper._load = Load(key, wrapper);
+        co_await WaitUntil([&wrapper] { return !wrapper.IsEmpty() || wrapper._failure; });
+        if (wrapper._failure) std::rethrow_exception(wrapper._failure);
 
         // Its last holder may have let it go since it finished, in this frame; then it is loaded anew.
-        const auto found = s_instanceMap().find(key);
-        if (found == s_instanceMap().end() || found->second != wrapper) continue;
-        if (wrapper->_isHeld) {
-            wrapper->Counting();
+        const auto now = s_instanceMap().find(key);
+        if (now == s_instanceMap().end() || now->second != waiter.wrapper) continue;
+        if (wrapper._isHeld) {
+            wrapper.Counting();
         } else {
-            wrapper->_isHeld = true;
+            wrapper._isHeld = true;
         }
-        co_return static_cast<const AddressableInstance&>(*wrapper->Instance);
+        co_return static_cast<const AddressableInstance&>(*wrapper.Instance);
     }
 }
 
@@ -143,11 +165,21 @@ Task<> AddressableInstance<T>::Load(std::string key, AddressableInstanceWrapper&
     try {
         std::shared_ptr<const T> object = co_await AddressableLoader<T>::Load(key);
         wrapper.Instance.reset(new AddressableInstance(key, std::move(object)));
-        co_return;
     } catch (...) {
         wrapper._failure = std::current_exception();
     }
-    // This may end the wrapper with this task, which then stops here.
+    // Either may end the wrapper with this task, which then stops here.
+    if (!wrapper._failure) {
+        ReleaseUnclaimed(key, wrapper);
+    } else if (const auto found = s_instanceMap().find(key);
+               found != s_instanceMap().end() && found->second.get() == &wrapper) {
+        s_instanceMap().erase(found);
+    }
+}
+
+template <class T>
+void AddressableInstance<T>::ReleaseUnclaimed(const std::string& key, AddressableInstanceWrapper& wrapper) {
+    if (wrapper._waiting > 0 || wrapper._isHeld || wrapper.IsEmpty()) return;
     if (const auto found = s_instanceMap().find(key); found != s_instanceMap().end() && found->second.get() == &wrapper)
         s_instanceMap().erase(found);
 }
