@@ -1,3 +1,4 @@
+#include <functional>
 #include <list>
 #include <ranges>
 
@@ -137,6 +138,15 @@ TEST(EnumerableUtilsTest, KeysFollowTheReferenceThroughTheirCallbacks) {
     EXPECT_THAT(calls, ElementsAre("=2bx", "-3", "-1", "+4y"));
     // The callback is to add the entry; here it did not.
     EXPECT_THAT(offered.Entries(), ElementsAre(Pair(2, 'b')));
+
+    // Callbacks left out: the keys in both are kept and the missing ones stay missing.
+    ReactiveMap<int, char> bare;
+    fillAsSaved(bare);
+    ExceptWithout(bare, rows, std::function<void(int, char, char)>(), std::function<void(int, char)>());
+    EXPECT_THAT(bare.Entries(), ElementsAre(Pair(2, 'b')));
+    fillAsSaved(bare);
+    ExceptWithout(bare, rows, nullptr, nullptr);
+    EXPECT_THAT(bare.Entries(), ElementsAre(Pair(2, 'b')));
 }
 
 TEST(EnumerableUtilsTest, KeysFollowTheReference) {
