@@ -70,6 +70,17 @@ void EraseLastFirst(Map& map, const std::vector<KeyOf<Map>>& keys) {
     for (auto key = keys.rbegin(); key != keys.rend(); ++key) Erase(map, *key);
 }
 
+// Calls a callback that may be left out, as null or as an empty function.
+template <class Callback, class... Arguments>
+void CallIfSet(Callback& callback, Arguments&&... arguments) {
+    if constexpr (!std::is_null_pointer_v<Callback>) {
+        if constexpr (requires { static_cast<bool>(callback); }) {
+            if (!static_cast<bool>(callback)) return;
+        }
+        std::invoke(callback, std::forward<Arguments>(arguments)...);
+    }
+}
+
 }  // namespace detail
 
 // Calls `action` with the members of each pair or tuple, in order, before it returns.
@@ -119,20 +130,21 @@ BigWrapper Sum(Sequence&& source, Selector selector = {}) {
 
 // Makes the keys of `dict` follow those of `other`, typically saved state against a table's rows. Keys in both go to
 // overlapEvent(key, value, row); keys that `other` lacks are removed, the last first; each missing key goes to
-// createEvent(key, row), which is to add it.
+// createEvent(key, row), which is to add it. Either callback may be left out (null or empty): then keys in both are
+// just kept, and missing keys stay missing.
 template <class Map, class Other, class Overlap, class Create>
 void ExceptWithout(Map& dict, const Other& other, Overlap overlapEvent, Create createEvent) {
     std::vector<detail::KeyOf<Map>> stale;
     for (auto& [key, value] : dict) {
         if (const auto* row = detail::Find(other, key)) {
-            overlapEvent(key, value, *row);
+            detail::CallIfSet(overlapEvent, key, value, *row);
         } else {
             stale.push_back(key);
         }
     }
     detail::EraseLastFirst(dict, stale);
     for (const auto& [key, row] : other) {
-        if (!detail::Find(dict, key)) createEvent(key, row);
+        if (!detail::Find(dict, key)) detail::CallIfSet(createEvent, key, row);
     }
 }
 

@@ -87,15 +87,22 @@ auto IterateWith(First&& first, Second&& second) {
     return detail::MakeWalk(open, std::forward<First>(first), std::forward<Second>(second));
 }
 
+// The element, then the sequence's own, which are first read at the second step: what the sequence gains while the
+// element is being looked at is walked too.
 template <class Sequence, class Element>
 auto AppendFirst(Sequence&& sequence, Element element) {
     const auto open = [element = std::move(element)](auto& source) {
-        return [head = IOption<Element>(element), next = detail::CursorOf(source)]() mutable -> IOption<Element> {
-            if (!head) return next();
-            IOption<Element> first = std::move(head);
-            head.reset();
-            return first;
-        };
+        using Rest = decltype(detail::CursorOf(source));
+        return
+            [head = IOption<Element>(element), source = &source, rest = IOption<Rest>()]() mutable -> IOption<Element> {
+                if (head) {
+                    IOption<Element> first = std::move(head);
+                    head.reset();
+                    return first;
+                }
+                if (!rest) rest.emplace(detail::CursorOf(*source));
+                return (*rest)();
+            };
     };
     return detail::MakeWalk(open, std::forward<Sequence>(sequence));
 }

@@ -1,3 +1,5 @@
+#include <functional>
+#include <list>
 #include <ranges>
 
 #include <gmock/gmock.h>
@@ -36,6 +38,23 @@ TEST(EnumerableUtilsTest, LazySequencesStartAfreshAndPadTheShorter) {
     }
     for (auto [index, number] : IterateWithIndex(numbers)) number = index;
     EXPECT_THAT(numbers, ElementsAre(0, 1));
+
+    // The sequence behind the first element is read only after it, so what it gains meanwhile comes next.
+    std::list<int> later;
+    std::vector<int> walked;
+    for (const int number : AppendFirst(later, 9)) {
+        walked.push_back(number);
+        if (number == 9) later.push_back(1);
+    }
+    EXPECT_THAT(walked, ElementsAre(9, 1));
+
+    // A null object pads like a missing one.
+    const int held = 0;
+    std::vector<bool> present;
+    for (const auto& [object, number] : IterateWith(std::vector<const int*>{&held, nullptr}, std::vector{7})) {
+        present.push_back(object.has_value());
+    }
+    EXPECT_THAT(present, ElementsAre(true, false));
 }
 
 TEST(EnumerableUtilsTest, WalksPairsTuplesAndIndexes) {
@@ -119,6 +138,15 @@ TEST(EnumerableUtilsTest, KeysFollowTheReferenceThroughTheirCallbacks) {
     EXPECT_THAT(calls, ElementsAre("=2bx", "-3", "-1", "+4y"));
     // The callback is to add the entry; here it did not.
     EXPECT_THAT(offered.Entries(), ElementsAre(Pair(2, 'b')));
+
+    // Callbacks left out: the keys in both are kept and the missing ones stay missing.
+    ReactiveMap<int, char> bare;
+    fillAsSaved(bare);
+    ExceptWithout(bare, rows, std::function<void(int, char, char)>(), std::function<void(int, char)>());
+    EXPECT_THAT(bare.Entries(), ElementsAre(Pair(2, 'b')));
+    fillAsSaved(bare);
+    ExceptWithout(bare, rows, nullptr, nullptr);
+    EXPECT_THAT(bare.Entries(), ElementsAre(Pair(2, 'b')));
 }
 
 TEST(EnumerableUtilsTest, KeysFollowTheReference) {
