@@ -59,7 +59,16 @@ TEST_F(PetsTest, AConfirmDuringASpawnLeavesOnlyTheNewDeck) {
     EXPECT_EQ(spawned[0]->PlacedAt, Vec3(3, 2, 4));
 }
 
-using CosmeticsTest = SaveFixture;
+class CosmeticsTest : public SaveFixture {
+protected:
+    // A wing that nobody holds any more is read anew: the next load of its address sees the file as it is now.
+    void ExpectWingALetGo(const char* why) {
+        Assets::Substitute("templates/wings/a.json", R"({"children": {"Feather": {}}})");
+        Task<AddressableInstance<ObjectTemplate>> reread = AddressableInstance<ObjectTemplate>::Create("wings/a");
+        engine->StepFor(0.1);
+        EXPECT_EQ(reread.Result()->Children.size(), 1u) << why;
+    }
+};
 
 TEST_F(CosmeticsTest, TheLatestCosmeticIsHeldForTheNextHero) {
     for (const char* path : {"templates/wings/a.json", "templates/wings/b.json"}) Assets::Substitute(path, "{}");
@@ -75,10 +84,7 @@ TEST_F(CosmeticsTest, TheLatestCosmeticIsHeldForTheNextHero) {
     EXPECT_EQ(Await(adorns.SwapAdornAsync(EAdornType::Wing, next, "wings/b")), wing) << "no second copy";
     EXPECT_EQ(adorns.GetName(EAdornType::Avatar), std::nullopt);
 
-    Assets::Substitute("templates/wings/a.json", R"({"children": {"Feather": {}}})");
-    Task<AddressableInstance<ObjectTemplate>> reread = AddressableInstance<ObjectTemplate>::Create("wings/a");
-    engine->StepFor(0.1);
-    EXPECT_EQ(reread.Result()->Children.size(), 1u) << "the wing swapped away was let go";
+    ExpectWingALetGo("the wing swapped away was let go");
 }
 
 TEST_F(CosmeticsTest, ASwapCutShortByTheHerosSceneLetsGoOfTheWingItWasLoading) {
@@ -90,10 +96,7 @@ TEST_F(CosmeticsTest, ASwapCutShortByTheHerosSceneLetsGoOfTheWingItWasLoading) {
     engine->StepFor(0.1);
     EXPECT_EQ(adorns.GetName(EAdornType::Wing), std::nullopt);
 
-    Assets::Substitute("templates/wings/a.json", R"({"children": {"Feather": {}}})");
-    Task<AddressableInstance<ObjectTemplate>> reread = AddressableInstance<ObjectTemplate>::Create("wings/a");
-    engine->StepFor(0.1);
-    EXPECT_EQ(reread.Result()->Children.size(), 1u) << "the wing that nobody came for was let go";
+    ExpectWingALetGo("the wing that nobody came for was let go");
 }
 
 TEST_F(CosmeticsTest, OnlyTheNamesAreKeptOverTheLoadingScreenAndTheNextSceneLoadsThemAgain) {
