@@ -55,6 +55,10 @@ void GameManager::OnSceneLoaded(const std::string& scene) {
     _startUp.Clear();
     if (scene == scene_names::Loading) return;
 
+    // The layouts of the scene before went with the frame after the loading screen opened. Their script objects go now,
+    // before this scene's are made: else this scene's would be made beside them, and the collector's heap, which gives
+    // back only a block that nothing is left in, would keep the room of both scenes from then on.
+    Canvas::Current().CollectGarbage();
     CanvasCreator::Instance().CreateCanvas();
     PresenterManager::Instance().CreatePrePresenters();
     _startUp.Run(StartScene(scene));

@@ -1,7 +1,9 @@
 #include <QCoreApplication>
 #include <QJSEngine>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QQuickItem>
+#include <regex>
 
 #include <nlohmann/json.hpp>
 
@@ -66,6 +68,74 @@ TEST_F(StartUp, ASceneStartCollectsTheScriptGarbageWhileTheLoadingScreenIsStillU
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(IsVisible("LoadingProgressBar"));
     EXPECT_TRUE(loose.isNull()) << "the frame in which the scene started collected nothing";
+}
+
+// The collector's own report of each pass: how much room its heap has, and how much of it the pass left in use.
+class CollectorReports {
+public:
+    struct Pass {
+        long HeapBytes = 0;
+        long UsedBytesAfter = 0;
+    };
+
+    // The engine reads whether to report when it is made, so this goes first.
+    CollectorReports() {
+        QLoggingCategory::setFilterRules(QStringLiteral("%1.debug=true").arg(Category));
+        s_passes.clear();
+        s_previous = qInstallMessageHandler(&Hear);
+    }
+    ~CollectorReports() {
+        qInstallMessageHandler(s_previous);
+        QLoggingCategory::setFilterRules(QStringLiteral("%1.debug=false").arg(Category));
+    }
+
+    static const std::vector<Pass>& Passes() { return s_passes; }
+
+private:
+    static constexpr const char* Category = "qt.qml.gc.allocatorStats";
+
+    static void Hear(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (context.category != std::string_view(Category)) return s_previous(type, context, message);
+        static const std::regex heap(R"(Allocated (\d+) bytes in \d+ chunks)");
+        static const std::regex used(R"(Used memory after GC: (\d+))");
+        const std::string line = message.toStdString();
+        std::smatch found;
+        if (std::regex_search(line, found, heap)) s_passes.push_back({.HeapBytes = std::stol(found[1])});
+        if (std::regex_search(line, found, used) && !s_passes.empty())
+            s_passes.back().UsedBytesAfter = std::stol(found[1]);
+    }
+
+    static inline std::vector<Pass> s_passes;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+class SceneChanges : public CollectorReports, public Journey {
+protected:
+    // The last pass of a scene's start, which is its own, with the loading screen still up.
+    Pass StartScene(const std::string& scene) {
+        SceneLoadingManager::LoadScene(scene);
+        WaitFor("LoadingProgressBar");
+        const std::size_t before = Passes().size();
+        while (!StartupState::IsLoadCompleted()) Step();
+        EXPECT_GT(Passes().size(), before) << "the collector made no pass while " << scene << " started";
+        const Pass own = Passes().empty() ? Pass{} : Passes().back();
+        WaitUntilGone("LoadingProgressBar");
+        return own;
+    }
+};
+
+// The scene before leaves nothing in the collector's heap by the time a scene starts, so each start finds it no bigger
+// than the first one did: made beside the last scene's remains, a scene would keep the room of both from then on.
+TEST_F(SceneChanges, LeaveTheScriptHeapNoBiggerThanTheSceneNeeds) {
+    Script("start");
+    ASSERT_FALSE(Passes().empty()) << "the collector does not report its passes";
+    const Pass first = Passes().back();
+    ASSERT_GT(first.UsedBytesAfter, 0);
+    for (const char* scene : {scene_names::Stage, scene_names::Stage}) {
+        const Pass pass = StartScene(scene);
+        EXPECT_LT(pass.HeapBytes, first.HeapBytes * 5 / 4) << "the heap of " << pass.UsedBytesAfter << " bytes in use";
+        EXPECT_LT(pass.HeapBytes, pass.UsedBytesAfter * 3 / 2);
+    }
 }
 
 TEST(FailedStartUp, SaysSoAboveTheLoadingScreenAndQuitsOnlyOnOk) {
